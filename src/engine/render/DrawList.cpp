@@ -1,0 +1,48 @@
+#include "engine/render/DrawList.h"
+
+#include <utility>
+
+namespace engine {
+
+void DrawList::Clear() {
+  _commands.clear();
+  _vertices.clear();
+  _sprites.clear();
+  _texts.clear();
+}
+
+void DrawList::AddTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
+  // Consecutive triangles share one command so the backend can draw them in one call.
+  if (_commands.empty() || _commands.back().kind != Kind::Triangles) {
+    _commands.push_back({Kind::Triangles, static_cast<std::uint32_t>(_vertices.size()), 0});
+  }
+  _vertices.push_back(a);
+  _vertices.push_back(b);
+  _vertices.push_back(c);
+  _commands.back().count += 3;
+}
+
+void DrawList::AddQuad(const DrawVertex& topLeft, const DrawVertex& topRight,
+                       const DrawVertex& bottomRight, const DrawVertex& bottomLeft) {
+  AddTriangle(topLeft, topRight, bottomRight);
+  AddTriangle(topLeft, bottomRight, bottomLeft);
+}
+
+void DrawList::AddRect(const ScreenRect& rect, const Color& color) {
+  const float right = rect.x + rect.width;
+  const float bottom = rect.y + rect.height;
+  AddQuad({{rect.x, rect.y}, color}, {{right, rect.y}, color}, {{right, bottom}, color},
+          {{rect.x, bottom}, color});
+}
+
+void DrawList::AddSprite(SpriteDraw sprite) {
+  _commands.push_back({Kind::Sprite, static_cast<std::uint32_t>(_sprites.size()), 1});
+  _sprites.push_back(std::move(sprite));
+}
+
+void DrawList::AddText(TextDraw text) {
+  _commands.push_back({Kind::Text, static_cast<std::uint32_t>(_texts.size()), 1});
+  _texts.push_back(std::move(text));
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/Color.h"
+
+namespace engine {
+
+// A rectangle in logical screen pixels, origin top-left, y down (the drawing convention).
+struct ScreenRect {
+  float x = 0.0f;
+  float y = 0.0f;
+  float width = 0.0f;
+  float height = 0.0f;
+};
+
+struct DrawVertex {
+  glm::vec2 position;  // logical screen pixels, y down
+  Color color;
+};
+
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+// Where a partial fill starts. Horizontal: Left or Right. Vertical: Bottom or Top.
+// Radial360: the edge the sweep starts from.
+enum class FillOrigin { Bottom, Right, Top, Left };
+
+struct SpriteDraw {
+  std::string sprite;  // name of a sprite in content/sprites/ (the file name without .json)
+  ScreenRect rect;
+  Color color = Color::White();  // multiplies the sprite's own colours
+  FillMethod fillMethod = FillMethod::Horizontal;
+  float fillAmount = 1.0f;  // 0..1; 1 draws the whole sprite (nine-sliced if it has slices)
+  FillOrigin fillOrigin = FillOrigin::Left;
+  bool fillClockwise = true;      // Radial360 only
+  float rotationDegrees = 0.0f;   // counter-clockwise as seen, about the rect's centre
+};
+
+enum class TextAlign { Start, Center, End };  // left/top, centre, right/bottom
+
+struct TextDraw {
+  std::string text;  // UTF-8
+  ScreenRect rect;
+  float size = 48.0f;  // font pixel height in logical pixels
+  Color color = Color::White();
+  TextAlign horizontal = TextAlign::Center;
+  TextAlign vertical = TextAlign::Center;
+  bool wrap = false;         // break lines at the rect's width
+  float outlineWidth = 0.0f; // logical pixels; 0 draws no outline
+  Color outlineColor = Color::Black();
+};
+
+// One frame's picture in painter's order: later items cover earlier ones. Nothing is clipped.
+// Filled each frame by the scene renderer (3D part first) and then the UI; the platform draws it.
+class DrawList {
+ public:
+  enum class Kind : std::uint8_t { Triangles, Sprite, Text };
+  struct Command {
+    Kind kind;
+    std::uint32_t first;  // Triangles: first vertex; Sprite/Text: index into Sprites()/Texts()
+    std::uint32_t count;  // Triangles: vertex count (a multiple of 3); otherwise 1
+  };
+
+  void Clear();
+
+  // Colour to clear the screen with before the first item.
+  void SetBackground(const Color& color) { _background = color; }
+  const Color& Background() const { return _background; }
+
+  void AddTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);
+  void AddQuad(const DrawVertex& topLeft, const DrawVertex& topRight,
+               const DrawVertex& bottomRight, const DrawVertex& bottomLeft);
+  void AddRect(const ScreenRect& rect, const Color& color);
+  void AddSprite(SpriteDraw sprite);
+  void AddText(TextDraw text);
+
+  const std::vector<Command>& Commands() const { return _commands; }
+  const std::vector<DrawVertex>& Vertices() const { return _vertices; }
+  const std::vector<SpriteDraw>& Sprites() const { return _sprites; }
+  const std::vector<TextDraw>& Texts() const { return _texts; }
+  size_t TriangleCount() const { return _vertices.size() / 3; }
+
+ private:
+  Color _background = Color::Black();
+  std::vector<Command> _commands;
+  std::vector<DrawVertex> _vertices;
+  std::vector<SpriteDraw> _sprites;
+  std::vector<TextDraw> _texts;
+};
+
+}  // namespace engine
