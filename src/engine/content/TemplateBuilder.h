@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/content/ContentErrors.h"
+#include "engine/content/JsonFieldReader.h"
+#include "engine/content/Template.h"
+
+namespace engine {
+
+class Content;
+class GameObject;
+class Scene;
+class Transform;
+
+// Builds scene objects from a template: objects first, then authored fields, then the
+// object references between them, then Awake for all.
+class TemplateBuilder {
+ public:
+  TemplateBuilder(Scene& scene, const Content& content, ContentErrors& errors);
+
+  // Returns the root; with `awake` false the components are left un-awoken (content checks).
+  GameObject& Build(const Template& objectTemplate, Transform* parent, bool awake);
+
+ private:
+  struct Deferred {
+    GameObject* holder;
+    std::string file;
+    JsonFieldReader::DeferredObject reference;
+  };
+
+  GameObject& BuildNode(const nlohmann::json& node, const std::string& file, const std::string& path,
+                        const std::string& defaultName, Transform* parent, int depth);
+  void ResolveReferences();
+
+  Scene& _scene;
+  const Content& _content;
+  ContentErrors& _errors;
+  std::vector<Deferred> _deferred;
+};
+
+}  // namespace engine

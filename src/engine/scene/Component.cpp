@@ -1,0 +1,21 @@
+#include "engine/scene/Component.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+
+Scene& Component::GetScene() const { return _gameObject->GetScene(); }
+
+bool Component::IsActiveAndEnabled() const {
+  return _enabled && _gameObject != nullptr && _gameObject->ActiveInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+  if (_enabled == enabled) return;
+  _enabled = enabled;
+  if (_gameObject != nullptr) _gameObject->NotifyActiveChanged();
+}
+
+}  // namespace engine

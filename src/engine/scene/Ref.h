@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class GameObject;
+class Scene;
+
+// Identifies one scene object for its whole life; turns stale once the object is removed,
+// because the slot's generation moves on.
+struct ObjectHandle {
+  const Scene* scene = nullptr;
+  std::uint32_t index = 0;
+  std::uint32_t generation = 0;
+
+  [[nodiscard]] GameObject* Resolve() const;
+  [[nodiscard]] bool IsAlive() const { return Resolve() != nullptr; }
+  friend bool operator==(const ObjectHandle&, const ObjectHandle&) = default;
+};
+
+// Weak handle to a scene object or one of its components. Hold one of these, never a raw
+// pointer, across frames: it becomes empty once the object is gone.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+  Ref(T* target);         // NOLINT(google-explicit-constructor)
+
+  [[nodiscard]] T* Get() const { return _handle.IsAlive() ? _target : nullptr; }
+  T* operator->() const { return Get(); }
+  T& operator*() const { return *Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+  void Reset() { *this = Ref(); }
+  [[nodiscard]] const ObjectHandle& Handle() const { return _handle; }
+
+  friend bool operator==(const Ref& a, const Ref& b) {
+    return a.Get() == b.Get();
+  }
+
+ private:
+  ObjectHandle _handle;
+  T* _target = nullptr;
+};
+
+}  // namespace engine
+
+#include "engine/scene/RefImpl.h"

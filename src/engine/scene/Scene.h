@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneSystem.h"
+
+namespace engine {
+
+class Clock;
+class Input;
+class Random;
+class Camera;
+class Content;
+class Template;
+struct TemplateRef;
+
+// What components may reach besides their own objects. Filled by whoever sets the scene up
+// (the app, or a test); any entry may be empty.
+struct SceneContext {
+  Clock* clock = nullptr;
+  Input* input = nullptr;
+  Random* random = nullptr;
+  Camera* mainCamera = nullptr;
+  const Content* content = nullptr;
+};
+
+// Owns every scene object as a tree. Destroy is deferred to the end of the frame
+// (FlushDestroyed), so objects stay valid while the frame walks them.
+class Scene {
+ public:
+  Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  ~Scene();
+
+  SceneContext& Context() { return _context; }
+  [[nodiscard]] const SceneContext& Context() const { return _context; }
+
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  // Marks the object and its children; they are removed at FlushDestroyed. Twice is harmless.
+  void Destroy(GameObject& object);
+  void Destroy(GameObject* object) {
+    if (object != nullptr) Destroy(*object);
+  }
+
+  // Root objects in creation order.
+  [[nodiscard]] const std::vector<Transform*>& Roots() const { return _roots; }
+  // Finds by a '/'-separated path from a root ("Canvas/Fight/Timer"), or a root by name.
+  [[nodiscard]] GameObject* Find(std::string_view path) const;
+  [[nodiscard]] GameObject* Resolve(std::uint32_t index, std::uint32_t generation) const;
+  [[nodiscard]] std::size_t ObjectCount() const { return _liveCount; }
+
+  void AddSystem(SceneSystem& system, SceneSystem::Phase phase);
+  void RemoveSystem(SceneSystem& system);
+  void RunSystems(SceneSystem::Phase phase, float deltaTime, float unscaledDeltaTime);
+
+  // Calls Start (first time) and Update on every active, enabled component, depth first in
+  // scene order. Objects created during the walk are reached in the same walk when they
+  // land behind its position.
+  void Update(float deltaTime);
+  void FlushDestroyed();
+
+  // Used by the template loader: awakes components that were attached with deferAwake, then
+  // sends OnEnable to those that are active.
+  void AwakeTree(GameObject& root);
+
+  // Makes a copy of an authored template, optionally under `parent`. Throws
+  // std::runtime_error naming the template and the fault if it cannot be built.
+  GameObject& Instantiate(const Template& objectTemplate, Transform* parent = nullptr);
+  GameObject& Instantiate(const TemplateRef& objectTemplate, Transform* parent = nullptr);
+
+ private:
+  friend class GameObject;
+  friend class Transform;
+
+  struct Slot {
+    std::unique_ptr<GameObject> object;
+    std::uint32_t generation = 1;
+  };
+  struct SystemEntry {
+    SceneSystem* system;
+    SceneSystem::Phase phase;
+  };
+
+  void UpdateTree(GameObject& object, float deltaTime);
+  void AwakeRecursive(GameObject& root);
+  void RemoveObject(GameObject& object);
+  void Detach(Transform& transform);
+  void Reattach(Transform& transform, Transform* parent);
+
+  SceneContext _context;
+  std::vector<Slot> _slots;
+  std::vector<std::uint32_t> _freeSlots;
+  std::vector<Transform*> _roots;
+  std::vector<GameObject*> _pendingDestroy;
+  std::vector<GameObject*> _removing;  // reused by FlushDestroyed
+  std::vector<SystemEntry> _systems;
+  std::size_t _liveCount = 0;
+};
+
+}  // namespace engine

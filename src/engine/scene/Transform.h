@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+class GameObject;
+
+// Placement of a scene object relative to its parent. World values are derived on demand by
+// walking the parents, so nothing goes stale after re-parenting.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : _owner(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  [[nodiscard]] GameObject& GetGameObject() const { return *_owner; }
+
+  [[nodiscard]] const glm::vec3& LocalPosition() const { return _localPosition; }
+  void SetLocalPosition(const glm::vec3& position) { _localPosition = position; }
+  [[nodiscard]] const glm::quat& LocalRotation() const { return _localRotation; }
+  void SetLocalRotation(const glm::quat& rotation) { _localRotation = rotation; }
+  [[nodiscard]] const glm::vec3& LocalScale() const { return _localScale; }
+  void SetLocalScale(const glm::vec3& scale) { _localScale = scale; }
+
+  [[nodiscard]] glm::vec3 Position() const;
+  void SetPosition(const glm::vec3& position);
+  [[nodiscard]] glm::quat Rotation() const;
+  void SetRotation(const glm::quat& rotation);
+  // Product of the scales up the hierarchy (exact without rotated, non-uniform parents).
+  [[nodiscard]] glm::vec3 LossyScale() const;
+
+  [[nodiscard]] glm::vec3 Forward() const;  // local +z in world space
+  [[nodiscard]] glm::vec3 Right() const;    // local +x
+  [[nodiscard]] glm::vec3 Up() const;       // local +y
+
+  [[nodiscard]] glm::mat4 LocalToWorldMatrix() const;
+  [[nodiscard]] glm::vec3 TransformPoint(const glm::vec3& local) const;
+  [[nodiscard]] glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+
+  [[nodiscard]] Transform* Parent() const { return _parent; }
+  // Moves this object under `parent` (nullptr: to the scene root). With `worldPositionStays`
+  // the world placement is kept; otherwise the local values are kept.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  [[nodiscard]] int ChildCount() const { return static_cast<int>(_children.size()); }
+  [[nodiscard]] Transform& GetChild(int index) const { return *_children[static_cast<std::size_t>(index)]; }
+  [[nodiscard]] int SiblingIndex() const;
+  void SetAsLastSibling();
+  // Finds a descendant by a '/'-separated path of names ("Tiers/T1"); nullptr if absent.
+  [[nodiscard]] Transform* Find(std::string_view path) const;
+  [[nodiscard]] bool IsChildOf(const Transform& ancestor) const;
+
+ private:
+  friend class Scene;
+
+  GameObject* _owner;
+  Transform* _parent = nullptr;
+  std::vector<Transform*> _children;
+  glm::vec3 _localPosition{0.0f};
+  glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 _localScale{1.0f};
+};
+
+}  // namespace engine
