@@ -7,6 +7,7 @@ namespace engine {
 Scene::Scene() = default;
 
 Scene::~Scene() {
+  if (s_current == this) s_current = nullptr;
   // Teardown without hooks: services that views call back into may already be gone.
   for (auto it = _slots.rbegin(); it != _slots.rend(); ++it) it->object.reset();
 }
