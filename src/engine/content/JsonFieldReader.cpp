@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/content/Content.h"
-#include "engine/math/EulerAngles.h"
+#include "engine/math/Rotation.h"
 
 namespace engine {
 
@@ -165,7 +165,7 @@ void JsonFieldReader::Field(std::string_view name, glm::vec4& value) {
 
 void JsonFieldReader::Field(std::string_view name, glm::quat& value) {
   float n[3];
-  if (ReadNumbers(name, n, 3)) value = EulerDegreesToQuat({n[0], n[1], n[2]});
+  if (ReadNumbers(name, n, 3)) value = EulerRotation({n[0], n[1], n[2]});
 }
 
 void JsonFieldReader::Field(std::string_view name, TemplateRef& value) {

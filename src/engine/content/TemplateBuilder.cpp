@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/content/Content.h"
-#include "engine/math/EulerAngles.h"
+#include "engine/math/Rotation.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -70,7 +70,7 @@ GameObject& TemplateBuilder::BuildNode(const nlohmann::json& node, const std::st
   if (!ReadVec3(node, "rotation", euler)) _errors.Error(file, path + ".rotation", "expected a list of 3 numbers");
   t.SetLocalPosition(position);
   t.SetLocalScale(scale);
-  if (node.contains("rotation")) t.SetLocalRotation(EulerDegreesToQuat(euler));
+  if (node.contains("rotation")) t.SetLocalRotation(EulerRotation(euler));
 
   if (const auto it = node.find("active"); it != node.end()) {
     if (it->is_boolean()) {
