@@ -1,11 +1,12 @@
 #include "engine/content/EngineComponents.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/content/ComponentRegistry.h"
 
 namespace engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
-  (void)registry;  // filled in as engine components arrive
+  registry.Register<Camera>("Camera");
 }
 
 }  // namespace engine
