@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "framework/core/Event.h"
+#include "framework/core/IZorService.h"
+
+namespace zor::currency {
+
+class BuyGoldModel;
+
+// The player's currencies. Tokens belong to one match (reset when a match starts, paid after
+// every round); gold and diamonds persist in "currencyService". Every change raises the
+// matching Changed event with the new total, then Earned with the gain when the value grew.
+// Spending never checks the balance: callers check affordability first.
+class ICurrencyService : public zor::core::IZorService {
+ public:
+  [[nodiscard]] virtual double Gold() const = 0;
+  [[nodiscard]] virtual double Diamonds() const = 0;
+  [[nodiscard]] virtual int Tokens() const = 0;
+
+  // Counts the economy buildings on the board; the building service assigns it while it is
+  // injected: `currency->GetNumberOfEconomyBuildings() = [this] { return ...; };`
+  virtual std::function<int()>& GetNumberOfEconomyBuildings() = 0;
+
+  // Tokens a round end pays now: the base amount plus one share per economy building.
+  [[nodiscard]] virtual int TokensPerRound() const = 0;
+  [[nodiscard]] virtual const std::vector<std::shared_ptr<BuyGoldModel>>& BuyGoldModels() const = 0;
+
+  virtual zor::core::Event<double>& OnGoldChanged() = 0;
+  virtual zor::core::Event<double>& OnGoldEarned() = 0;
+  virtual zor::core::Event<double>& OnDiamondsChanged() = 0;
+  virtual zor::core::Event<double>& OnDiamondsEarned() = 0;
+  virtual zor::core::Event<int>& OnTokensChanged() = 0;
+  virtual zor::core::Event<int>& OnTokensEarned() = 0;
+
+  // Announces the loaded balances (Changed events only), once at start.
+  virtual void Run() = 0;
+
+  virtual void AddGold(double amount) = 0;
+  virtual void SpendGold(double amount) = 0;
+  virtual void AddDiamonds(double amount) = 0;
+  virtual void SpendDiamonds(double amount) = 0;
+  // Adds diamonds and raises OnDiamondsChanged only, never OnDiamondsEarned.
+  virtual void AddDiamondsSubtly(double amount) = 0;
+  virtual void AddTokens(int amount) = 0;
+  virtual void SpendTokens(int amount) = 0;
+  // Sets the saved gold to 0 without raising any event.
+  virtual void DeleteGoldProgress() = 0;
+
+  [[nodiscard]] virtual bool CanAffordAGoldModel(const BuyGoldModel& model) const = 0;
+  // Spends the pack's price in diamonds and adds its gold when affordable.
+  virtual bool TryBuyingAGoldModel(const BuyGoldModel& model) = 0;
+};
+
+}  // namespace zor::currency
