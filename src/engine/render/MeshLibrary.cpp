@@ -1,0 +1,164 @@
+#include "engine/render/MeshLibrary.h"
+
+#include <array>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+
+namespace engine {
+namespace {
+
+constexpr int kRoundSegments = 12;  // around the y axis
+constexpr int kSphereRings = 6;     // pole to pole
+constexpr int kCapRings = 3;        // pole to equator of a capsule's end
+
+class MeshBuilder {
+ public:
+  void Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+    _mesh.triangles.push_back({a, b, c, glm::normalize(glm::cross(b - a, c - a))});
+  }
+  // Corners counter-clockwise seen from outside.
+  void Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
+    Triangle(a, b, c);
+    Triangle(a, c, d);
+  }
+  Mesh Take() { return std::move(_mesh); }
+
+ private:
+  Mesh _mesh;
+};
+
+// A point on the circle of the given radius at height y; the segment index wraps so the seam
+// closes with exactly equal corners.
+glm::vec3 Around(int segment, float radius, float y) {
+  const int wrapped = segment % kRoundSegments;
+  const float angle = glm::two_pi<float>() * static_cast<float>(wrapped) / kRoundSegments;
+  return {radius * std::cos(angle), y, -radius * std::sin(angle)};
+}
+
+Mesh Box() {
+  MeshBuilder b;
+  const float h = 0.5f;
+  b.Quad({-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h});      // front +z
+  b.Quad({h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h});  // back -z
+  b.Quad({h, -h, h}, {h, -h, -h}, {h, h, -h}, {h, h, h});      // right +x
+  b.Quad({-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h});  // left -x
+  b.Quad({-h, h, h}, {h, h, h}, {h, h, -h}, {-h, h, -h});      // top +y
+  b.Quad({-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h});  // bottom -y
+  return b.Take();
+}
+
+Mesh Wedge() {
+  MeshBuilder b;
+  const float h = 0.5f;
+  b.Quad({-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h});  // bottom
+  b.Quad({h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h});  // back wall
+  b.Quad({-h, -h, h}, {h, -h, h}, {h, h, -h}, {-h, h, -h});    // slope
+  b.Triangle({h, -h, h}, {h, -h, -h}, {h, h, -h});             // right side
+  b.Triangle({-h, -h, -h}, {-h, -h, h}, {-h, h, -h});          // left side
+  return b.Take();
+}
+
+// Bottom and top discs of the given radii; a radius of 0 makes a point (the cone's tip).
+Mesh Frustum(float bottomRadius, float topRadius) {
+  MeshBuilder b;
+  const float h = 0.5f;
+  const glm::vec3 bottomCentre{0, -h, 0};
+  const glm::vec3 topCentre{0, h, 0};
+  for (int s = 0; s < kRoundSegments; ++s) {
+    const glm::vec3 b0 = Around(s, bottomRadius, -h), b1 = Around(s + 1, bottomRadius, -h);
+    b.Triangle(bottomCentre, b1, b0);
+    if (topRadius > 0.0f) {
+      const glm::vec3 t0 = Around(s, topRadius, h), t1 = Around(s + 1, topRadius, h);
+      b.Quad(b0, b1, t1, t0);
+      b.Triangle(topCentre, t0, t1);
+    } else {
+      b.Triangle(b0, b1, topCentre);
+    }
+  }
+  return b.Take();
+}
+
+// Rings of a round body from the bottom pole (ring 0) to the top pole (last ring). Rings with
+// radius 0 are poles.
+struct Ring {
+  float radius;
+  float y;
+};
+
+template <size_t N>
+Mesh Lathe(const std::array<Ring, N>& rings) {
+  MeshBuilder b;
+  for (size_t r = 0; r + 1 < N; ++r) {
+    const Ring lower = rings[r], upper = rings[r + 1];
+    for (int s = 0; s < kRoundSegments; ++s) {
+      const glm::vec3 l0 = Around(s, lower.radius, lower.y), l1 = Around(s + 1, lower.radius, lower.y);
+      const glm::vec3 u0 = Around(s, upper.radius, upper.y), u1 = Around(s + 1, upper.radius, upper.y);
+      if (lower.radius == 0.0f) {
+        b.Triangle(glm::vec3{0, lower.y, 0}, u1, u0);
+      } else if (upper.radius == 0.0f) {
+        b.Triangle(l0, l1, glm::vec3{0, upper.y, 0});
+      } else {
+        b.Quad(l0, l1, u1, u0);
+      }
+    }
+  }
+  return b.Take();
+}
+
+Mesh Sphere() {
+  std::array<Ring, kSphereRings + 1> rings{};
+  for (int i = 0; i <= kSphereRings; ++i) {
+    const float polar = glm::pi<float>() * static_cast<float>(i) / kSphereRings;
+    rings[i] = {i == 0 || i == kSphereRings ? 0.0f : 0.5f * std::sin(polar), -0.5f * std::cos(polar)};
+  }
+  return Lathe(rings);
+}
+
+Mesh Capsule() {
+  const float radius = 0.25f;
+  const float halfBody = 0.5f - radius;
+  std::array<Ring, 2 * (kCapRings + 1)> rings{};
+  for (int i = 0; i <= kCapRings; ++i) {
+    const float polar = glm::half_pi<float>() * static_cast<float>(i) / kCapRings;
+    const float ringRadius = i == 0 ? 0.0f : radius * std::sin(polar);
+    const float drop = radius * std::cos(polar);
+    rings[i] = {ringRadius, -halfBody - drop};
+    rings[rings.size() - 1 - i] = {ringRadius, halfBody + drop};
+  }
+  return Lathe(rings);
+}
+
+Mesh Plane() {
+  MeshBuilder b;
+  const float h = 0.5f;
+  b.Quad({-h, 0, h}, {h, 0, h}, {h, 0, -h}, {-h, 0, -h});
+  return b.Take();
+}
+
+Mesh Build(PrimitiveKind kind) {
+  switch (kind) {
+    case PrimitiveKind::Box: return Box();
+    case PrimitiveKind::Wedge: return Wedge();
+    case PrimitiveKind::Cylinder: return Frustum(0.5f, 0.5f);
+    case PrimitiveKind::Sphere: return Sphere();
+    case PrimitiveKind::Capsule: return Capsule();
+    case PrimitiveKind::Cone: return Frustum(0.5f, 0.0f);
+    case PrimitiveKind::Plane: return Plane();
+  }
+  return Box();
+}
+
+}  // namespace
+
+const Mesh& MeshLibrary::Get(PrimitiveKind kind) {
+  static const std::array<Mesh, std::size(kAllPrimitiveKinds)> meshes = [] {
+    std::array<Mesh, std::size(kAllPrimitiveKinds)> built;
+    for (PrimitiveKind k : kAllPrimitiveKinds) built[static_cast<size_t>(k)] = Build(k);
+    return built;
+  }();
+  return meshes[static_cast<size_t>(kind)];
+}
+
+}  // namespace engine

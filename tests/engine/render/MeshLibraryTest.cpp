@@ -1,0 +1,114 @@
+#include "engine/render/MeshLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+
+namespace engine {
+namespace {
+
+struct ShapeCase {
+  PrimitiveKind kind;
+  bool closed;
+  double volume;        // of the true shape; the low-poly one is a little smaller
+  double volumeMargin;  // how much smaller it may be, as a fraction
+  glm::vec3 halfExtent;
+};
+
+class MeshLibraryTest : public testing::TestWithParam<ShapeCase> {};
+
+using Point = std::tuple<float, float, float>;
+Point Key(glm::vec3 p) { return {p.x, p.y, p.z}; }
+
+TEST_P(MeshLibraryTest, ShapeIsClosedOutwardFacingAndFillsItsBounds) {
+  const ShapeCase c = GetParam();
+  const Mesh& mesh = MeshLibrary::Get(c.kind);
+  ASSERT_FALSE(mesh.triangles.empty());
+
+  // Every shape is convex, so each face must point away from any inside point.
+  glm::vec3 inside(0.0f);
+  for (const MeshTriangle& t : mesh.triangles) inside += (t.a + t.b + t.c) / 3.0f;
+  inside /= static_cast<float>(mesh.triangles.size());
+
+  glm::vec3 low(1e9f), high(-1e9f);
+  double volume = 0.0;
+  // Every directed edge of a closed, consistently wound surface appears once, and its
+  // reverse appears once.
+  std::map<std::pair<Point, Point>, int> edges;
+  for (const MeshTriangle& t : mesh.triangles) {
+    EXPECT_NEAR(glm::length(t.normal), 1.0f, 1e-5f);
+    const glm::vec3 wound = glm::cross(t.b - t.a, t.c - t.a);
+    EXPECT_GT(glm::dot(wound, t.normal), 0.0f) << "normal disagrees with the winding";
+    const glm::vec3 centroid = (t.a + t.b + t.c) / 3.0f;
+    if (c.closed) {
+      EXPECT_GT(glm::dot(t.normal, centroid - inside), 0.0f) << "faces inward";
+    }
+    for (glm::vec3 p : {t.a, t.b, t.c}) {
+      low = glm::min(low, p);
+      high = glm::max(high, p);
+    }
+    volume += glm::dot(t.a, glm::cross(t.b, t.c)) / 6.0;
+    ++edges[{Key(t.a), Key(t.b)}];
+    ++edges[{Key(t.b), Key(t.c)}];
+    ++edges[{Key(t.c), Key(t.a)}];
+  }
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_NEAR(low[axis], -c.halfExtent[axis], 1e-5f) << "axis " << axis;
+    EXPECT_NEAR(high[axis], c.halfExtent[axis], 1e-5f) << "axis " << axis;
+  }
+  if (!c.closed) {
+    EXPECT_EQ(mesh.triangles.front().normal, glm::vec3(0, 1, 0));
+    return;
+  }
+  for (const auto& [edge, count] : edges) {
+    EXPECT_EQ(count, 1) << "edge used twice in one direction";
+    EXPECT_EQ(edges.count({edge.second, edge.first}), 1u) << "open edge";
+  }
+  EXPECT_LE(volume, c.volume * (1.0 + 1e-6));
+  EXPECT_GE(volume, c.volume * (1.0 - c.volumeMargin - 1e-6));
+}
+
+const double kPi = glm::pi<double>();
+
+INSTANTIATE_TEST_SUITE_P(
+    Primitives, MeshLibraryTest,
+    testing::Values(ShapeCase{PrimitiveKind::Box, true, 1.0, 0.0, {0.5f, 0.5f, 0.5f}},
+                    ShapeCase{PrimitiveKind::Wedge, true, 0.5, 0.0, {0.5f, 0.5f, 0.5f}},
+                    ShapeCase{PrimitiveKind::Cylinder, true, kPi / 4, 0.05, {0.5f, 0.5f, 0.5f}},
+                    ShapeCase{PrimitiveKind::Cone, true, kPi / 12, 0.05, {0.5f, 0.5f, 0.5f}},
+                    ShapeCase{PrimitiveKind::Sphere, true, kPi / 6, 0.2, {0.5f, 0.5f, 0.5f}},
+                    // A 0.5 tall cylinder between two half-spheres of radius 0.25.
+                    ShapeCase{PrimitiveKind::Capsule, true, kPi * 0.0625 * 0.5 + kPi * 4 / 3 * 0.015625,
+                              0.15, {0.25f, 0.5f, 0.25f}},
+                    ShapeCase{PrimitiveKind::Plane, false, 0.0, 0.0, {0.5f, 0.0f, 0.5f}}),
+    [](const testing::TestParamInfo<ShapeCase>& info) {
+      return std::string(PrimitiveKindName(info.param.kind));
+    });
+
+TEST(PrimitiveKindTest, NamesRoundTripAndUnknownNamesAreRejected) {
+  for (PrimitiveKind kind : kAllPrimitiveKinds) {
+    EXPECT_EQ(ParsePrimitiveKind(PrimitiveKindName(kind)), kind);
+  }
+  EXPECT_EQ(ParsePrimitiveKind("box"), std::nullopt);
+  EXPECT_EQ(ParsePrimitiveKind("Pyramid"), std::nullopt);
+}
+
+TEST(MeshLibraryWedgeTest, SlopeRisesTowardTheBack) {
+  // The only face tilted both up and forward is the slope; it must lean toward +z.
+  int slopes = 0;
+  for (const MeshTriangle& t : MeshLibrary::Get(PrimitiveKind::Wedge).triangles) {
+    if (t.normal.y > 0.1f) {
+      EXPECT_GT(t.normal.z, 0.1f);
+      ++slopes;
+    }
+  }
+  EXPECT_EQ(slopes, 2);
+}
+
+}  // namespace
+}  // namespace engine
