@@ -1,19 +1,12 @@
 #include "engine/audio/AudioClipLibrary.h"
 
-#include <algorithm>
-#include <vector>
+#include "engine/content/JsonFileList.h"
 
 namespace engine {
 
 AudioClipLibrary AudioClipLibrary::Load(const std::filesystem::path& directory) {
   AudioClipLibrary library;
-  if (!std::filesystem::is_directory(directory)) return library;
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
-  for (const auto& file : files) library._clips.emplace(file.stem().string(), NoteClip::Load(file));
+  for (const auto& file : JsonFileList(directory)) library._clips.emplace(file.stem().string(), NoteClip::Load(file));
   return library;
 }
 
