@@ -21,7 +21,7 @@ int ToByte(float channel) {
 
 }  // namespace
 
-Color Color::FromHex(std::string_view hex) {
+Color ColorFromHex(std::string_view hex) {
   const auto fail = [&] {
     return std::invalid_argument("colour \"" + std::string(hex) +
                                  "\" is not #rrggbb or #rrggbbaa");
@@ -37,10 +37,10 @@ Color Color::FromHex(std::string_view hex) {
   return {channels[0], channels[1], channels[2], channels[3]};
 }
 
-std::string Color::ToHex() const {
+std::string ColorToHex(const Color& color) {
   char text[10];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", ToByte(r), ToByte(g), ToByte(b),
-                ToByte(a));
+  std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", ToByte(color.x), ToByte(color.y), ToByte(color.z),
+                ToByte(color.w));
   return text;
 }
 

@@ -3,26 +3,19 @@
 #include <string>
 #include <string_view>
 
+#include <glm/vec4.hpp>
+
 namespace engine {
 
-// Linear 0..1 channels with straight (not premultiplied) alpha.
-struct Color {
-  float r = 1.0f;
-  float g = 1.0f;
-  float b = 1.0f;
-  float a = 1.0f;
+// 0..1 per channel (x red, y green, z blue, w alpha), straight alpha; the same type the
+// authored fields use.
+using Color = glm::vec4;
 
-  static constexpr Color White() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
-  static constexpr Color Black() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
-  static constexpr Color Clear() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
+inline constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 
-  // "#rrggbb" or "#rrggbbaa". Throws std::invalid_argument naming the text otherwise.
-  static Color FromHex(std::string_view hex);
-  std::string ToHex() const;
-
-  Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-  Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
-  bool operator==(const Color&) const = default;
-};
+// "#rrggbb" or "#rrggbbaa". Throws std::invalid_argument naming the text otherwise.
+Color ColorFromHex(std::string_view hex);
+std::string ColorToHex(const Color& color);
 
 }  // namespace engine

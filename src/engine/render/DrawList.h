@@ -32,7 +32,7 @@ enum class FillOrigin { Bottom, Right, Top, Left };
 struct SpriteDraw {
   std::string sprite;  // name of a sprite in content/sprites/ (the file name without .json)
   ScreenRect rect;
-  Color color = Color::White();  // multiplies the sprite's own colours
+  Color color = kWhite;  // multiplies the sprite's own colours
   FillMethod fillMethod = FillMethod::Horizontal;
   float fillAmount = 1.0f;  // 0..1; 1 draws the whole sprite (nine-sliced if it has slices)
   FillOrigin fillOrigin = FillOrigin::Left;
@@ -46,12 +46,12 @@ struct TextDraw {
   std::string text;  // UTF-8
   ScreenRect rect;
   float size = 48.0f;  // font pixel height in logical pixels
-  Color color = Color::White();
+  Color color = kWhite;
   TextAlign horizontal = TextAlign::Center;
   TextAlign vertical = TextAlign::Center;
   bool wrap = false;         // break lines at the rect's width
   float outlineWidth = 0.0f; // logical pixels; 0 draws no outline
-  Color outlineColor = Color::Black();
+  Color outlineColor = kBlack;
 };
 
 // One frame's picture in painter's order: later items cover earlier ones. Nothing is clipped.
@@ -85,7 +85,7 @@ class DrawList {
   size_t TriangleCount() const { return _vertices.size() / 3; }
 
  private:
-  Color _background = Color::Black();
+  Color _background = kBlack;
   std::vector<Command> _commands;
   std::vector<DrawVertex> _vertices;
   std::vector<SpriteDraw> _sprites;

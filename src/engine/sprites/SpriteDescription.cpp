@@ -35,7 +35,7 @@ std::optional<Color> OptionalColor(const JsonObjectReader& reader, std::string_v
   if (!reader.Has(key)) return std::nullopt;
   const std::string text = reader.String(key);
   try {
-    return Color::FromHex(text);
+    return ColorFromHex(text);
   } catch (const std::invalid_argument& e) {
     reader.Fail(key, e.what());
   }

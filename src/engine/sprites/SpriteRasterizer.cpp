@@ -22,12 +22,12 @@ class Canvas {
   int Height() const { return _height; }
 
   void Blend(int x, int y, const Color& color, float coverage) {
-    const float a = color.a * std::clamp(coverage, 0.0f, 1.0f);
+    const float a = color.w * std::clamp(coverage, 0.0f, 1.0f);
     if (a <= 0.0f) return;
     float* p = &_pixels[(static_cast<size_t>(y) * _width + x) * 4];
-    p[0] = color.r * a + p[0] * (1.0f - a);
-    p[1] = color.g * a + p[1] * (1.0f - a);
-    p[2] = color.b * a + p[2] * (1.0f - a);
+    p[0] = color.x * a + p[0] * (1.0f - a);
+    p[1] = color.y * a + p[1] * (1.0f - a);
+    p[2] = color.z * a + p[2] * (1.0f - a);
     p[3] = a + p[3] * (1.0f - a);
   }
 

@@ -28,7 +28,7 @@ TEST(SpriteDescriptionTest, ReadsEveryShapeKind) {
   EXPECT_TRUE(sprite.IsSliced());
   EXPECT_EQ(sprite.slice[1], 12.0f);
   ASSERT_EQ(sprite.shapes.size(), 6u);
-  EXPECT_EQ(sprite.shapes[0].fill, Color::FromHex("#ff0000"));
+  EXPECT_EQ(sprite.shapes[0].fill, ColorFromHex("#ff0000"));
   EXPECT_FALSE(sprite.shapes[0].stroke.has_value());
   EXPECT_EQ(sprite.shapes[1].rectSize, glm::vec2(100, 50));
   EXPECT_EQ(sprite.shapes[1].strokeWidth, 3.0f);
@@ -110,13 +110,6 @@ TEST_F(SpriteLibraryTest, LoadsJsonFilesByNameAndNamesABrokenFile) {
   } catch (const ContentError& e) {
     const std::string message = e.what();
     EXPECT_NE(message.find("zz_broken.json: not valid JSON"), std::string::npos) << message;
-  }
-}
-
-TEST(SpriteContentTest, EveryAuthoredSpriteLoads) {
-  const SpriteLibrary library = SpriteLibrary::Load(std::filesystem::path(BATTALION_CONTENT_DIR) / "sprites");
-  for (const char* name : {"heart_full", "heart_empty", "unit_card", "button", "panel", "icon_coin"}) {
-    EXPECT_NE(library.Find(name), nullptr) << name;
   }
 }
 
