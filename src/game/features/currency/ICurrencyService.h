@@ -21,20 +21,9 @@ class ICurrencyService : public zor::core::IZorService {
   [[nodiscard]] virtual double Diamonds() const = 0;
   [[nodiscard]] virtual int Tokens() const = 0;
 
-  // Counts the economy buildings on the board; the building service assigns it while it is
-  // injected: `currency->GetNumberOfEconomyBuildings() = [this] { return ...; };`
-  virtual std::function<int()>& GetNumberOfEconomyBuildings() = 0;
-
   // Tokens a round end pays now: the base amount plus one share per economy building.
   [[nodiscard]] virtual int TokensPerRound() const = 0;
   [[nodiscard]] virtual const std::vector<std::shared_ptr<BuyGoldModel>>& BuyGoldModels() const = 0;
-
-  virtual zor::core::Event<double>& OnGoldChanged() = 0;
-  virtual zor::core::Event<double>& OnGoldEarned() = 0;
-  virtual zor::core::Event<double>& OnDiamondsChanged() = 0;
-  virtual zor::core::Event<double>& OnDiamondsEarned() = 0;
-  virtual zor::core::Event<int>& OnTokensChanged() = 0;
-  virtual zor::core::Event<int>& OnTokensEarned() = 0;
 
   // Announces the loaded balances (Changed events only), once at start.
   virtual void Run() = 0;
@@ -53,6 +42,18 @@ class ICurrencyService : public zor::core::IZorService {
   [[nodiscard]] virtual bool CanAffordAGoldModel(const BuyGoldModel& model) const = 0;
   // Spends the pack's price in diamonds and adds its gold when affordable.
   virtual bool TryBuyingAGoldModel(const BuyGoldModel& model) = 0;
+
+  // Counts the economy buildings on the board; the building service assigns it while it is
+  // injected, before any round can end.
+  std::function<int()> GetNumberOfEconomyBuildings;
+
+  // Changed carries the new total; Earned the gain, raised only when the value grew.
+  zor::core::Event<double> OnGoldChanged;
+  zor::core::Event<double> OnGoldEarned;
+  zor::core::Event<double> OnDiamondsChanged;
+  zor::core::Event<double> OnDiamondsEarned;
+  zor::core::Event<int> OnTokensChanged;
+  zor::core::Event<int> OnTokensEarned;
 };
 
 }  // namespace zor::currency

@@ -1,0 +1,25 @@
+#include "game/features/user/User.h"
+
+#include "game/features/user/UserModel.h"
+
+namespace zor::user {
+
+std::vector<std::string> User::s_profileIcons;
+
+User::User(std::string name, int iconIndex, int trophies, std::vector<std::string> profileIcons) {
+  s_profileIcons = std::move(profileIcons);
+  SetName(std::move(name));
+  SetIconIndex(iconIndex);
+  SetTrophies(trophies);
+}
+
+User::User(const UserModel& model)
+    : _name(model.Name()), _icon(model.Icon()), _trophies(model.Trophies()) {}
+
+void User::SetIconIndex(int iconIndex) {
+  _iconIndex = iconIndex;
+  const bool inList = iconIndex >= 0 && static_cast<std::size_t>(iconIndex) < s_profileIcons.size();
+  _icon = inList ? s_profileIcons[static_cast<std::size_t>(iconIndex)] : std::string();
+}
+
+}  // namespace zor::user
