@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/core/Event.h"
+#include "framework/core/IZorService.h"
+
+namespace zor::maps {
+class MapView;
+class SquareCell;
+}  // namespace zor::maps
+
+namespace zor::buildings {
+
+class Building;
+class BuildingModel;
+class UnitSpawnerView;
+
+// Every building of the current match: pre-placed ones from the map, bought ones placed by
+// the player, the one being dragged, the offers and the board's relays.
+//
+// Buildings are shared: an event handler may keep one, but a building whose view is gone
+// (merged away, deleted, end of match) is dead; check `building->View()` before using it.
+class IBuildingService : public zor::core::IZorService {
+ public:
+  // A building joined All: placed by the player, or created from the map (Cell still empty then).
+  zor::core::Event<std::shared_ptr<Building>> OnBuilt;
+  // A building was attached to the pointer.
+  zor::core::Event<std::shared_ptr<Building>> OnStartPreviewBuilding;
+  // A drag ended, and on every cell release.
+  zor::core::Event<> OnStopPreviewBuilding;
+  // The building that remains, and whether the dragged one had been placed before.
+  zor::core::Event<std::shared_ptr<Building>, bool> OnMerged;
+  // A unit touched a unit spawner (the spawner may be destroyed at the end of this frame).
+  zor::core::Event<UnitSpawnerView&> OnUnitSpawnerHit;
+  // An economy building paid this many tokens.
+  zor::core::Event<std::shared_ptr<Building>, int> OnEconomyBuildingTokensAdded;
+
+  // The placed buildings in placement order.
+  [[nodiscard]] virtual const std::vector<std::shared_ptr<Building>>& All() const = 0;
+
+  // Creates the buildings the map places from the start; called right after the map is loaded.
+  virtual void LoadBuildingsFromMap(maps::MapView& mapView) = 0;
+  virtual void Run() = 0;
+  // Attaches a newly bought building of this kind to the pointer.
+  virtual void SpawnMouseBuilding(const std::shared_ptr<BuildingModel>& model) = 0;
+  // Three independent weighted draws from the bumper pool (a kind may repeat).
+  [[nodiscard]] virtual std::vector<std::shared_ptr<BuildingModel>> RollBumperModels() = 0;
+  // One weighted draw from the building pool.
+  [[nodiscard]] virtual std::shared_ptr<BuildingModel> RollBuildingModel() = 0;
+  // Whether a building of this kind stands on the board (whatever its tier).
+  [[nodiscard]] virtual bool CanBeMerged(const std::shared_ptr<BuildingModel>& model) const = 0;
+  // The first placed building on this cell, or nullptr.
+  [[nodiscard]] virtual std::shared_ptr<Building> FindBuildingByCell(const maps::SquareCell* cell) const = 0;
+  // Destroys every building view and empties All; called after the map is unloaded.
+  virtual void DestroyBuildings() = 0;
+};
+
+}  // namespace zor::buildings
