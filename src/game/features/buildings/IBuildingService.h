@@ -52,7 +52,8 @@ class IBuildingService : public zor::core::IZorService {
   // Whether a building of this kind stands on the board (whatever its tier).
   [[nodiscard]] virtual bool CanBeMerged(const std::shared_ptr<BuildingModel>& model) const = 0;
   // The first placed building on this cell, or nullptr.
-  [[nodiscard]] virtual std::shared_ptr<Building> FindBuildingByCell(const maps::SquareCell* cell) const = 0;
+  [[nodiscard]] virtual std::shared_ptr<Building> FindBuildingByCell(
+      const std::shared_ptr<maps::SquareCell>& cell) const = 0;
   // Destroys every building view and empties All; called after the map is unloaded.
   virtual void DestroyBuildings() = 0;
 };

@@ -50,8 +50,9 @@ class Building : public std::enable_shared_from_this<Building> {
   [[nodiscard]] const std::shared_ptr<BuildingModel>& Model() const { return _model; }
   [[nodiscard]] BuildingView* View() const;
   [[nodiscard]] bool IsMovable() const { return _isMovable; }
-  [[nodiscard]] maps::SquareCell* Cell() const { return _cell; }
-  void SetCell(maps::SquareCell* cell) { _cell = cell; }
+  // Empty while a bought building has not been placed.
+  [[nodiscard]] const std::shared_ptr<maps::SquareCell>& Cell() const { return _cell; }
+  void SetCell(std::shared_ptr<maps::SquareCell> cell) { _cell = std::move(cell); }
   [[nodiscard]] int Tier() const { return _tier; }
   [[nodiscard]] bool IsActive() const { return _isActive; }
 
@@ -109,7 +110,7 @@ class Building : public std::enable_shared_from_this<Building> {
   std::shared_ptr<BuildingModel> _model;
   engine::Ref<BuildingView> _view;
   bool _isMovable;
-  maps::SquareCell* _cell = nullptr;
+  std::shared_ptr<maps::SquareCell> _cell;
   int _tier = 1;
   bool _isActive = true;
 };
