@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The player's persistent data folder and whole-file access inside it.
+class DataFolder {
+ public:
+  // The folder given with SetPath (the --data-dir option), else the default for this user.
+  static const std::filesystem::path& Path();
+  static void SetPath(std::filesystem::path path);
+  // $XDG_DATA_HOME/bumper-battalion when that variable holds an absolute path, else
+  // $HOME/.local/share/bumper-battalion. Either argument may be null (unset).
+  static std::filesystem::path DefaultPath(const char* xdgDataHome, const char* home);
+
+  // base, a separator and part; an empty part gives base itself.
+  static std::string Join(std::string_view base, std::string_view part);
+
+  // Creates the folder and any missing parents; false and a reason when it cannot.
+  static bool CreateDirectories(const std::filesystem::path& folder, std::string& error);
+  // The whole file, or nothing when it cannot be read (missing, a folder, no access).
+  static std::optional<std::string> ReadAll(const std::filesystem::path& file);
+  // Replaces the file with bytes so that a crash at any moment leaves either the old file or
+  // the new one, never a torn one: a temporary file beside it is written and flushed to disk,
+  // renamed over the old one, and the folder is flushed. False and a reason on failure, with
+  // the old file untouched.
+  static bool WriteAll(const std::filesystem::path& file, std::string_view bytes,
+                       std::string& error);
+
+ private:
+  static std::optional<std::filesystem::path>& Chosen();
+};
+
+}  // namespace engine
