@@ -16,7 +16,7 @@ TaskHandle TaskRunner::Run(Task task) {
   const std::uint64_t id = _nextId++;
   _tasks.push_back(std::make_unique<Entry>(
       Entry{id, std::move(task), TaskStep::Kind::NextFrame, 0.0, _clock.FrameCount(), false}));
-  Step(*_tasks.back());
+  Resume(*_tasks.back());
   if (_depth == 0) {
     RemoveEnded();
   }
@@ -49,14 +49,14 @@ bool TaskRunner::IsRunning(TaskHandle handle) const {
   });
 }
 
-void TaskRunner::Tick() {
+void TaskRunner::Step(float /*deltaTime*/, float /*unscaledDeltaTime*/) {
   ++_depth;
   // Tasks started during this walk have run their first step inside Run; they are past its end.
   const size_t count = _tasks.size();
   for (size_t i = 0; i < count; ++i) {
     Entry& entry = *_tasks[i];
     if (!entry.ended && IsDue(entry)) {
-      Step(entry);
+      Resume(entry);
     }
   }
   if (--_depth == 0) {
@@ -64,7 +64,7 @@ void TaskRunner::Tick() {
   }
 }
 
-void TaskRunner::Step(Entry& entry) {
+void TaskRunner::Resume(Entry& entry) {
   entry.frame = _clock.FrameCount();
   TaskStep next = TaskStep::Done();
   ++_depth;

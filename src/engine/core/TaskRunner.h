@@ -7,6 +7,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/TaskStep.h"
+#include "engine/scene/SceneSystem.h"
 
 namespace engine {
 
@@ -21,9 +22,10 @@ struct TaskHandle {
 using Task = std::function<TaskStep(const Clock& clock)>;
 
 // Runs the engine's timed tasks: work that resumes on later frames. A task's first step runs
-// inside Run; each later step runs in the Tick of a later frame, once its wait is over. Tasks
-// step in the order they were started. A task that throws is logged and ended; the others go on.
-class TaskRunner {
+// inside Run; each later step runs in the runner's Step of a later frame, once its wait is
+// over. Tasks step in the order they were started. A task that throws is logged and ended; the
+// others go on. The clock, not Step's arguments, tells the frame and its times.
+class TaskRunner : public SceneSystem {
  public:
   explicit TaskRunner(const Clock& clock) : _clock(clock) {}
   TaskRunner(const TaskRunner&) = delete;
@@ -35,8 +37,8 @@ class TaskRunner {
   void StopAll();
   bool IsRunning(TaskHandle handle) const;
 
-  // Once per frame, after the frame's other updates.
-  void Tick();
+  // Once per frame, after the component updates.
+  void Step(float deltaTime, float unscaledDeltaTime) override;
 
  private:
   struct Entry {
@@ -48,7 +50,7 @@ class TaskRunner {
     bool ended;
   };
 
-  void Step(Entry& entry);
+  void Resume(Entry& entry);
   bool IsDue(const Entry& entry) const;
   void RemoveEnded();
 

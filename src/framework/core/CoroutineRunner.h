@@ -1,18 +1,23 @@
 #pragma once
 
-#include "engine/core/Clock.h"
+#include <memory>
+
 #include "engine/core/TaskRunner.h"
+#include "engine/scene/Component.h"
 
 namespace zor::core {
 
-// The scene's runner of the engine's timed tasks. One instance is made the shared one, and the
-// static operations act on it; with no shared instance they do nothing.
-class CoroutineRunner {
+// The scene component that runs the engine's timed tasks. From Awake to OnDestroy its runner
+// steps with the frame, after the component updates. One instance is made the shared one, and
+// the static operations act on it; with no shared instance they do nothing.
+class CoroutineRunner : public engine::Component {
  public:
-  explicit CoroutineRunner(const engine::Clock& clock) : _tasks(clock) {}
-  ~CoroutineRunner();
-  CoroutineRunner(const CoroutineRunner&) = delete;
-  CoroutineRunner& operator=(const CoroutineRunner&) = delete;
+  CoroutineRunner() = default;
+  ~CoroutineRunner() override;
+
+  // Needs the scene's clock in its context.
+  void Awake() override;
+  void OnDestroy() override;
 
   // True while a shared instance is set and has not been destroyed.
   static bool Exists() { return _instance != nullptr; }
@@ -24,11 +29,11 @@ class CoroutineRunner {
   static void Stop(engine::TaskHandle handle);
   static void StopAll();
 
-  // The frame loop advances these once per frame.
-  engine::TaskRunner& Tasks() { return _tasks; }
+  // Null before Awake.
+  engine::TaskRunner* Tasks() { return _tasks.get(); }
 
  private:
-  engine::TaskRunner _tasks;
+  std::unique_ptr<engine::TaskRunner> _tasks;
   static inline CoroutineRunner* _instance = nullptr;
 };
 

@@ -15,7 +15,7 @@ class TaskRunnerTest : public testing::Test {
   // One frame: the clock advances, then the runner resumes what is due.
   void Frame() {
     clock.Step();
-    runner.Tick();
+    runner.Step(clock.DeltaTime(), clock.UnscaledDeltaTime());
   }
 
   Clock clock;
@@ -46,7 +46,7 @@ TEST_F(TaskRunnerTest, TaskStartedBeforeTheRunnersTickWaitsForTheNextFrame) {
     ++count;
     return TaskStep::NextFrame();
   });
-  runner.Tick();
+  runner.Step(clock.DeltaTime(), clock.UnscaledDeltaTime());
   EXPECT_EQ(count, 1);
   Frame();
   EXPECT_EQ(count, 2);
