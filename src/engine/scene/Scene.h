@@ -18,6 +18,9 @@ class Camera;
 class Content;
 class Template;
 struct TemplateRef;
+namespace physics {
+class PhysicsWorld;
+}
 
 // What components may reach besides their own objects. Filled by whoever sets the scene up
 // (the app, or a test); any entry may be empty.
@@ -26,6 +29,7 @@ struct SceneContext {
   Input* input = nullptr;
   Random* random = nullptr;
   Camera* mainCamera = nullptr;
+  physics::PhysicsWorld* physics = nullptr;
   const Content* content = nullptr;
 };
 

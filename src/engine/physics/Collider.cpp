@@ -1,0 +1,139 @@
+#include "engine/physics/Collider.h"
+
+#include <cmath>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace engine::physics {
+namespace {
+
+bool SamePose(const b2Transform& a, const b2Transform& b) {
+  return a.p.x == b.p.x && a.p.y == b.p.y && a.q.s == b.q.s && a.q.c == b.q.c;
+}
+
+}  // namespace
+
+Collider::~Collider() { ReleaseWorldBody(); }
+
+void Collider::Describe(Fields& fields) {
+  _shape.Describe(fields);
+  fields.Field("_category", _category);
+  fields.Field("_mask", _mask);
+  if (!fields.IsReading()) return;
+  if (_category < 1 || _category > kAllCategories) fields.Fault("_category", "must be in 1..65535");
+  if (_mask < 0 || _mask > kAllCategories) fields.Fault("_mask", "must be in 0..65535");
+}
+
+void Collider::OnEnable() {
+  if (_body == nullptr) {
+    PhysicsWorld* world = GetScene().Context().physics;
+    if (world == nullptr) return;
+    world->Add(*this);
+    return;
+  }
+  _body->SetEnabled(true);
+  SyncFromTransform();
+}
+
+void Collider::OnDisable() {
+  if (_body != nullptr) _body->SetEnabled(false);
+}
+
+void Collider::OnDestroy() { ReleaseWorldBody(); }
+
+void Collider::SetShape(const ColliderShape& shape) {
+  _shape = shape;
+  if (_body == nullptr) return;
+  _body->DestroyFixture(_fixture);
+  CreateFixture();
+}
+
+void Collider::SetCollisionFilter(int category, int mask) {
+  _category = category;
+  _mask = mask;
+  if (_fixture == nullptr) return;
+  b2Filter filter = _fixture->GetFilterData();
+  filter.categoryBits = static_cast<std::uint16_t>(category);
+  filter.maskBits = static_cast<std::uint16_t>(mask);
+  _fixture->SetFilterData(filter);
+}
+
+void Collider::CreateWorldBody(PhysicsWorld& world, std::uint64_t order) {
+  _world = &world;
+  _order = order;
+  b2BodyDef def;
+  def.type = BodyType();
+  _syncedPose = PoseFromTransform();
+  def.position = _syncedPose.p;
+  def.angle = _syncedPose.q.GetAngle();
+  // Rotation is the transform's business; bodies never turn themselves.
+  def.fixedRotation = true;
+  def.allowSleep = false;
+  _body = world.World().CreateBody(&def);
+  CreateFixture();
+  OnBodyCreated();
+}
+
+void Collider::CreateFixture() {
+  b2CircleShape circle;
+  b2PolygonShape box;
+  b2FixtureDef def;
+  if (_shape.kind == ColliderShape::Kind::Circle) {
+    circle.m_radius = _shape.radius;
+    circle.m_p.Set(_shape.center.x, _shape.center.y);
+    def.shape = &circle;
+  } else {
+    box.SetAsBox(_shape.size.x * 0.5f, _shape.size.y * 0.5f, b2Vec2(_shape.center.x, _shape.center.y), 0.0f);
+    def.shape = &box;
+  }
+  def.density = 1.0f;
+  def.friction = 0.0f;
+  def.isSensor = IsSensor();
+  def.filter.categoryBits = static_cast<std::uint16_t>(_category);
+  def.filter.maskBits = static_cast<std::uint16_t>(_mask);
+  def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+  _fixture = _body->CreateFixture(&def);
+}
+
+void Collider::ReleaseWorldBody() {
+  if (_world == nullptr) return;
+  _world->Remove(*this);
+  _world = nullptr;
+  _body = nullptr;
+  _fixture = nullptr;
+}
+
+void Collider::ForgetWorld() {
+  _world = nullptr;
+  _body = nullptr;
+  _fixture = nullptr;
+}
+
+b2Transform Collider::PoseFromTransform() const {
+  const Transform& t = GetTransform();
+  const glm::vec3 position = t.Position();
+  // The object's yaw: where its local x points in the board plane.
+  const glm::vec3 right = t.Rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
+  return b2Transform(b2Vec2(position.x, position.z), b2Rot(std::atan2(right.z, right.x)));
+}
+
+void Collider::SyncFromTransform() {
+  const b2Transform pose = PoseFromTransform();
+  if (SamePose(pose, _syncedPose)) return;
+  _syncedPose = pose;
+  _body->SetTransform(pose.p, pose.q.GetAngle());
+}
+
+void Collider::WriteBackPosition() {
+  const b2Vec2 p = _body->GetPosition();
+  if (p.x == _syncedPose.p.x && p.y == _syncedPose.p.y) return;
+  Transform& t = GetTransform();
+  t.SetPosition({p.x, t.Position().y, p.y});
+  // Remember what the transform now says, so its rounding is not taken for a new move.
+  _syncedPose = PoseFromTransform();
+}
+
+}  // namespace engine::physics

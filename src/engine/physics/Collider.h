@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+
+#include <box2d/box2d.h>
+#include <glm/glm.hpp>
+
+#include "engine/physics/ColliderShape.h"
+#include "engine/scene/Component.h"
+
+namespace engine::physics {
+
+class PhysicsWorld;
+
+// Base of the components that put a shape into the scene's physics world (the board's x-z
+// plane: world x is the world's x, world z its y). The shape follows the object's transform;
+// it takes part while the component is active and enabled.
+//
+// Two colliders touch when each one's category is in the other's mask. A scene without a
+// physics world simply has no contacts.
+class Collider : public Component {
+ public:
+  static constexpr int kDefaultCategory = 0x0001;
+  static constexpr int kAllCategories = 0xFFFF;
+
+  ~Collider() override;
+
+  void Describe(Fields& fields) override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  [[nodiscard]] const ColliderShape& Shape() const { return _shape; }
+  void SetShape(const ColliderShape& shape);
+
+  [[nodiscard]] int Category() const { return _category; }
+  [[nodiscard]] int Mask() const { return _mask; }
+  // Bits 0..15; takes effect from the next physics step.
+  void SetCollisionFilter(int category, int mask);
+
+  // Place in the order colliders joined the world; 0 before the first time.
+  [[nodiscard]] std::uint64_t Order() const { return _order; }
+
+ protected:
+  [[nodiscard]] virtual b2BodyType BodyType() const = 0;
+  [[nodiscard]] virtual bool IsSensor() const { return false; }
+  // Called once the world body exists (first enable), to apply state kept before it.
+  virtual void OnBodyCreated() {}
+  // The world's step: before it, after it (the body's own pose was synced already).
+  virtual void BeforeStep() {}
+  virtual void AfterStep() {}
+
+  [[nodiscard]] b2Body* WorldBody() const { return _body; }
+  // The pose the world body was last given from, or written back to, the transform.
+  [[nodiscard]] const b2Transform& SyncedPose() const { return _syncedPose; }
+  // Writes the world body's position back to the transform (height kept) and remembers it.
+  void WriteBackPosition();
+
+ private:
+  friend class PhysicsWorld;
+
+  void CreateWorldBody(PhysicsWorld& world, std::uint64_t order);
+  void CreateFixture();
+  void ReleaseWorldBody();
+  // Gives the world body the transform's pose when someone moved the object.
+  void SyncFromTransform();
+  // The world is going away first: forget it without touching its bodies.
+  void ForgetWorld();
+  [[nodiscard]] b2Transform PoseFromTransform() const;
+
+  PhysicsWorld* _world = nullptr;
+  b2Body* _body = nullptr;
+  b2Fixture* _fixture = nullptr;
+  b2Transform _syncedPose;
+  ColliderShape _shape;
+  int _category = kDefaultCategory;
+  int _mask = kAllCategories;
+  std::uint64_t _order = 0;
+};
+
+}  // namespace engine::physics

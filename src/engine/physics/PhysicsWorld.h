@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneSystem.h"
+
+namespace engine::physics {
+
+class Collider;
+
+// The physics of one scene, run before the component updates. Each step: give moved objects'
+// bodies their new poses, step the world, write the bodies' motion back to their transforms,
+// then deliver the trigger contacts the step found: exits before enters, each in the order the
+// trigger volumes, then the other colliders, joined the world. Contacts are never delivered
+// from inside the step, so handlers may change the world freely.
+//
+// Sensors see overlaps at the poses the step starts from, so an object teleported by less than
+// the thinnest trigger volume per step is always seen entering and leaving it. Contacts that
+// end because a collider was disabled or removed are not reported.
+//
+// Wiring: the owner puts the world in the scene context (`physics`) before objects with
+// colliders are made, and adds it as a BeforeUpdate system. Either the world or the scene may
+// be destroyed first.
+class PhysicsWorld final : public SceneSystem {
+ public:
+  static constexpr int kVelocityIterations = 8;
+  static constexpr int kPositionIterations = 3;
+
+  PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+  ~PhysicsWorld() override;
+
+  void Step(float deltaTime, float unscaledDeltaTime) override;
+
+  [[nodiscard]] std::size_t ColliderCount() const { return _colliders.size(); }
+
+ private:
+  friend class Collider;
+
+  struct TriggerContact {
+    bool entered;
+    std::uint64_t triggerOrder;
+    std::uint64_t otherOrder;
+    ObjectHandle trigger;
+    ObjectHandle other;
+  };
+
+  // Collects sensor contacts while the world steps; ignores those outside a step.
+  class ContactCollector final : public b2ContactListener {
+   public:
+    explicit ContactCollector(std::vector<TriggerContact>& contacts) : _contacts(contacts) {}
+    void BeginContact(b2Contact* contact) override { Collect(contact, true); }
+    void EndContact(b2Contact* contact) override { Collect(contact, false); }
+    bool stepping = false;
+
+   private:
+    void Collect(b2Contact* contact, bool entered);
+    std::vector<TriggerContact>& _contacts;
+  };
+
+  [[nodiscard]] b2World& World() { return _world; }
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void DeliverContacts();
+
+  b2World _world;
+  std::vector<TriggerContact> _contacts;
+  std::vector<TriggerContact> _delivering;  // reused: handlers may start the next list
+  ContactCollector _collector;
+  std::vector<Collider*> _colliders;  // in the order they joined
+  std::uint64_t _nextOrder = 1;
+};
+
+}  // namespace engine::physics

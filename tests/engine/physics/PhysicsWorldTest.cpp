@@ -1,0 +1,278 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Rotation.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/StaticCollider.h"
+#include "engine/physics/TriggerVolume.h"
+#include "engine/scene/Scene.h"
+
+namespace engine::physics {
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+
+// Writes every trigger contact its object receives into a shared journal.
+struct ContactJournal : Component {
+  explicit ContactJournal(std::vector<std::string>* journal) : journal(journal) {}
+  void OnTriggerEnter(GameObject& other) override {
+    journal->push_back(GetGameObject().Name() + "+" + other.Name());
+  }
+  void OnTriggerExit(GameObject& other) override {
+    journal->push_back(GetGameObject().Name() + "-" + other.Name());
+  }
+  std::vector<std::string>* journal;
+};
+
+ColliderShape Circle(float radius) {
+  ColliderShape shape;
+  shape.radius = radius;
+  return shape;
+}
+
+ColliderShape Box(float width, float depth) {
+  ColliderShape shape;
+  shape.kind = ColliderShape::Kind::Box;
+  shape.size = {width, depth};
+  return shape;
+}
+
+class PhysicsWorldTest : public testing::Test {
+ protected:
+  PhysicsWorldTest() {
+    scene.Context().physics = &world;
+    scene.AddSystem(world, SceneSystem::Phase::BeforeUpdate);
+  }
+
+  template <class C>
+  C& Make(const std::string& name, const glm::vec3& position, const ColliderShape& shape) {
+    GameObject& object = scene.CreateObject(name);
+    object.GetTransform().SetPosition(position);
+    object.AddComponent<ContactJournal>(&journal);
+    C& collider = object.AddComponent<C>();
+    collider.SetShape(shape);
+    return collider;
+  }
+
+  void Step(int steps = 1) {
+    for (int i = 0; i < steps; ++i) scene.RunSystems(SceneSystem::Phase::BeforeUpdate, kStep, kStep);
+  }
+
+  static glm::vec3 PositionOf(const Component& c) { return c.GetTransform().Position(); }
+
+  PhysicsWorld world;
+  Scene scene;
+  std::vector<std::string> journal;
+};
+
+struct PassCase {
+  const char* name;
+  ColliderShape trigger;
+  float thinnest;
+  float start;
+};
+
+TEST_F(PhysicsWorldTest, TeleportAtTheLargestStepNeverPassesATriggerUnseen) {
+  const PassCase cases[] = {
+      {"thin box", Box(0.2f, 3.0f), 0.2f, -2.0f},
+      {"thin box, other phase", Box(0.2f, 3.0f), 0.2f, -2.0573f},
+      {"turned box", Box(3.0f, 0.2f), 0.2f, -1.9311f},  // turned a quarter, so thin along x
+      {"small circle", Circle(0.1f), 0.2f, -2.0411f},
+  };
+  for (const PassCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    journal.clear();
+    TriggerVolume& trigger = Make<TriggerVolume>("T", {0, 0, 0}, c.trigger);
+    if (std::string(c.name) == "turned box") trigger.GetTransform().SetRotation(EulerRotation({0, 90, 0}));
+    EXPECT_FLOAT_EQ(trigger.Shape().ThinnestExtent(), c.thinnest);
+    Body& unit = Make<Body>("U", {c.start, 0.25f, 0}, Circle(0.01f));
+    unit.SetCollisionFilter(2, Collider::kDefaultCategory);  // solid with nothing, sees triggers
+    Step(60);  // parked for a second first: a resting body must not stop seeing triggers
+    const float step = c.thinnest * 0.999f;
+    for (float x = c.start; x < 2.0f; x += step) {
+      unit.GetTransform().SetPosition({x, 0.25f, 0});
+      Step();
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"T+U", "U+T", "T-U", "U-T"}));
+    EXPECT_FLOAT_EQ(PositionOf(unit).y, 0.25f);  // the height is the transform's
+    scene.Destroy(trigger.GetGameObject());
+    scene.Destroy(unit.GetGameObject());
+    scene.FlushDestroyed();
+  }
+  EXPECT_EQ(world.ColliderCount(), 0u);
+}
+
+TEST_F(PhysicsWorldTest, ContactsArriveAfterTheStepExitsFirstInJoiningOrder) {
+  Make<TriggerVolume>("A", {0, 0, 0}, Box(1, 1));
+  Make<TriggerVolume>("B", {5, 0, 0}, Box(1, 1));
+  Body& u1 = Make<Body>("U1", {-3, 0, 0}, Circle(0.2f));
+  Body& u2 = Make<Body>("U2", {-3, 0, 3}, Circle(0.2f));
+  Step();
+  EXPECT_TRUE(journal.empty());
+
+  // Made in the reverse order of joining, delivered in joining order.
+  u2.GetTransform().SetPosition({5, 0, 0});
+  u1.GetTransform().SetPosition({0.1f, 0, 0});
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"A+U1", "U1+A", "B+U2", "U2+B"}));
+
+  journal.clear();
+  u1.GetTransform().SetPosition({5, 0, 0.1f});  // out of A and into B in one step
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"A-U1", "U1-A", "B+U1", "U1+B"}));
+}
+
+TEST_F(PhysicsWorldTest, DisabledTriggerReportsNoExitAndEntersAgainWhenEnabled) {
+  TriggerVolume& trigger = Make<TriggerVolume>("T", {0, 0, 0}, Box(1, 1));
+  Make<Body>("U", {0, 0, 0}, Circle(0.2f));
+  Step();
+  ASSERT_EQ(journal.size(), 2u);
+
+  journal.clear();
+  trigger.SetEnabled(false);
+  Step(3);
+  EXPECT_TRUE(journal.empty());
+  trigger.SetEnabled(true);
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"T+U", "U+T"}));
+
+  // A moved (dragged) trigger is found where its transform now is.
+  journal.clear();
+  trigger.SetEnabled(false);
+  trigger.GetTransform().SetPosition({4, 0, 0});
+  trigger.SetEnabled(true);
+  Step();
+  EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(PhysicsWorldTest, ObjectDestroyedByAnEarlierHandlerGetsNoContacts) {
+  struct DestroyOnEnter : Component {
+    void OnTriggerEnter(GameObject& other) override { GetScene().Destroy(other); }
+  };
+  TriggerVolume& trigger = Make<TriggerVolume>("T", {0, 0, 0}, Box(1, 1));
+  trigger.GetGameObject().AddComponent<DestroyOnEnter>();
+  Make<TriggerVolume>("Later", {0.2f, 0, 0}, Box(1, 1));
+  Make<Body>("U", {0, 0, 0}, Circle(0.2f));
+  Step();
+  // Both sides hear the contact that destroyed the unit; the later trigger never meets it.
+  EXPECT_EQ(journal, (std::vector<std::string>{"T+U", "U+T"}));
+  scene.FlushDestroyed();
+  Step();
+  EXPECT_EQ(world.ColliderCount(), 2u);
+}
+
+struct FilterCase {
+  const char* name;
+  int bodyMask;
+  int wallCategory;
+  bool blocked;
+};
+
+TEST_F(PhysicsWorldTest, CollisionFiltersDecideWhatBlocksABody) {
+  constexpr int kTrigger = 1;
+  constexpr int kUnit = 2;
+  constexpr int kEdge = 4;
+  const FilterCase cases[] = {
+      {"wave: units pass edges", kTrigger, kEdge, false},
+      {"fight: edges stop units", kTrigger | kUnit | kEdge, kEdge, true},
+      {"edge outside the mask", kTrigger | kUnit, kEdge, false},
+  };
+  for (const FilterCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene local;
+    local.Context().physics = &world;
+    GameObject& wallObject = local.CreateObject("Wall");
+    wallObject.GetTransform().SetPosition({1, 0, 0});
+    StaticCollider& wall = wallObject.AddComponent<StaticCollider>();
+    wall.SetShape(Box(0.5f, 4.0f));
+    wall.SetCollisionFilter(c.wallCategory, Collider::kAllCategories);
+    GameObject& unitObject = local.CreateObject("U");
+    Body& unit = unitObject.AddComponent<Body>();
+    unit.SetShape(Circle(0.25f));
+    unit.SetCollisionFilter(kUnit, c.bodyMask);
+    for (int i = 0; i < 90; ++i) {
+      unit.MovePosition(PositionOf(unit) + glm::vec3(0.03f, 0, 0));
+      world.Step(kStep, kStep);
+    }
+    const float x = PositionOf(unit).x;
+    if (c.blocked) {
+      EXPECT_LT(x, 1.0f - 0.25f - 0.25f + 0.05f);  // resting against the wall's near face
+    } else {
+      EXPECT_NEAR(x, 2.7f, 1e-3f);
+    }
+  }
+}
+
+TEST_F(PhysicsWorldTest, UnitsPushEachOtherOnlyWhenTheirMasksMeet) {
+  for (const bool solid : {false, true}) {
+    SCOPED_TRACE(solid ? "fight" : "wave");
+    Body& a = Make<Body>("A", {0, 0, 0}, Circle(0.5f));
+    Body& b = Make<Body>("B", {0.3f, 0, 0}, Circle(0.5f));
+    const int mask = solid ? 2 : 1;
+    a.SetCollisionFilter(2, mask);
+    b.SetCollisionFilter(2, mask);
+    Step(30);
+    const float gap = PositionOf(b).x - PositionOf(a).x;
+    if (solid) {
+      EXPECT_GT(gap, 0.95f);
+      EXPECT_NEAR(PositionOf(a).x + PositionOf(b).x, 0.3f, 1e-3f);  // equal bodies share the push
+      EXPECT_NEAR(glm::length(a.Velocity()), 0.0f, 1e-3f);  // separation leaves no drift
+    } else {
+      EXPECT_FLOAT_EQ(gap, 0.3f);
+    }
+    scene.Destroy(a.GetGameObject());
+    scene.Destroy(b.GetGameObject());
+    scene.FlushDestroyed();
+  }
+}
+
+TEST_F(PhysicsWorldTest, FrozenBodyFollowsOnlyItsTransform) {
+  Body& frozen = Make<Body>("F", {0, 0, 0}, Circle(0.5f));
+  Body& pusher = Make<Body>("P", {0.5f, 0, 0}, Circle(0.5f));
+  frozen.SetCollisionFilter(2, 2);
+  pusher.SetCollisionFilter(2, 2);
+  frozen.SetLock(Body::Lock::Frozen);
+  frozen.SetVelocity({3, 0, 0});
+  frozen.MovePosition({2, 0, 0});
+  Step(20);
+  EXPECT_EQ(PositionOf(frozen), glm::vec3(0, 0, 0));
+  EXPECT_GT(PositionOf(pusher).x, 0.9f);
+  EXPECT_EQ(frozen.Velocity(), glm::vec3(0.0f));
+
+  frozen.GetTransform().SetPosition({-3, 0, 1});  // the walk to the line-up moves it directly
+  Step();
+  EXPECT_EQ(PositionOf(frozen), glm::vec3(-3, 0, 1));
+
+  frozen.SetLock(Body::Lock::MoveXZ);
+  frozen.SetVelocity({0, 5, 1});  // the height part is dropped
+  Step(6);
+  EXPECT_NEAR(PositionOf(frozen).z, 1.1f, 1e-4f);
+  EXPECT_EQ(PositionOf(frozen).y, 0.0f);
+}
+
+TEST(PhysicsWorldLifetimeTest, WorldOrSceneMayGoFirst) {
+  auto world = std::make_unique<PhysicsWorld>();
+  auto scene = std::make_unique<Scene>();
+  scene->Context().physics = world.get();
+  GameObject& object = scene->CreateObject("U");
+  object.AddComponent<Body>();
+  object.AddComponent<TriggerVolume>();
+  world.reset();
+  scene->Destroy(object);
+  scene->FlushDestroyed();  // removal after the world is gone touches nothing
+
+  world = std::make_unique<PhysicsWorld>();
+  scene->Context().physics = world.get();
+  scene->CreateObject("V").AddComponent<Body>();
+  EXPECT_EQ(world->ColliderCount(), 1u);
+  scene.reset();  // teardown without hooks still leaves the world
+  EXPECT_EQ(world->ColliderCount(), 0u);
+}
+
+}  // namespace
+}  // namespace engine::physics
