@@ -32,6 +32,7 @@ GameObject& TemplateBuilder::Build(const Template& objectTemplate, Transform* pa
   GameObject& root = BuildNode(objectTemplate.root, objectTemplate.file, "object", objectTemplate.name,
                                parent, 0);
   ResolveReferences();
+  ValidateComponents();
   if (awake) _scene.AwakeTree(root);
   return root;
 }
@@ -111,6 +112,7 @@ GameObject& TemplateBuilder::BuildNode(const nlohmann::json& node, const std::st
         attached.Describe(reader);
         reader.ReportUnknownKeys({"type"});
         for (auto& reference : references) _deferred.push_back({object, file, std::move(reference)});
+        _authored.push_back({&attached, &c, file, cpath});
       }
     }
   }
@@ -149,6 +151,14 @@ void TemplateBuilder::ResolveReferences() {
     }
   }
   _deferred.clear();
+}
+
+void TemplateBuilder::ValidateComponents() {
+  for (const Authored& a : _authored) {
+    JsonFieldReader reader(*a.json, a.file, a.path, &_content, _errors, nullptr);
+    a.component->Validate(reader);
+  }
+  _authored.clear();
 }
 
 GameObject& Scene::Instantiate(const Template& objectTemplate, Transform* parent) {

@@ -15,7 +15,7 @@ class Scene;
 class Transform;
 
 // Builds scene objects from a template: objects first, then authored fields, then the
-// object references between them, then Awake for all.
+// object references between them, then each component's Validate, then Awake for all.
 class TemplateBuilder {
  public:
   TemplateBuilder(Scene& scene, const Content& content, ContentErrors& errors);
@@ -29,15 +29,23 @@ class TemplateBuilder {
     std::string file;
     JsonFieldReader::DeferredObject reference;
   };
+  struct Authored {
+    Component* component;
+    const nlohmann::json* json;
+    std::string file;
+    std::string path;
+  };
 
   GameObject& BuildNode(const nlohmann::json& node, const std::string& file, const std::string& path,
                         const std::string& defaultName, Transform* parent, int depth);
   void ResolveReferences();
+  void ValidateComponents();
 
   Scene& _scene;
   const Content& _content;
   ContentErrors& _errors;
   std::vector<Deferred> _deferred;
+  std::vector<Authored> _authored;
 };
 
 }  // namespace engine

@@ -38,6 +38,9 @@ class Component {
 
   // The authored fields of this component type.
   virtual void Describe(Fields& /*fields*/) {}
+  // Rules that need the whole template: called once its objects exist and every reference is
+  // resolved, before Awake; report with faults.Fault(field, rule).
+  virtual void Validate(Fields& /*faults*/) {}
 
   virtual void Awake() {}
   virtual void OnEnable() {}

@@ -49,6 +49,9 @@ struct Holder : Component {
     f.Field("_model", model);
   }
   void Awake() override { awoke = target && sibling; }  // references are set before Awake
+  void Validate(Fields& f) override {
+    if (!target) f.Fault("_target", "needs a target");  // resolved before the check
+  }
 };
 
 class ContentTest : public ::testing::Test {
@@ -106,6 +109,7 @@ TEST_F(ContentTest, NamesEveryFaultWithFilePathAndRule) {
   Write("PFB_Broken.json", R"({"object": {"components": [{"type": "Holder", "_target": "Missing"}, {"type": "Nope"}],
       "children": [{"name": "Plain"}]}})");
   Write("PFB_WrongKind.json", R"({"object": {"components": [{"type": "Holder", "_target": "Plain"}], "children": [{"name": "Plain"}]}})");
+  Write("PFB_Untargeted.json", R"({"object": {"children": [{"name": "Child", "components": [{"type": "Holder"}]}]}})");
   Write("notjson.json", "{");
 
   EXPECT_FALSE(content.Load(root / "content", errors));
@@ -119,6 +123,7 @@ TEST_F(ContentTest, NamesEveryFaultWithFilePathAndRule) {
            "content/PFB_Broken.json: object.components[0]._target: no object at \"Missing\" from PFB_Broken",
            "content/PFB_Broken.json: object.components[1].type: unknown component type \"Nope\"",
            "content/PFB_WrongKind.json: object.components[0]._target: object \"Plain\" has no component of the field's type",
+           "content/PFB_Untargeted.json: object.children[0].components[0]._target: needs a target",
            "content/notjson.json: not valid JSON",
        }) {
     EXPECT_NE(text.find(expected), std::string::npos) << "missing: " << expected << "\nall:\n" << text;

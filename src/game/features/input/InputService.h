@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/core/ITickable.h"
+#include "game/features/input/IInputService.h"
+
+namespace zor::input {
+
+// Reads the scene's engine::Input once per tick and raises down, hold and up, in that order,
+// each on its own check: a frame with both a press and a release raises both.
+class InputService : public IInputService, public core::ITickable {
+ public:
+  void HandleDependenciesInjected() override {}
+
+  ClickEvent& OnClickDown() override { return _onClickDown; }
+  ClickEvent& OnClickHold() override { return _onClickHold; }
+  ClickEvent& OnClickUp() override { return _onClickUp; }
+
+  // Registers with TickService; never unregistered.
+  void Run() override;
+  void Tick(float deltaTime, float unscaledDeltaTime) override;
+  [[nodiscard]] bool IsPointerOverUIObject(glm::vec2 position) override;
+
+ private:
+  ClickEvent _onClickDown;
+  ClickEvent _onClickHold;
+  ClickEvent _onClickUp;
+};
+
+}  // namespace zor::input
