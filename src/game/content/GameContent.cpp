@@ -2,11 +2,15 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/EngineComponents.h"
+#include "game/features/currency/CurrencyContent.h"
+#include "game/features/user/UserContent.h"
 
 namespace zor {
 
 void RegisterGameContent(engine::Content& content) {
   engine::RegisterEngineComponents(content.Components());
+  currency::RegisterCurrencyContent(content);
+  user::RegisterUserContent(content);
 }
 
 }  // namespace zor

@@ -44,16 +44,29 @@ class ICurrencyService : public zor::core::IZorService {
   virtual bool TryBuyingAGoldModel(const BuyGoldModel& model) = 0;
 
   // Counts the economy buildings on the board; the building service assigns it while it is
-  // injected, before any round can end.
-  std::function<int()> GetNumberOfEconomyBuildings;
+  // injected, before any round can end:
+  // `currency->GetNumberOfEconomyBuildings() = [this] { return ...; };`
+  std::function<int()>& GetNumberOfEconomyBuildings() { return _getNumberOfEconomyBuildings; }
+  [[nodiscard]] const std::function<int()>& GetNumberOfEconomyBuildings() const {
+    return _getNumberOfEconomyBuildings;
+  }
 
   // Changed carries the new total; Earned the gain, raised only when the value grew.
-  zor::core::Event<double> OnGoldChanged;
-  zor::core::Event<double> OnGoldEarned;
-  zor::core::Event<double> OnDiamondsChanged;
-  zor::core::Event<double> OnDiamondsEarned;
-  zor::core::Event<int> OnTokensChanged;
-  zor::core::Event<int> OnTokensEarned;
+  zor::core::Event<double>& OnGoldChanged() { return _onGoldChanged; }
+  zor::core::Event<double>& OnGoldEarned() { return _onGoldEarned; }
+  zor::core::Event<double>& OnDiamondsChanged() { return _onDiamondsChanged; }
+  zor::core::Event<double>& OnDiamondsEarned() { return _onDiamondsEarned; }
+  zor::core::Event<int>& OnTokensChanged() { return _onTokensChanged; }
+  zor::core::Event<int>& OnTokensEarned() { return _onTokensEarned; }
+
+ private:
+  std::function<int()> _getNumberOfEconomyBuildings;
+  zor::core::Event<double> _onGoldChanged;
+  zor::core::Event<double> _onGoldEarned;
+  zor::core::Event<double> _onDiamondsChanged;
+  zor::core::Event<double> _onDiamondsEarned;
+  zor::core::Event<int> _onTokensChanged;
+  zor::core::Event<int> _onTokensEarned;
 };
 
 }  // namespace zor::currency

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class Content;
+}
+
+namespace zor::user {
+
+void RegisterUserContent(engine::Content& content);
+
+}  // namespace zor::user
