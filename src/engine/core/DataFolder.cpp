@@ -78,7 +78,7 @@ bool DataFolder::CreateDirectories(const std::filesystem::path& folder, std::str
   std::error_code code;
   std::filesystem::create_directories(folder, code);
   if (code) {
-    error = "cannot create folder \"" + folder.string() + "\": " + code.message();
+    error = "Cannot create folder \"" + folder.string() + "\": " + code.message();
     return false;
   }
   return true;
@@ -115,22 +115,22 @@ bool DataFolder::WriteAll(const std::filesystem::path& file, std::string_view by
   temporary += ".tmp";
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
-    error = Failure("cannot create", temporary, errno);
+    error = Failure("Cannot create", temporary, errno);
     return false;
   }
   if (!WriteFully(fd, bytes) || ::fsync(fd) != 0) {
-    error = Failure("cannot write", temporary, errno);
+    error = Failure("Cannot write", temporary, errno);
     ::close(fd);
     ::unlink(temporary.c_str());
     return false;
   }
   if (::close(fd) != 0) {
-    error = Failure("cannot write", temporary, errno);
+    error = Failure("Cannot write", temporary, errno);
     ::unlink(temporary.c_str());
     return false;
   }
   if (::rename(temporary.c_str(), file.c_str()) != 0) {
-    error = Failure("cannot replace", file, errno);
+    error = Failure("Cannot replace", file, errno);
     ::unlink(temporary.c_str());
     return false;
   }
