@@ -20,6 +20,8 @@ class HeadlessPlatform : public engine::IPlatform {
   // type keys. Return false to end the run as if the window were closed.
   using InputFeeder = std::function<bool(engine::Input&)>;
 
+  // clipLengths: AudioClipLibrary::Load(contentDir / "audio").Lengths() (parsing only, nothing
+  // is synthesised), so sound timers run as long as in a window.
   explicit HeadlessPlatform(std::map<std::string, float, std::less<>> clipLengths = {});
 
   void SetInputFeeder(InputFeeder feeder) { _feeder = std::move(feeder); }

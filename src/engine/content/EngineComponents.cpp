@@ -5,6 +5,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/StaticCollider.h"
 #include "engine/physics/TriggerVolume.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<physics::Body>("Body");
   registry.Register<physics::TriggerVolume>("TriggerVolume");
   registry.Register<physics::StaticCollider>("StaticCollider");
+  registry.Register<MeshRenderer>("MeshRenderer");
 }
 
 }  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/render/Color.h"
+#include "engine/render/Primitive.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+// Shows one unit primitive at its object's placement, in one colour. `_offset`, `_rotation`
+// (Euler degrees) and `_scale` place the primitive inside the object, so one object can be
+// built from several renderers on child objects or, for a single shape, just this one.
+// `_sortingOrder` paints whole layers under others whatever their depth: the ground and the
+// board tiles below, cell highlights on them, units and buildings above (painter's sorting by
+// triangle depth alone would let a large tile cover a unit standing on its far half).
+class MeshRenderer : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  [[nodiscard]] PrimitiveKind Primitive() const { return _primitive; }
+  void SetPrimitive(PrimitiveKind kind) { _primitive = kind; }
+  [[nodiscard]] const Color& GetColor() const { return _color; }
+  void SetColor(const Color& color) { _color = color; }
+  [[nodiscard]] bool Visible() const { return _visible; }
+  void SetVisible(bool visible) { _visible = visible; }
+  void SetOffset(const glm::vec3& offset) { _offset = offset; }
+  void SetScale(const glm::vec3& scale) { _scale = scale; }
+  void SetRotation(const glm::quat& rotation) { _rotation = rotation; }
+  [[nodiscard]] int SortingOrder() const { return _sortingOrder; }
+  void SetSortingOrder(int order) { _sortingOrder = order; }
+
+  // Primitive space to world space.
+  [[nodiscard]] glm::mat4 PrimitiveToWorld() const;
+
+ private:
+  PrimitiveKind _primitive = PrimitiveKind::Box;
+  Color _color = kWhite;
+  glm::vec3 _offset{0.0f};
+  glm::quat _rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 _scale{1.0f};
+  bool _visible = true;
+  int _sortingOrder = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Color.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Camera;
+class Scene;
+
+// Draws the 3D part of a frame: every visible MeshRenderer on an active object, projected
+// through the camera (orthographic), flat-shaded by one directional light, faces turned away
+// from the camera left out, and painted by sorting order, then back to front by triangle
+// depth; then whatever the overlay hooks add (particles, then the UI) in
+// the order they were added, on top.
+class SceneRenderer {
+ public:
+  // Adds drawing after the scene's meshes. `screenSize` is the logical screen.
+  using Overlay = std::function<void(DrawList& list, glm::vec2 screenSize)>;
+
+  // Direction the light travels, in world space; need not be unit length.
+  void SetLightDirection(const glm::vec3& direction) { _lightDirection = glm::normalize(direction); }
+  void SetBackground(const Color& color) { _background = color; }
+  void AddOverlay(Overlay overlay) { _overlays.push_back(std::move(overlay)); }
+
+  // Clears `list` and fills it. No camera: only the background and the overlays.
+  void Render(const Scene& scene, const Camera* camera, glm::vec2 screenSize, DrawList& list);
+
+  // The shade a face of `normal` gets from the light (ambient plus diffuse), 0..1.
+  [[nodiscard]] float Shade(const glm::vec3& normal) const;
+
+ private:
+  struct SortedTriangle {
+    int sortingOrder;
+    float depth;
+    std::uint32_t first;  // into _projected
+  };
+
+  glm::vec3 _lightDirection = glm::normalize(glm::vec3(0.4f, -1.0f, 0.6f));
+  Color _background{0.16f, 0.2f, 0.3f, 1.0f};
+  std::vector<Overlay> _overlays;
+  // Reused every frame.
+  std::vector<DrawVertex> _projected;
+  std::vector<SortedTriangle> _order;
+};
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/camera/Camera.h"
+#include "engine/math/Rotation.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+constexpr glm::vec2 kScreen{1080.0f, 1920.0f};
+
+class SceneRendererTest : public testing::Test {
+ protected:
+  // Looking straight down from above: world +x is screen right, world +z screen up, 192 logical
+  // pixels a world unit (orthographic size 5 over 1920 pixels).
+  SceneRendererTest() {
+    GameObject& object = scene.CreateObject("Camera");
+    object.GetTransform().SetPosition({0.0f, 10.0f, 0.0f});
+    object.GetTransform().SetRotation(EulerRotation({90.0f, 0.0f, 0.0f}));
+    camera = &object.AddComponent<Camera>();
+    camera->SetScreenSize(kScreen);
+  }
+
+  MeshRenderer& Add(PrimitiveKind kind, glm::vec3 position, Color color, Transform* parent = nullptr) {
+    GameObject& object = scene.CreateObject("Mesh", parent);
+    object.GetTransform().SetPosition(position);
+    MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
+    renderer.SetPrimitive(kind);
+    renderer.SetColor(color);
+    return renderer;
+  }
+
+  // The colour of the topmost triangle covering a drawing point, or nothing.
+  std::optional<Color> ColorAt(glm::vec2 point) const {
+    std::optional<Color> top;
+    const auto& v = list.Vertices();
+    for (size_t i = 0; i + 2 < v.size(); i += 3) {
+      const auto side = [&](glm::vec2 a, glm::vec2 b) {
+        return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+      };
+      const float s0 = side(v[i].position, v[i + 1].position), s1 = side(v[i + 1].position, v[i + 2].position),
+                  s2 = side(v[i + 2].position, v[i].position);
+      if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)) top = v[i].color;
+    }
+    return top;
+  }
+
+  Scene scene;
+  Camera* camera = nullptr;
+  SceneRenderer renderer;
+  DrawList list;
+};
+
+TEST_F(SceneRendererTest, BoxSeenFromAboveShowsOnlyItsTopWhereTheCameraSaysInItsShadedColour) {
+  Add(PrimitiveKind::Box, {1.0f, 0.0f, 2.0f}, {1.0f, 0.0f, 0.0f, 1.0f});
+  renderer.Render(scene, camera, kScreen, list);
+
+  ASSERT_EQ(list.TriangleCount(), 2u) << "only the top face faces the camera";
+  // x: 540 + 192 * 1; y down: 960 - 192 * 2.
+  const glm::vec2 centre{732.0f, 576.0f};
+  const float shade = renderer.Shade({0, 1, 0});
+  const std::optional<Color> inside = ColorAt(centre);
+  ASSERT_TRUE(inside.has_value());
+  EXPECT_FLOAT_EQ(inside->x, shade);
+  EXPECT_EQ(inside->y, 0.0f);
+  EXPECT_TRUE(ColorAt(centre + glm::vec2(95.0f, -95.0f)).has_value());
+  EXPECT_FALSE(ColorAt(centre + glm::vec2(100.0f, 0.0f)).has_value());
+  EXPECT_FALSE(ColorAt({540.0f, 960.0f}).has_value());
+}
+
+TEST_F(SceneRendererTest, NearerShapesCoverFartherOnesWhateverTheSceneOrder) {
+  Add(PrimitiveKind::Box, {0.0f, 2.0f, 0.0f}, {0.0f, 1.0f, 0.0f, 1.0f});  // nearer the camera, made first
+  Add(PrimitiveKind::Box, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
+  renderer.Render(scene, camera, kScreen, list);
+  const std::optional<Color> seen = ColorAt({540.0f, 960.0f});
+  ASSERT_TRUE(seen.has_value());
+  EXPECT_GT(seen->y, 0.0f) << "the far box was painted over the near one";
+}
+
+TEST_F(SceneRendererTest, SortingOrderPaintsLayersUnderOthersWhateverTheirDepth) {
+  MeshRenderer& tile = Add(PrimitiveKind::Plane, {0.0f, 0.5f, 0.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
+  tile.SetSortingOrder(-1);
+  tile.SetScale({4.0f, 1.0f, 4.0f});
+  Add(PrimitiveKind::Box, {0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 1.0f});  // below the tile, but in a later layer
+  renderer.Render(scene, camera, kScreen, list);
+  EXPECT_GT(ColorAt({540.0f, 960.0f})->x, 0.0f);
+  EXPECT_GT(ColorAt({540.0f + 300.0f, 960.0f})->z, 0.0f);
+}
+
+TEST_F(SceneRendererTest, HiddenInactiveAndTransparentRenderersAreLeftOut) {
+  Add(PrimitiveKind::Box, {-2.0f, 0.0f, 0.0f}, {1, 1, 1, 1}).SetVisible(false);
+  Add(PrimitiveKind::Box, {2.0f, 0.0f, 0.0f}, {1, 1, 1, 0});
+  MeshRenderer& disabled = Add(PrimitiveKind::Box, {0.0f, 0.0f, 2.0f}, {1, 1, 1, 1});
+  disabled.SetEnabled(false);
+  GameObject& parent = scene.CreateObject("Parent");
+  Add(PrimitiveKind::Sphere, {0.0f, 0.0f, -2.0f}, {1, 1, 1, 1}, &parent.GetTransform());
+  parent.SetActive(false);
+  renderer.Render(scene, camera, kScreen, list);
+  EXPECT_EQ(list.TriangleCount(), 0u);
+
+  parent.SetActive(true);
+  renderer.Render(scene, camera, kScreen, list);
+  EXPECT_GT(list.TriangleCount(), 0u);
+}
+
+TEST_F(SceneRendererTest, ShadingFollowsTheLightAndScaleAndOffsetPlaceThePrimitive) {
+  renderer.SetLightDirection({0.0f, -1.0f, 0.0f});
+  EXPECT_FLOAT_EQ(renderer.Shade({0, 1, 0}), 1.0f);
+  EXPECT_FLOAT_EQ(renderer.Shade({1, 0, 0}), renderer.Shade({0, -1, 0}));
+  EXPECT_LT(renderer.Shade({1, 0, 0}), 1.0f);
+
+  MeshRenderer& box = Add(PrimitiveKind::Box, {0.0f, 0.0f, 0.0f}, {1, 1, 1, 1});
+  box.SetScale({2.0f, 1.0f, 1.0f});
+  box.SetOffset({1.0f, 0.0f, 0.0f});
+  renderer.Render(scene, camera, kScreen, list);
+  EXPECT_TRUE(ColorAt({540.0f + 192.0f * 1.9f, 960.0f}).has_value());
+  EXPECT_FALSE(ColorAt({540.0f - 192.0f * 0.1f, 960.0f}).has_value());
+}
+
+TEST_F(SceneRendererTest, OverlaysDrawAfterTheMeshesInTheOrderAdded) {
+  Add(PrimitiveKind::Box, {0.0f, 0.0f, 0.0f}, {1, 0, 0, 1});
+  std::vector<int> calls;
+  renderer.AddOverlay([&](DrawList& l, glm::vec2 size) {
+    calls.push_back(1);
+    EXPECT_EQ(size, kScreen);
+    l.AddRect({0, 0, 1080, 1920}, {0, 1, 0, 1});
+  });
+  renderer.AddOverlay([&](DrawList& l, glm::vec2) {
+    calls.push_back(2);
+    TextDraw text;
+    text.text = "hi";
+    l.AddText(text);
+  });
+  renderer.Render(scene, camera, kScreen, list);
+  EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+  EXPECT_EQ(ColorAt({540.0f, 960.0f}), (Color{0, 1, 0, 1}));
+  ASSERT_EQ(list.Commands().size(), 2u) << "meshes and the rect share one triangle batch, then the text";
+  EXPECT_EQ(list.Commands().back().kind, DrawList::Kind::Text);
+
+  renderer.Render(scene, nullptr, kScreen, list);
+  EXPECT_EQ(list.TriangleCount(), 2u) << "without a camera only the overlays draw";
+}
+
+}  // namespace
+}  // namespace engine
