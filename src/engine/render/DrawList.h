@@ -50,6 +50,7 @@ struct TextDraw {
   TextAlign horizontal = TextAlign::Center;
   TextAlign vertical = TextAlign::Center;
   bool wrap = false;         // break lines at the rect's width
+  bool bold = false;
   float outlineWidth = 0.0f; // logical pixels; 0 draws no outline
   Color outlineColor = kBlack;
 };
