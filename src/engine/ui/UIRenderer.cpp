@@ -14,8 +14,6 @@ namespace {
 
 constexpr float kDegrees = 180.0f / 3.14159265358979f;
 
-engine::Color ToColor(const glm::vec4& c) { return {c.r, c.g, c.b, c.a}; }
-
 // Maps the rectangle's unit square (u right, v up) to draw points (y down).
 class Placement {
  public:
@@ -159,13 +157,13 @@ void UIRenderer::Draw(Scene& scene, DrawList& frame) {
     const Placement placement(e, screenHeight);
     if (const auto* image = dynamic_cast<const Image*>(e.graphic)) {
       if (image->Sprite().empty()) {
-        AddFilledRect(frame, placement, *image, ToColor(colour));
+        AddFilledRect(frame, placement, *image, colour);
         continue;
       }
       SpriteDraw sprite;
       sprite.sprite = image->Sprite();
       sprite.rect = placement.Rect();
-      sprite.color = ToColor(colour);
+      sprite.color = colour;
       sprite.fillMethod = ToFillMethod(image->FillMethod());
       sprite.fillAmount = image->FillAmount();
       sprite.fillOrigin = ToFillOrigin(image->FillOrigin());
@@ -178,7 +176,7 @@ void UIRenderer::Draw(Scene& scene, DrawList& frame) {
       draw.text = text->String();
       draw.rect = placement.Rect();
       draw.size = text->FontSize() * e.pixelsPerUnit;
-      draw.color = ToColor(colour);
+      draw.color = colour;
       draw.horizontal = Horizontal(text->Alignment());
       draw.vertical = Vertical(text->Alignment());
       draw.wrap = text->Wrap();
@@ -186,7 +184,7 @@ void UIRenderer::Draw(Scene& scene, DrawList& frame) {
       draw.outlineWidth = text->OutlineWidth() * e.pixelsPerUnit;
       glm::vec4 outline = text->OutlineColor();
       outline.a *= e.alpha;
-      draw.outlineColor = ToColor(outline);
+      draw.outlineColor = outline;
       frame.AddText(std::move(draw));
     }
   }
