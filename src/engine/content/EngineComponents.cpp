@@ -1,7 +1,9 @@
 #include "engine/content/EngineComponents.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/StaticCollider.h"
 #include "engine/physics/TriggerVolume.h"
@@ -35,6 +37,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<ui::PointerDownHandler>("PointerDownHandler");
   registry.Register<ui::PointerUpHandler>("PointerUpHandler");
   registry.Register<ui::EventSystem>("EventSystem");
+  registry.Register<Animator>("Animator");
+  registry.Register<ParticleEmitter>("ParticleEmitter");
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@ class Camera;
 class Content;
 class Template;
 struct TemplateRef;
+class AnimationSystem;
 namespace physics {
 class PhysicsWorld;
 }
@@ -30,6 +31,7 @@ struct SceneContext {
   Random* random = nullptr;
   Camera* mainCamera = nullptr;
   physics::PhysicsWorld* physics = nullptr;
+  AnimationSystem* animation = nullptr;
   const Content* content = nullptr;
 };
 

@@ -4,12 +4,12 @@ namespace engine {
 
 class GameObject;
 
-// Work the frame runs around the component updates (physics before them, engine tasks,
-// animators and particles after them). Systems are owned elsewhere and outlive the scene's
-// use of them.
+// Work the frame runs around the component updates (physics before them, engine tasks after
+// them, animators and particles last, so they pose what the tasks left). Systems are owned
+// elsewhere and outlive the scene's use of them.
 class SceneSystem {
  public:
-  enum class Phase { BeforeUpdate, AfterUpdate };
+  enum class Phase { BeforeUpdate, AfterUpdate, Late };
 
   virtual ~SceneSystem() = default;
   virtual void Step(float deltaTime, float unscaledDeltaTime) = 0;

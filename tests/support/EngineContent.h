@@ -1,0 +1,27 @@
+#pragma once
+
+#include <fstream>
+#include <string>
+#include <utility>
+#include <initializer_list>
+
+#include "engine/content/Content.h"
+#include "engine/content/EngineComponents.h"
+#include "support/TempFolder.h"
+
+// Content made of the given files (name, JSON text) with the engine's component types.
+class EngineContent {
+ public:
+  EngineContent(std::initializer_list<std::pair<std::string, std::string>> files) {
+    engine::RegisterEngineComponents(content.Components());
+    for (const auto& [name, text] : files) std::ofstream(_folder.Path() / name) << text;
+    loaded = content.Load(_folder.Path(), errors);
+  }
+
+  engine::Content content;
+  engine::ContentErrors errors;
+  bool loaded = false;
+
+ private:
+  TempFolder _folder;
+};
