@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/ui/UIHit.h"
+#include "engine/ui/UIRaycaster.h"
 #include "framework/core/ITickable.h"
 #include "game/features/input/IInputService.h"
 
@@ -24,6 +28,9 @@ class InputService : public IInputService, public core::ITickable {
   ClickEvent _onClickDown;
   ClickEvent _onClickHold;
   ClickEvent _onClickUp;
+  // Reused with its result list, so a warm hit test does not allocate.
+  engine::ui::UIRaycaster _raycaster;
+  std::vector<engine::ui::UIHit> _raycastResults;
 };
 
 }  // namespace zor::input

@@ -1,0 +1,136 @@
+#include "engine/input/InputScript.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "engine/input/Input.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+template <class T>
+bool ParseNumber(std::string_view word, T& out) {
+  const char* end = word.data() + word.size();
+  const auto [last, ec] = std::from_chars(word.data(), end, out);
+  return ec == std::errc() && last == end;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string Number(float value) {
+  std::ostringstream out;
+  out << value;
+  return out.str();
+}
+
+// Reads one non-empty line into `event`; returns what is wrong, or nothing.
+std::string ParseLine(const std::vector<std::string_view>& words, glm::vec2 screenSize, InputScript::Event& event) {
+  if (words.size() != 4) {
+    return "expected FRAME ACTION X Y (ACTION one of down, move, up), found " + std::to_string(words.size()) +
+           " word" + (words.size() == 1 ? "" : "s");
+  }
+  if (!ParseNumber(words[0], event.frame) || event.frame < 0) {
+    return "frame " + Quoted(words[0]) + " is not a whole number of 0 or more";
+  }
+  if (words[1] == "down") {
+    event.action = InputScript::Action::Down;
+  } else if (words[1] == "move") {
+    event.action = InputScript::Action::Move;
+  } else if (words[1] == "up") {
+    event.action = InputScript::Action::Up;
+  } else {
+    return "unknown action " + Quoted(words[1]) + " (one of down, move, up)";
+  }
+  float x = 0.0f;
+  float y = 0.0f;
+  if (!ParseNumber(words[2], x)) return "x " + Quoted(words[2]) + " is not a number";
+  if (!ParseNumber(words[3], y)) return "y " + Quoted(words[3]) + " is not a number";
+  if (!(x >= 0.0f && x <= screenSize.x && y >= 0.0f && y <= screenSize.y)) {
+    return "point (" + Number(x) + ", " + Number(y) + ") is off the " + Number(screenSize.x) + " x " +
+           Number(screenSize.y) + " screen";
+  }
+  event.point = {x, screenSize.y - y};
+  return {};
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::Parse(std::string_view text, std::string_view source, glm::vec2 screenSize,
+                                              std::string& error) {
+  InputScript script;
+  bool pointerDown = false;
+  int lineNumber = 0;
+  while (!text.empty()) {
+    const std::size_t newline = text.find('\n');
+    std::string_view line = text.substr(0, newline);
+    text = newline == std::string_view::npos ? std::string_view{} : text.substr(newline + 1);
+    ++lineNumber;
+    if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    const std::vector<std::string_view> words = Words(line);
+    if (words.empty()) continue;
+
+    Event event;
+    event.line = lineNumber;
+    std::string fault = ParseLine(words, screenSize, event);
+    if (fault.empty() && !script._events.empty() && event.frame < script._events.back().frame) {
+      fault = "frame " + std::to_string(event.frame) + " comes after frame " +
+              std::to_string(script._events.back().frame) + " (line " + std::to_string(script._events.back().line) +
+              "); frames never go back";
+    }
+    // Input ignores a second press or a release without a press: the script meant something else.
+    if (fault.empty() && event.action == Action::Down && pointerDown) fault = "down while the pointer is already down";
+    if (fault.empty() && event.action == Action::Up && !pointerDown) fault = "up while the pointer is not down";
+    if (!fault.empty()) {
+      error = std::string(source) + ":" + std::to_string(lineNumber) + ": " + fault;
+      return std::nullopt;
+    }
+    if (event.action != Action::Move) pointerDown = event.action == Action::Down;
+    script._events.push_back(event);
+  }
+  return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, glm::vec2 screenSize,
+                                             std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = file.string() + ": cannot read the script";
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), file.string(), screenSize, error);
+}
+
+void InputScript::Feed(int frame, Input& input) {
+  while (_next < _events.size() && _events[_next].frame <= frame) {
+    const Event& event = _events[_next++];
+    switch (event.action) {
+      case Action::Down:
+        input.PointerPress(event.point);
+        break;
+      case Action::Move:
+        input.PointerMove(event.point);
+        break;
+      case Action::Up:
+        input.PointerRelease(event.point);
+        break;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/input/InputScript.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+
+namespace engine {
+namespace {
+
+constexpr glm::vec2 kScreen{1080.0f, 1920.0f};
+
+TEST(InputScriptTest, ReadsEventsAsGamePointsSkippingCommentsAndBlankLines) {
+  std::string error;
+  const auto script = InputScript::Parse(
+      "# tap the middle of the board\n"
+      "\n"
+      "3 down 540 1920   # bottom edge\r\n"
+      "3 move 100.5 0\n"
+      "10\tup 0 960\n",
+      "tap.txt", kScreen, error);
+  ASSERT_TRUE(script) << error;
+  const auto& events = script->Events();
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].frame, 3);
+  EXPECT_EQ(events[0].action, InputScript::Action::Down);
+  EXPECT_EQ(events[0].point, glm::vec2(540.0f, 0.0f));
+  EXPECT_EQ(events[1].point, glm::vec2(100.5f, 1920.0f));
+  EXPECT_EQ(events[2].frame, 10);
+  EXPECT_EQ(events[2].action, InputScript::Action::Up);
+  EXPECT_EQ(events[2].point, glm::vec2(0.0f, 960.0f));
+  EXPECT_EQ(events[2].line, 5);
+}
+
+TEST(InputScriptTest, NamesTheFileLineAndFaultOfTheFirstBadLine) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"1 down 10 10\n2 press 5 5\n", "s.txt:2: unknown action \"press\" (one of down, move, up)"},
+      {"1 down 10\n", "s.txt:1: expected FRAME ACTION X Y (ACTION one of down, move, up), found 3 words"},
+      {"1 down 10 10 20\n", "s.txt:1: expected FRAME ACTION X Y (ACTION one of down, move, up), found 5 words"},
+      {"-1 down 10 10\n", "s.txt:1: frame \"-1\" is not a whole number of 0 or more"},
+      {"1.5 down 10 10\n", "s.txt:1: frame \"1.5\" is not a whole number of 0 or more"},
+      {"99999999999 down 10 10\n", "s.txt:1: frame \"99999999999\" is not a whole number of 0 or more"},
+      {"1 down ten 10\n", "s.txt:1: x \"ten\" is not a number"},
+      {"1 down 10 10px\n", "s.txt:1: y \"10px\" is not a number"},
+      {"1 down 1081 10\n", "s.txt:1: point (1081, 10) is off the 1080 x 1920 screen"},
+      {"1 move 5 -1\n", "s.txt:1: point (5, -1) is off the 1080 x 1920 screen"},
+      {"# ok\n9 down 1 1\n4 up 1 1\n", "s.txt:3: frame 4 comes after frame 9 (line 2); frames never go back"},
+      {"1 down 1 1\n2 down 1 1\n", "s.txt:2: down while the pointer is already down"},
+      {"1 move 1 1\n2 up 1 1\n", "s.txt:2: up while the pointer is not down"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(InputScript::Parse(c.text, "s.txt", kScreen, error)) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
+TEST(InputScriptTest, MissingFileIsNamed) {
+  std::string error;
+  EXPECT_FALSE(InputScript::Load("/nonexistent/script.txt", kScreen, error));
+  EXPECT_EQ(error, "/nonexistent/script.txt: cannot read the script");
+}
+
+TEST(InputScriptTest, FeedsEachFrameItsEventsInOrder) {
+  std::string error;
+  auto script = InputScript::Parse("1 down 100 1800\n1 up 100 1800\n3 down 200 1900\n3 move 300 1900\n", "s.txt",
+                                   kScreen, error);
+  ASSERT_TRUE(script) << error;
+  Input input;
+  struct Frame {
+    bool down, held, up;
+    glm::vec2 position;
+  };
+  // A press and a release of one frame are spread over two by Input.
+  const Frame expected[] = {
+      {false, false, false, {0.0f, 0.0f}},  {true, true, false, {100.0f, 120.0f}},
+      {false, false, true, {100.0f, 120.0f}}, {true, true, false, {300.0f, 20.0f}},
+      {false, true, false, {300.0f, 20.0f}},
+  };
+  for (int frame = 0; frame < 5; ++frame) {
+    input.BeginFrame();
+    script->Feed(frame, input);
+    const Frame& e = expected[frame];
+    EXPECT_EQ(input.PointerDown(), e.down) << frame;
+    EXPECT_EQ(input.PointerHeld(), e.held) << frame;
+    EXPECT_EQ(input.PointerUp(), e.up) << frame;
+    EXPECT_EQ(input.PointerPosition(), e.position) << frame;
+  }
+  EXPECT_TRUE(script->Done());
+}
+
+}  // namespace
+}  // namespace engine
