@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,16 @@ class BuyGoldModel : public engine::Record {
   [[nodiscard]] const std::string& Icon() const { return _icon; }
   [[nodiscard]] double Price() const { return _price; }
   [[nodiscard]] double Amount() const { return _amount; }
+
+  // For tests and tools that build packs in code rather than from content.
+  struct Authoring {
+    int id = 0;
+    std::string name;
+    std::string icon;
+    double price = 0.0;
+    double amount = 0.0;
+  };
+  static std::shared_ptr<BuyGoldModel> Make(Authoring authoring);
 
  private:
   int _id = 0;

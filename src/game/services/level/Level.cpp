@@ -1,0 +1,25 @@
+#include "game/services/level/Level.h"
+
+#include <utility>
+
+#include "game/features/buildings/models/BuildingModel.h"
+
+namespace zor::level {
+
+void Level::Describe(engine::Fields& fields) {
+  fields.Field("_map", _map);
+  fields.Field("_bumper1", _bumper1);
+  fields.Field("_bumper2", _bumper2);
+  fields.Field("_bumper3", _bumper3);
+}
+
+void Level::Validate(engine::Fields& faults, const std::string& path) const {
+  if (!_map) faults.Fault(path + "._map", "must name a map template");
+  const std::pair<const char*, const std::shared_ptr<buildings::BuildingModel>*> bumpers[] = {
+      {"._bumper1", &_bumper1}, {"._bumper2", &_bumper2}, {"._bumper3", &_bumper3}};
+  for (const auto& [name, bumper] : bumpers) {
+    if (*bumper == nullptr) faults.Fault(path + name, "must name a BuildingModel");
+  }
+}
+
+}  // namespace zor::level

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/core/LogCapture.h"
+#include "engine/scene/Scene.h"
+#include "framework/core/ZorInjectAttribute.h"
+#include "game/features/user/User.h"
+#include "game/features/user/UserService.h"
+#include "support/TempDataFolder.h"
+
+namespace zor::user {
+namespace {
+
+std::vector<std::string> TwelveIcons() {
+  std::vector<std::string> icons;
+  for (int i = 1; i <= 12; ++i) icons.push_back("icon" + std::to_string(i));
+  return icons;
+}
+
+std::shared_ptr<UserModel> Opponent(std::string name, int trophies) {
+  return UserModel::Make({.name = std::move(name), .icon = "icon3", .trophies = trophies});
+}
+
+struct Settings : core::ISettingsRecord {
+  std::shared_ptr<UserServiceSettings> user = UserServiceSettings::Make(
+      {.models = {Opponent("Ann", 50), Opponent("Bob", 100), Opponent("Cid", 50)},
+       .profileIcons = TwelveIcons(),
+       .trophiesPerVictory = 30,
+       .trophiesPerDefeat = -10});
+  void DeclareFields(core::SettingsFields& fields) const override {
+    fields.Field("_userServiceSettings", user);
+  }
+};
+
+// One app run's user service on the test's data folder, injected and started as the
+// installer does it.
+struct AppRun {
+  explicit AppRun(const Settings& settings) {
+    std::array<core::IZorService*, 1> services{&users};
+    core::ZorInjectAttribute::Inject(services, nullptr, settings);
+    users.Init();
+  }
+  UserService users;
+};
+
+class UserServiceTest : public ::testing::Test {
+ protected:
+  UserServiceTest() {
+    scene.Context().random = &random;
+    engine::Scene::SetCurrent(&scene);
+  }
+  ~UserServiceTest() override {
+    engine::Scene::SetCurrent(nullptr);
+    User::ResetForTests();
+  }
+
+  static std::string Profile(const std::string& name, int icon, int trophies) {
+    return "{\n  \"Username\": \"" + name + "\",\n  \"IconIndex\": " + std::to_string(icon) +
+           ",\n  \"Trophies\": " + std::to_string(trophies) + "\n}";
+  }
+
+  TempDataFolder data;
+  engine::Random random{7};
+  engine::Scene scene;
+  Settings settings;
+};
+
+TEST_F(UserServiceTest, WithoutAProfileThePlayerGetsANewNameAnIconAndNoTrophies) {
+  struct Case {
+    const char* name;
+    const char* file;  // nullptr: no file at all
+  };
+  const Case cases[] = {
+      {"first start", nullptr},
+      {"empty name", "{\n  \"Username\": \"\",\n  \"IconIndex\": 4,\n  \"Trophies\": 500\n}"},
+      {"null name", "{\n  \"Username\": null,\n  \"IconIndex\": 4,\n  \"Trophies\": 500\n}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(data.Path() / "saveData");
+    if (c.file != nullptr) data.Write("userService", c.file);
+
+    AppRun run(settings);
+    const User& player = *run.users.GetUser();
+    std::smatch digits;
+    ASSERT_TRUE(std::regex_match(player.Name(), digits, std::regex("Player([0-9]{4})")))
+        << player.Name();
+    EXPECT_GE(std::stoi(digits[1]), 1000);
+    EXPECT_LE(std::stoi(digits[1]), 9998);
+    EXPECT_GE(player.IconIndex(), 0);
+    EXPECT_LT(player.IconIndex(), 12);
+    EXPECT_EQ(player.Icon(), TwelveIcons()[static_cast<std::size_t>(player.IconIndex())]);
+    EXPECT_EQ(player.Trophies(), 0);
+    EXPECT_EQ(data.Read("userService"), Profile(player.Name(), player.IconIndex(), 0));
+  }
+}
+
+TEST_F(UserServiceTest, StoredProfileLoadsAndAnIconIndexOutsideTheListIsClampedAtOnce) {
+  struct Case {
+    int stored;
+    int loaded;
+  };
+  for (const Case c : {Case{5, 5}, Case{40, 11}, Case{-3, 0}}) {
+    SCOPED_TRACE(c.stored);
+    data.Write("userService", Profile("Zed", c.stored, 420));
+    AppRun run(settings);
+    const User& player = *run.users.GetUser();
+    EXPECT_EQ(player.Name(), "Zed");
+    EXPECT_EQ(player.Trophies(), 420);
+    EXPECT_EQ(player.IconIndex(), c.loaded);
+    EXPECT_EQ(player.Icon(), TwelveIcons()[static_cast<std::size_t>(c.loaded)]);
+    EXPECT_EQ(data.Read("userService"), Profile("Zed", c.loaded, 420));
+  }
+}
+
+TEST_F(UserServiceTest, SetUserIconIndexClampsToTheIconList) {
+  AppRun run(settings);
+  struct Case {
+    int asked;
+    int stored;
+  };
+  for (const Case c : {Case{-5, 0}, Case{100, 11}, Case{4, 4}, Case{11, 11}}) {
+    SCOPED_TRACE(c.asked);
+    run.users.SetUserIconIndex(c.asked);
+    EXPECT_EQ(run.users.GetUser()->IconIndex(), c.stored);
+    EXPECT_EQ(run.users.GetUser()->Icon(), TwelveIcons()[static_cast<std::size_t>(c.stored)]);
+    EXPECT_EQ(data.Read("userService"),
+              Profile(run.users.GetUser()->Name(), c.stored, run.users.GetUser()->Trophies()));
+  }
+}
+
+TEST_F(UserServiceTest, TrophiesAndNameAreSavedAsGivenWithoutBounds) {
+  data.Write("userService", Profile("Zed", 2, 5));
+  AppRun run(settings);
+  run.users.AddTrophies(run.users.TrophiesPerDefeat());
+  run.users.SetUsername("Zoë");
+
+  EXPECT_EQ(run.users.GetUser()->Trophies(), -5);
+  EXPECT_EQ(data.Read("userService"), Profile("Zo?", 2, -5));
+
+  AppRun next(settings);
+  EXPECT_EQ(next.users.GetUser()->Name(), "Zo?");
+  EXPECT_EQ(next.users.GetUser()->Trophies(), -5);
+}
+
+TEST_F(UserServiceTest, DamagedProfileIsKeptAsideAndAFreshOneIsDrawn) {
+  const std::string damaged[] = {
+      "{\n  \"Username\": \"Zed\",\n  \"Trophies\": 12",
+      "{\n  \"Username\": \"Zed\",\n  \"IconIndex\": \"two\",\n  \"Trophies\": 1200\n}",
+  };
+  for (const std::string& text : damaged) {
+    SCOPED_TRACE(text);
+    std::filesystem::remove_all(data.Path() / "saveData");
+    data.Write("userService", text);
+    engine::LogCapture log;
+
+    AppRun run(settings);
+    EXPECT_NE(run.users.GetUser()->Name(), "Zed");
+    EXPECT_EQ(run.users.GetUser()->Trophies(), 0);
+    EXPECT_EQ(data.ReadKept("userService"), text);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("userService.txt.bad"), std::string::npos);
+  }
+}
+
+TEST_F(UserServiceTest, SortedUsersIsStableWithOpponentsBeforeThePlayerAtATie) {
+  data.Write("userService", Profile("Zed", 0, 50));
+  AppRun run(settings);
+  std::vector<std::string> names;
+  for (const auto& user : run.users.SortedUsers()) names.push_back(user->Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Bob", "Ann", "Cid", "Zed"}));
+
+  Settings alone;
+  alone.user = UserServiceSettings::Make(
+      {.models = {}, .profileIcons = TwelveIcons(), .trophiesPerVictory = 0, .trophiesPerDefeat = 0});
+  AppRun empty(alone);
+  ASSERT_EQ(empty.users.SortedUsers().size(), 1u);
+  EXPECT_EQ(empty.users.SortedUsers()[0], empty.users.GetUser());
+}
+
+TEST_F(UserServiceTest, OpponentsCopyTheirModelsAndASingleOneIsAlwaysDrawn) {
+  Settings single;
+  single.user = UserServiceSettings::Make({.models = {Opponent("Solo", 777)},
+                                           .profileIcons = TwelveIcons(),
+                                           .trophiesPerVictory = 0,
+                                           .trophiesPerDefeat = 0});
+  AppRun run(single);
+  EXPECT_EQ(run.users.Opponent(), nullptr);
+  for (int i = 0; i < 5; ++i) {
+    run.users.GenerateNewOpponent();
+    ASSERT_EQ(run.users.Opponent(), run.users.Opponents()[0]);
+  }
+  EXPECT_EQ(run.users.Opponent()->Name(), "Solo");
+  EXPECT_EQ(run.users.Opponent()->Icon(), "icon3");
+  EXPECT_EQ(run.users.Opponent()->Trophies(), 777);
+}
+
+}  // namespace
+}  // namespace zor::user
