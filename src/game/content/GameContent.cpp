@@ -3,6 +3,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/EngineComponents.h"
 #include "game/features/currency/CurrencyContent.h"
+#include "game/features/map/MapContent.h"
 #include "game/features/user/UserContent.h"
 
 namespace zor {
@@ -10,6 +11,7 @@ namespace zor {
 void RegisterGameContent(engine::Content& content) {
   engine::RegisterEngineComponents(content.Components());
   currency::RegisterCurrencyContent(content);
+  maps::RegisterMapContent(content);
   user::RegisterUserContent(content);
 }
 

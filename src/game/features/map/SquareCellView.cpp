@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "game/features/map/MapView.h"
@@ -36,13 +37,20 @@ void SquareCellView::Describe(engine::Fields& fields) {
   fields.Field("_neighbours8", _neighbours8);
   fields.Field("_isPassable", _isPassable);
   fields.Field("_isBuildable", _isBuildable);
+  fields.Field("_renderer", _renderer);
 }
 
 void SquareCellView::Validate(engine::Fields& faults) {
+  if (!_renderer) faults.Fault("_renderer", "a cell needs its highlight renderer");
   const MapView* map = GetGameObject().GetComponentInParent<MapView>();
   if (map == nullptr) return;  // a cell template on its own has no board to check against
   ValidateNeighbours(faults, "_neighbours4", _neighbours4, *map);
   ValidateNeighbours(faults, "_neighbours8", _neighbours8, *map);
+}
+
+void SquareCellView::SetRendererMaterial(const engine::Color* material) {
+  if (material != nullptr) _renderer->SetColor(*material);
+  _renderer->SetVisible(material != nullptr);
 }
 
 }  // namespace zor::maps

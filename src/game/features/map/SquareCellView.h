@@ -2,13 +2,19 @@
 
 #include <vector>
 
+#include "engine/render/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "game/features/map/SquareCellViewNeighbour.h"
+
+namespace engine {
+class MeshRenderer;
+}
 
 namespace zor::maps {
 
-// The authored object of one board cell inside a map template: its neighbour lists and the
-// two flags the building service keeps.
+// The authored object of one board cell inside a map template: its neighbour lists, the two
+// flags the building service keeps and the highlight it shows while a building is dragged.
 class SquareCellView : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
@@ -24,11 +30,15 @@ class SquareCellView : public engine::Component {
   [[nodiscard]] bool IsBuildable() const { return _isBuildable; }
   void SetIsBuildable(bool value) { _isBuildable = value; }
 
+  // Shows the highlight surface in `material`'s colour; nullptr hides it.
+  void SetRendererMaterial(const engine::Color* material);
+
  private:
   std::vector<SquareCellViewNeighbour> _neighbours4;
   std::vector<SquareCellViewNeighbour> _neighbours8;
   bool _isPassable = true;
   bool _isBuildable = true;
+  engine::Ref<engine::MeshRenderer> _renderer;  // the highlight surface
 };
 
 }  // namespace zor::maps
