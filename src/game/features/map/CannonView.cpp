@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
+#include "framework/animation/AnimatorHelper.h"
 #include "framework/core/ZorCoroutineRunner.h"
 
 namespace zor::maps {
@@ -29,8 +30,7 @@ glm::vec3 CannonView::QueueStartPosition() const { return _queueStart->GetTransf
 glm::vec3 CannonView::FirePosition() const { return _firePosition->GetTransform().Position(); }
 
 void CannonView::PlayAnimation(std::function<void()> fire) {
-  _animator->Play("Fire", 0.0f);
-  _animator->SetEnabled(true);
+  core::AnimatorHelper::SetActive(*_animator, true, "Fire");
   _fireTimer = core::ZorCoroutineRunner::Run(this, _fireAnimationFireThreshold, nullptr, std::move(fire));
   // The map may be gone when the animation's time is up.
   core::ZorCoroutineRunner::Run(this, _fireAnimationDuration, nullptr, [animator = _animator] {
