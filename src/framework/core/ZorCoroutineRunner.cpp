@@ -1,6 +1,7 @@
 #include "framework/core/ZorCoroutineRunner.h"
 
 #include <utility>
+#include <vector>
 
 namespace zor::core {
 
@@ -19,12 +20,17 @@ ZorTimer* ZorCoroutineRunner::Run(const void* owner, float time,
 }
 
 void ZorCoroutineRunner::Tick(float deltaTime) {
+  // Ended timers leave a hole that is closed after the walk (even when an action throws), so
+  // a frame that ends many timers costs one pass instead of one shift per timer.
+  struct CloseHoles {
+    ~CloseHoles() { std::erase(_runningTimers, nullptr); }
+  } closeHoles;
   for (std::size_t i = _runningTimers.size(); i-- > 0;) {
     ZorTimer* timer = _runningTimers[i];
     if (timer->IsRunning()) {
       timer->Tick(deltaTime);
     } else {
-      _runningTimers.erase(_runningTimers.begin() + static_cast<std::ptrdiff_t>(i));
+      _runningTimers[i] = nullptr;
       timer->Release();
       PushPool(timer);
     }

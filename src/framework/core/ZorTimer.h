@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include "framework/core/InlineFunction.h"
 
 namespace zor::core {
 
@@ -9,8 +9,10 @@ namespace zor::core {
 // holder's Stop is harmless unless it owns the new use too.
 class ZorTimer {
  public:
-  using EveryFrameAction = std::function<void(float progress)>;
-  using EndAction = std::function<void()>;
+  // Kept inside the timer up to a few captured values, so starting a timer with the usual
+  // captures allocates nothing.
+  using EveryFrameAction = InlineFunction<void(float progress)>;
+  using EndAction = InlineFunction<void()>;
 
   bool IsRunning() const { return _isRunning; }
   const void* Owner() const { return _owner; }
