@@ -15,7 +15,7 @@
 #include "framework/core/ZorCoroutineRunner.h"
 #include "framework/core/ZorInjectAttribute.h"
 #include "game/content/GameContent.h"
-#include "game/features/input/IInputService.h"
+#include "game/features/input/MockInputService.h"
 #include "game/features/map/MapService.h"
 #include "game/features/map/MapServiceSettings.h"
 #include "game/features/map/SquareCell.h"
@@ -24,21 +24,11 @@
 namespace zor::maps::testing {
 
 // Pointer events come from the test; whether a point is over the UI is a switch.
-class ScriptedInputService : public input::IInputService {
+class ScriptedInputService : public input::MockInputService {
  public:
-  void HandleDependenciesInjected() override {}
-  ClickEvent& OnClickDown() override { return _down; }
-  ClickEvent& OnClickHold() override { return _hold; }
-  ClickEvent& OnClickUp() override { return _up; }
-  void Run() override {}
   bool IsPointerOverUIObject(glm::vec2 /*position*/) override { return overUI; }
 
   bool overUI = false;
-
- private:
-  ClickEvent _down;
-  ClickEvent _hold;
-  ClickEvent _up;
 };
 
 struct MapConfig : core::ISettingsRecord {
