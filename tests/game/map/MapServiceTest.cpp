@@ -1,6 +1,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/render/MeshRenderer.h"
 #include "game/features/map/Cannon.h"
 #include "game/features/map/MapView.h"
 #include "game/map/MapTestBoard.h"
@@ -54,6 +55,20 @@ TEST_F(MapServiceTest, LoadMapReadsCellsInMapOrderWithTheirAuthoredNeighbours) {
   EXPECT_EQ(map.UnitsExitPoint(), glm::vec3(0.0f, 0.0f, 2.5f));
   EXPECT_EQ(map.WallDoorAnimator(), view->DoorAnimator());
   EXPECT_NE(map.WallDoorAnimator(), nullptr);
+}
+
+TEST_F(MapServiceTest, TheHighlightShowsAGivenColourAndHidesWithoutOne) {
+  map.LoadMap(board);
+  SquareCellView* view = CellNamed("Cell_0_1")->View();
+  const auto* highlight = view->GetTransform().Find("Highlight")->GetGameObject().GetComponent<engine::MeshRenderer>();
+  ASSERT_NE(highlight, nullptr);
+  EXPECT_FALSE(highlight->Visible());
+  const engine::Color green{0.0f, 1.0f, 0.0f, 1.0f};
+  view->SetRendererMaterial(&green);
+  EXPECT_TRUE(highlight->Visible());
+  EXPECT_EQ(highlight->GetColor(), green);
+  view->SetRendererMaterial(nullptr);
+  EXPECT_FALSE(highlight->Visible());
 }
 
 TEST_F(MapServiceTest, ClosestCellIsTheLastCandidateWithinTheSquaredDistance) {
