@@ -69,6 +69,16 @@ void InputField::SetTextWithoutNotify(std::string text) {
   Refresh();
 }
 
+void InputField::SetTextComponent(engine::ui::Text* text) {
+  _textComponent = text;
+  Refresh();
+}
+
+void InputField::SetPlaceholder(Graphic* placeholder) {
+  _placeholder = placeholder;
+  Refresh();
+}
+
 bool InputField::IsInteractable() const {
   return _interactable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(GetGameObject());
 }

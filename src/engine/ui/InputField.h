@@ -38,6 +38,9 @@ class InputField : public Component, public IPointerDownHandler {
   void MoveCaretToEnd() { _caret = _text.size(); }
   // 0 for no limit; counted in characters.
   [[nodiscard]] int CharacterLimit() const { return _characterLimit; }
+  void SetCharacterLimit(int limit) { _characterLimit = limit; }
+  void SetTextComponent(engine::ui::Text* text);
+  void SetPlaceholder(Graphic* placeholder);
 
   Listeners<const std::string&>& OnSubmit() { return _onSubmit; }
   Listeners<const std::string&>& OnValueChanged() { return _onValueChanged; }
