@@ -139,7 +139,6 @@ class Unit : public std::enable_shared_from_this<Unit> {
 
   Unit() = default;
   void AlignOnCell(const glm::vec3& newDirection, const zor::maps::SquareCell& cell);
-  void StopTimer(zor::core::ZorTimer*& timer);
 
   std::shared_ptr<UnitModel> _model;
   engine::Ref<UnitView> _view;
