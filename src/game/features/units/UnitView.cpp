@@ -1,0 +1,161 @@
+#include "game/features/units/UnitView.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/camera/Camera.h"
+#include "engine/content/Template.h"
+#include "engine/math/Rotation.h"
+#include "engine/physics/Body.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "framework/core/ZorCoroutineRunner.h"
+#include "framework/core/ZorTimer.h"
+#include "game/features/units/UnitViewSettings.h"
+
+namespace zor::units {
+
+UnitView::Statics UnitView::s_statics;
+
+void UnitView::InitStatic(std::shared_ptr<UnitViewSettings> settings, engine::Camera* mainCamera) {
+  s_statics.settings = std::move(settings);
+  s_statics.mainCamera = mainCamera;
+  engine::Scene* scene = engine::Scene::Current();
+  s_statics.parent = scene != nullptr ? &scene->CreateObject("Units") : nullptr;
+}
+
+void UnitView::ResetForTests() { s_statics = {}; }
+
+engine::GameObject* UnitView::Parent() { return s_statics.parent.Get(); }
+
+UnitView* UnitView::Make(const engine::TemplateRef& prefab, engine::Transform* parent,
+                         const glm::vec3& position, const glm::quat& rotation,
+                         std::shared_ptr<Unit> unit) {
+  engine::Scene* scene = engine::Scene::Current();
+  if (scene == nullptr || !prefab) return nullptr;
+  engine::GameObject& object = scene->Instantiate(prefab, parent);
+  object.GetTransform().SetPosition(position);
+  object.GetTransform().SetRotation(rotation);
+  UnitView* view = object.GetComponent<UnitView>();
+  if (view == nullptr) {
+    scene->Destroy(object);
+    return nullptr;
+  }
+  view->Init(std::move(unit));
+  return view;
+}
+
+UnitView* UnitView::Create(const engine::TemplateRef& prefab, const glm::vec3& position,
+                           const glm::quat& rotation, std::shared_ptr<Unit> unit) {
+  engine::GameObject* parent = Parent();
+  return Make(prefab, parent != nullptr ? &parent->GetTransform() : nullptr, position, rotation,
+              std::move(unit));
+}
+
+UnitView* UnitView::Create(const engine::TemplateRef& prefab, UnitView& current,
+                           std::shared_ptr<Unit> unit) {
+  return Make(prefab, current.GetTransform().Parent(), current.Position(), current.Rotation(),
+              std::move(unit));
+}
+
+void UnitView::Describe(engine::Fields& f) {
+  f.Field("_rigidbody", _rigidbody);
+  f.Field("_tiers", _tiers);
+  f.Field("_canvas", _canvas);
+}
+
+void UnitView::Init(std::shared_ptr<Unit> unit) {
+  _unit = std::move(unit);
+  _defaultScale = GetTransform().LocalScale();
+  if (engine::GameObject* canvas = _canvas.Get()) canvas->SetActive(false);
+}
+
+glm::vec3 UnitView::Position() const { return GetTransform().Position(); }
+void UnitView::SetPosition(const glm::vec3& position) { GetTransform().SetPosition(position); }
+glm::quat UnitView::Rotation() const { return GetTransform().Rotation(); }
+void UnitView::SetRotation(const glm::quat& rotation) { GetTransform().SetRotation(rotation); }
+
+void UnitView::LookAt(const glm::vec3& point) {
+  const glm::vec3 forward = point - Position();
+  if (glm::dot(forward, forward) < 1e-10f) return;
+  SetRotation(engine::LookRotation(forward));
+}
+
+void UnitView::UpdateTier(int tier) {
+  for (std::size_t i = 0; i < _tiers.size(); ++i) {
+    if (engine::GameObject* object = _tiers[i].Get()) {
+      object->SetActive(tier == static_cast<int>(i) + 1);
+    }
+  }
+}
+
+void UnitView::UpdateScale(float health) {
+  const UnitViewSettings* settings = s_statics.settings.get();
+  if (settings == nullptr) return;
+  const float fill = std::clamp(health / settings->HealthScaleMultiplierLimit(), 0.0f, 1.0f);
+  const float factor = settings->MinScaleMultiplier() +
+                       (settings->MaxScaleMultiplier() - settings->MinScaleMultiplier()) * fill;
+  GetTransform().SetLocalScale(_defaultScale * factor);
+}
+
+void UnitView::SetRigidbodyPositionLocked(bool value) {
+  engine::physics::Body* body = _rigidbody.Get();
+  if (body == nullptr) return;
+  if (value) {
+    body->SetLock(engine::physics::Body::Lock::Frozen);
+  } else {
+    body->SetLock(engine::physics::Body::Lock::MoveXZ);
+    body->SetCollisionFilter(kUnitCategory, kFightMask);
+  }
+}
+
+void UnitView::Move(const glm::vec3& positionDelta) {
+  if (engine::physics::Body* body = _rigidbody.Get()) body->MovePosition(Position() + positionDelta);
+}
+
+void UnitView::StopMoving() {
+  // The body ignores the vertical part, so this leaves it without horizontal motion.
+  if (engine::physics::Body* body = _rigidbody.Get()) body->SetVelocity(glm::vec3(0.0f, 1.0f, 0.0f));
+}
+
+void UnitView::SetRunningAnimation(bool /*value*/) {}
+void UnitView::SetRollingAnimation(bool /*value*/) {}
+void UnitView::SetAttackingAnimation(bool /*value*/) {}
+void UnitView::TriggerWallSlamAnimation() {}
+
+void UnitView::SetDeathAnimation(bool /*value*/) {
+  engine::Ref<UnitView> self(this);
+  _deathTimer = zor::core::ZorCoroutineRunner::Run(&_deathTimer, 1.0f, {}, [self] {
+    if (UnitView* view = self.Get()) view->Destroy();
+  });
+}
+
+void UnitView::HandleHealthChanged(float /*maxHealth*/, float /*health*/) {}
+
+void UnitView::RotateCanvasTowardsCamera() {
+  engine::GameObject* canvas = _canvas.Get();
+  if (canvas == nullptr || s_statics.mainCamera == nullptr) return;
+  canvas->GetTransform().SetRotation(s_statics.mainCamera->GetTransform().Rotation());
+}
+
+void UnitView::HandleStatIncreased() {
+  if (s_statics.settings != nullptr) Flash(s_statics.settings->WaveFlashDuration());
+}
+
+void UnitView::HandleDamageTaken() {
+  if (s_statics.settings != nullptr) Flash(s_statics.settings->FightFlashDuration());
+}
+
+void UnitView::Flash(float duration) {
+  engine::Ref<UnitView> self(this);
+  _renderersTimer = zor::core::ZorCoroutineRunner::Run(&_renderersTimer, duration, {}, [self] {
+    if (self.Get() == nullptr) return;
+  });
+}
+
+void UnitView::Destroy() {
+  if (_renderersTimer != nullptr) _renderersTimer->Stop(&_renderersTimer);
+  GetScene().Destroy(GetGameObject());
+}
+
+}  // namespace zor::units

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+namespace physics {
+class Body;
+}
+}  // namespace engine
+namespace zor::core {
+class ZorTimer;
+}
+
+namespace zor::units {
+
+class Unit;
+class UnitViewSettings;
+
+// The scene object of one unit: its physics body, animation state, tier objects, health
+// display and flash. A trigger volume finds the unit that entered it through this view.
+// Made and destroyed by its unit (and by the unit service at the end of a round); removes
+// itself one second after its death animation started.
+class UnitView : public engine::Component {
+ public:
+  // Collision categories: units touch trigger volumes always and each other in the fight.
+  static constexpr int kUnitCategory = 0x0002;
+  static constexpr int kWaveMask = 0x0001;
+  static constexpr int kFightMask = 0x0001 | kUnitCategory;
+
+  // Stores the shared settings and camera and makes the "Units" parent in the current scene.
+  static void InitStatic(std::shared_ptr<UnitViewSettings> settings, engine::Camera* mainCamera);
+  static void ResetForTests();
+  [[nodiscard]] static engine::GameObject* Parent();
+
+  // A view from the template at a placement under "Units"; null when the template has no
+  // UnitView on its root.
+  static UnitView* Create(const engine::TemplateRef& prefab, const glm::vec3& position,
+                          const glm::quat& rotation, std::shared_ptr<Unit> unit);
+  // A replacement view at the current view's placement, under the same parent.
+  static UnitView* Create(const engine::TemplateRef& prefab, UnitView& current,
+                          std::shared_ptr<Unit> unit);
+
+  void Describe(engine::Fields& f) override;
+  void Init(std::shared_ptr<Unit> unit);
+
+  [[nodiscard]] const std::shared_ptr<Unit>& GetUnit() const { return _unit; }
+
+  [[nodiscard]] glm::vec3 Position() const;
+  void SetPosition(const glm::vec3& position);
+  [[nodiscard]] glm::quat Rotation() const;
+  void SetRotation(const glm::quat& rotation);
+  // Faces the point with world up as up; a point on the view's own position changes nothing.
+  void LookAt(const glm::vec3& point);
+
+  void UpdateTier(int tier);
+  void UpdateScale(float health);
+
+  // Locked: the body neither moves nor turns. Unlocked: it moves in x and z and bumps into
+  // other units and the arena edges.
+  void SetRigidbodyPositionLocked(bool value);
+  // Moves the body by the delta through the next physics step.
+  void Move(const glm::vec3& positionDelta);
+  void StopMoving();
+
+  void SetRunningAnimation(bool value);
+  void SetRollingAnimation(bool value);
+  void SetAttackingAnimation(bool value);
+  void TriggerWallSlamAnimation();
+  void SetDeathAnimation(bool value);
+
+  void HandleHealthChanged(float maxHealth, float health);
+  void RotateCanvasTowardsCamera();
+  void HandleStatIncreased();
+  void HandleDamageTaken();
+  void Destroy();
+
+ private:
+  struct Statics {
+    std::shared_ptr<UnitViewSettings> settings;
+    engine::Camera* mainCamera = nullptr;
+    engine::Ref<engine::GameObject> parent;
+  };
+  static Statics s_statics;
+
+  static UnitView* Make(const engine::TemplateRef& prefab, engine::Transform* parent,
+                        const glm::vec3& position, const glm::quat& rotation,
+                        std::shared_ptr<Unit> unit);
+  void Flash(float duration);
+
+  engine::Ref<engine::physics::Body> _rigidbody;
+  std::vector<engine::Ref<engine::GameObject>> _tiers;
+  engine::Ref<engine::GameObject> _canvas;
+  zor::core::ZorTimer* _renderersTimer = nullptr;
+  zor::core::ZorTimer* _deathTimer = nullptr;
+  glm::vec3 _defaultScale{1.0f};
+  std::shared_ptr<Unit> _unit;
+};
+
+}  // namespace zor::units
