@@ -1,0 +1,48 @@
+#include "game/features/units/FightSearch.h"
+
+#include <limits>
+
+#include "game/features/units/Unit.h"
+
+namespace zor::units {
+namespace {
+
+float SquaredDistance(const glm::vec3& a, const glm::vec3& b) {
+  const glm::vec3 d = a - b;
+  return d.x * d.x + d.y * d.y + d.z * d.z;
+}
+
+}  // namespace
+
+int FindTarget(const Unit& unit, const std::vector<std::shared_ptr<Unit>>& options,
+               bool canTargetFullHealth) {
+  const glm::vec3 position = unit.Position();
+  const float sqrRange = unit.SqrRange();
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    const Unit& option = *options[i];
+    if (&option == &unit || option.Health() <= 0.0f) continue;
+    if (!canTargetFullHealth && option.IsAtFullHealth()) continue;
+    if (SquaredDistance(position, option.Position()) <= sqrRange) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+glm::vec3 FindMovementPoint(const glm::vec3& position, const std::vector<glm::vec3>& movementVectors,
+                            const std::vector<std::shared_ptr<Unit>>& enemies) {
+  glm::vec3 best(0.0f);
+  float bestDistance = std::numeric_limits<float>::infinity();
+  for (const glm::vec3& offset : movementVectors) {
+    const glm::vec3 candidate = position + offset;
+    for (const std::shared_ptr<Unit>& enemy : enemies) {
+      if (enemy->Health() <= 0.0f) continue;
+      const float distance = SquaredDistance(enemy->Position(), candidate);
+      if (distance < bestDistance) {
+        best = candidate;
+        bestDistance = distance;
+      }
+    }
+  }
+  return best;
+}
+
+}  // namespace zor::units
