@@ -4,6 +4,7 @@
 #include "engine/content/EngineComponents.h"
 #include "game/features/currency/CurrencyContent.h"
 #include "game/features/map/MapContent.h"
+#include "game/features/units/UnitContent.h"
 #include "game/features/user/UserContent.h"
 
 namespace zor {
@@ -13,6 +14,7 @@ void RegisterGameContent(engine::Content& content) {
   currency::RegisterCurrencyContent(content);
   maps::RegisterMapContent(content);
   user::RegisterUserContent(content);
+  units::RegisterUnitContent(content);
 }
 
 }  // namespace zor

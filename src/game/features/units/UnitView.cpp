@@ -7,6 +7,7 @@
 #include "engine/content/Template.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/Body.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/ZorCoroutineRunner.h"
@@ -61,12 +62,18 @@ UnitView* UnitView::Create(const engine::TemplateRef& prefab, UnitView& current,
 void UnitView::Describe(engine::Fields& f) {
   f.Field("_rigidbody", _rigidbody);
   f.Field("_tiers", _tiers);
+  f.Field("_renderers", _renderers);
+  f.Field("_whiteColor", _whiteColor);
   f.Field("_canvas", _canvas);
 }
 
 void UnitView::Init(std::shared_ptr<Unit> unit) {
   _unit = std::move(unit);
   _defaultScale = GetTransform().LocalScale();
+  _colors.clear();
+  for (const engine::Ref<engine::MeshRenderer>& renderer : _renderers) {
+    _colors.push_back(renderer ? renderer->GetColor() : _whiteColor);
+  }
   if (engine::GameObject* canvas = _canvas.Get()) canvas->SetActive(false);
 }
 
@@ -146,11 +153,20 @@ void UnitView::HandleDamageTaken() {
   if (s_statics.settings != nullptr) Flash(s_statics.settings->FightFlashDuration());
 }
 
+// A flash during a running one starts its own timer; the earlier one still restores the
+// colours at its own end.
 void UnitView::Flash(float duration) {
+  ShowColors(true);
   engine::Ref<UnitView> self(this);
   _renderersTimer = zor::core::ZorCoroutineRunner::Run(&_renderersTimer, duration, {}, [self] {
-    if (self.Get() == nullptr) return;
+    if (UnitView* view = self.Get()) view->ShowColors(false);
   });
+}
+
+void UnitView::ShowColors(bool white) {
+  for (std::size_t i = 0; i < _renderers.size() && i < _colors.size(); ++i) {
+    if (engine::MeshRenderer* renderer = _renderers[i].Get()) renderer->SetColor(white ? _whiteColor : _colors[i]);
+  }
 }
 
 void UnitView::Destroy() {

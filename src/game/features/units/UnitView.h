@@ -13,6 +13,7 @@
 namespace engine {
 class Camera;
 class GameObject;
+class MeshRenderer;
 namespace physics {
 class Body;
 }
@@ -96,9 +97,14 @@ class UnitView : public engine::Component {
                         const glm::vec3& position, const glm::quat& rotation,
                         std::shared_ptr<Unit> unit);
   void Flash(float duration);
+  void ShowColors(bool white);
 
   engine::Ref<engine::physics::Body> _rigidbody;
   std::vector<engine::Ref<engine::GameObject>> _tiers;
+  // Surfaces that flash, their own colours kept at Init.
+  std::vector<engine::Ref<engine::MeshRenderer>> _renderers;
+  std::vector<glm::vec4> _colors;
+  glm::vec4 _whiteColor{1.0f};
   engine::Ref<engine::GameObject> _canvas;
   zor::core::ZorTimer* _renderersTimer = nullptr;
   zor::core::ZorTimer* _deathTimer = nullptr;

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/App.h"
+#include "engine/content/Content.h"
+#include "engine/core/Random.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Scene.h"
+#include "framework/core/TickService.h"
+#include "framework/core/ZorCoroutineRunner.h"
+#include "game/content/GameContent.h"
+#include "game/features/units/Unit.h"
+#include "game/features/units/UnitModel.h"
+#include "game/features/units/UnitServiceSettings.h"
+#include "game/features/units/UnitView.h"
+
+namespace zor::units::testing {
+
+// Stands in for the installer's per-frame component: ticks the services, then the timers.
+class FrameDriver : public engine::Component {
+ public:
+  void Update(float deltaTime) override {
+    zor::core::TickService::Tick(deltaTime, deltaTime);
+    zor::core::ZorCoroutineRunner::Tick(deltaTime);
+  }
+};
+
+// A headless scene with physics, a seeded random source and the fixture content, and the
+// process-wide unit state reset. Frames run in the game's order.
+class UnitTestWorld {
+ public:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  explicit UnitTestWorld(std::uint64_t seed = 7) : random(seed), app(scene) {
+    zor::core::TickService::ResetForTests();
+    zor::core::ZorCoroutineRunner::ResetForTests();
+    Unit::ResetForTests();
+    UnitView::ResetForTests();
+    RegisterGameContent(content);
+    engine::ContentErrors faults;
+    const bool loaded = content.Load(BATTALION_TEST_FIXTURES "/content", faults);
+    EXPECT_TRUE(loaded) << faults.Format();
+    scene.Context().random = &random;
+    scene.Context().physics = &physics;
+    scene.Context().content = &content;
+    scene.AddSystem(physics, engine::SceneSystem::Phase::BeforeUpdate);
+    engine::Scene::SetCurrent(&scene);
+    scene.CreateObject("Driver").AddComponent<FrameDriver>();
+    app.onError = [this](const std::string& message) { errors.push_back(message); };
+    settings = content.Find<UnitServiceSettings>("UnitServiceSettings");
+  }
+  UnitTestWorld(const UnitTestWorld&) = delete;
+  UnitTestWorld& operator=(const UnitTestWorld&) = delete;
+  ~UnitTestWorld() {
+    engine::Scene::SetCurrent(nullptr);
+    zor::core::TickService::ResetForTests();
+    zor::core::ZorCoroutineRunner::ResetForTests();
+    Unit::ResetForTests();
+    UnitView::ResetForTests();
+  }
+
+  std::shared_ptr<UnitModel> Model(const std::string& id) const { return content.Find<UnitModel>(id); }
+
+  void Frames(int count, float deltaTime = kFrame) {
+    for (int i = 0; i < count; ++i) app.Step(deltaTime, deltaTime);
+  }
+
+  engine::Content content;
+  engine::Random random;
+  engine::physics::PhysicsWorld physics;
+  engine::Scene scene;
+  engine::App app;
+  std::shared_ptr<UnitServiceSettings> settings;
+  std::vector<std::string> errors;  // exceptions the frames caught
+};
+
+}  // namespace zor::units::testing
