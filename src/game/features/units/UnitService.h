@@ -84,6 +84,8 @@ class UnitService : public IUnitService, public zor::core::ITickable {
   [[nodiscard]] static glm::vec3 LimitStep(const glm::vec3& step, float maxPerFramePositionDelta);
   // v divided by its length, or zero for a length of 1e-5 or less.
   [[nodiscard]] static glm::vec3 UnitVector(const glm::vec3& v);
+  // The attacker's factor against the target's class: its first matching entry, else 1.
+  [[nodiscard]] static float DamageMultiplier(const Unit& attacker, const Unit& target);
 
  private:
   [[nodiscard]] maps::Cannon* GetCannon() const;
@@ -111,7 +113,6 @@ class UnitService : public IUnitService, public zor::core::ITickable {
 
   void OneTeamTick(UnitList& units, UnitList& enemies, float deltaTime);
   void MoveInFight(Unit& unit, const UnitList& enemies, float deltaTime);
-  [[nodiscard]] static float DamageMultiplier(const Unit& attacker, const Unit& target);
   void HandleUnitDied(const std::shared_ptr<Unit>& unit);
   void EndRound(bool youWon);
   static void DestroyViews(UnitList& units);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/content/Template.h"
 #include "engine/math/Rotation.h"
@@ -10,11 +11,33 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/core/ZorCoroutineRunner.h"
 #include "framework/core/ZorTimer.h"
+#include "framework/helpers/KMBHelper.h"
+#include "game/features/units/Unit.h"
 #include "game/features/units/UnitViewSettings.h"
 
 namespace zor::units {
+
+namespace {
+
+// Parameter ids, looked up once.
+struct AnimationIds {
+  int isRunning = engine::Animator::StringToHash("IsRunning");
+  int isRolling = engine::Animator::StringToHash("IsRolling");
+  int isAttacking = engine::Animator::StringToHash("IsAttacking");
+  int wallSlam = engine::Animator::StringToHash("WallSlam");
+  int isDead = engine::Animator::StringToHash("IsDead");
+};
+
+const AnimationIds& Ids() {
+  static const AnimationIds ids;
+  return ids;
+}
+
+}  // namespace
 
 UnitView::Statics UnitView::s_statics;
 
@@ -60,15 +83,19 @@ UnitView* UnitView::Create(const engine::TemplateRef& prefab, UnitView& current,
 }
 
 void UnitView::Describe(engine::Fields& f) {
+  f.Field("_animator", _animator);
   f.Field("_rigidbody", _rigidbody);
   f.Field("_tiers", _tiers);
   f.Field("_renderers", _renderers);
   f.Field("_whiteColor", _whiteColor);
   f.Field("_canvas", _canvas);
+  f.Field("_healthText", _healthText);
+  f.Field("_healthSliderFill", _healthSliderFill);
 }
 
 void UnitView::Init(std::shared_ptr<Unit> unit) {
   _unit = std::move(unit);
+  if (engine::ui::Image* fill = _healthSliderFill.Get()) fill->SetSprite(_unit->HealthSprite());
   _defaultScale = GetTransform().LocalScale();
   _colors.clear();
   for (const engine::Ref<engine::MeshRenderer>& renderer : _renderers) {
@@ -125,19 +152,36 @@ void UnitView::StopMoving() {
   if (engine::physics::Body* body = _rigidbody.Get()) body->SetVelocity(glm::vec3(0.0f, 1.0f, 0.0f));
 }
 
-void UnitView::SetRunningAnimation(bool /*value*/) {}
-void UnitView::SetRollingAnimation(bool /*value*/) {}
-void UnitView::SetAttackingAnimation(bool /*value*/) {}
-void UnitView::TriggerWallSlamAnimation() {}
+void UnitView::SetRunningAnimation(bool value) {
+  if (engine::Animator* animator = _animator.Get()) animator->SetBool(Ids().isRunning, value);
+}
 
-void UnitView::SetDeathAnimation(bool /*value*/) {
+void UnitView::SetRollingAnimation(bool value) {
+  if (engine::Animator* animator = _animator.Get()) animator->SetBool(Ids().isRolling, value);
+}
+
+void UnitView::SetAttackingAnimation(bool value) {
+  if (engine::Animator* animator = _animator.Get()) animator->SetBool(Ids().isAttacking, value);
+}
+
+void UnitView::TriggerWallSlamAnimation() {
+  if (engine::Animator* animator = _animator.Get()) animator->SetTrigger(Ids().wallSlam);
+}
+
+void UnitView::SetDeathAnimation(bool value) {
+  if (engine::Animator* animator = _animator.Get()) animator->SetBool(Ids().isDead, value);
   engine::Ref<UnitView> self(this);
   _deathTimer = zor::core::ZorCoroutineRunner::Run(&_deathTimer, 1.0f, {}, [self] {
     if (UnitView* view = self.Get()) view->Destroy();
   });
 }
 
-void UnitView::HandleHealthChanged(float /*maxHealth*/, float /*health*/) {}
+void UnitView::HandleHealthChanged(float maxHealth, float health) {
+  if (engine::ui::Text* text = _healthText.Get()) text->SetText(zor::core::KMBHelper::Create(health, false));
+  if (engine::ui::Image* fill = _healthSliderFill.Get()) {
+    fill->SetFillAmount(maxHealth > 0.0f ? health / maxHealth : 0.0f);
+  }
+}
 
 void UnitView::RotateCanvasTowardsCamera() {
   engine::GameObject* canvas = _canvas.Get();

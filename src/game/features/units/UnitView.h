@@ -11,9 +11,14 @@
 #include "engine/scene/Ref.h"
 
 namespace engine {
+class Animator;
 class Camera;
 class GameObject;
 class MeshRenderer;
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
 namespace physics {
 class Body;
 }
@@ -99,6 +104,7 @@ class UnitView : public engine::Component {
   void Flash(float duration);
   void ShowColors(bool white);
 
+  engine::Ref<engine::Animator> _animator;
   engine::Ref<engine::physics::Body> _rigidbody;
   std::vector<engine::Ref<engine::GameObject>> _tiers;
   // Surfaces that flash, their own colours kept at Init.
@@ -106,6 +112,8 @@ class UnitView : public engine::Component {
   std::vector<glm::vec4> _colors;
   glm::vec4 _whiteColor{1.0f};
   engine::Ref<engine::GameObject> _canvas;
+  engine::Ref<engine::ui::Text> _healthText;
+  engine::Ref<engine::ui::Image> _healthSliderFill;
   zor::core::ZorTimer* _renderersTimer = nullptr;
   zor::core::ZorTimer* _deathTimer = nullptr;
   glm::vec3 _defaultScale{1.0f};

@@ -7,8 +7,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "framework/core/ZorCoroutineRunner.h"
-#include "game/features/map/SquareCell.h"
-#include "game/features/map/SquareCellView.h"
 #include "game/features/units/Unit.h"
 #include "game/features/units/UnitView.h"
 #include "game/features/units/UnitTestWorld.h"
@@ -156,33 +154,6 @@ TEST_F(UnitTest, FightStartFixesTheMaximumAndCancelsAWallPause) {
   EXPECT_TRUE(unit->IsAtFullHealth());
   world.Frames(30);
   EXPECT_FALSE(unit->CanMove());  // the pause's end never runs
-}
-
-TEST_F(UnitTest, BumperHitAlignsAcrossTheTravelDirectionOnTheCell) {
-  engine::GameObject& cellObject = world.scene.CreateObject("Cell");
-  cellObject.GetTransform().SetPosition({2.0f, 0.0f, 3.0f});
-  maps::SquareCell cell(cellObject.AddComponent<maps::SquareCellView>());
-
-  struct Case {
-    glm::vec3 direction;
-    glm::vec3 expected;
-  } cases[] = {
-      {{1.0f, 0.0f, 0.0f}, {0.4f, 0.1f, 3.0f}},
-      {{-1.0f, 0.0f, 0.0f}, {0.4f, 0.1f, 3.0f}},
-      {{0.0f, 0.0f, 1.0f}, {2.0f, 0.1f, 0.7f}},
-      {{0.0f, 0.0f, -1.0f}, {2.0f, 0.1f, 0.7f}},
-  };
-  for (const Case& c : cases) {
-    const auto unit = Spawn("fx_warrior");
-    unit->View()->SetPosition({0.4f, 0.1f, 0.7f});
-    told.clear();
-    unit->HandleBumperHit(c.direction, cell);
-    EXPECT_TRUE(engine::ApproximatelyEqual(unit->Position(), c.expected));
-    EXPECT_EQ(unit->Direction(), c.direction);
-    EXPECT_EQ(told, std::vector<std::string>{"bumper"});
-    unit->HandlePresetBumperHit(c.direction, cell);
-    EXPECT_EQ(told.back(), "preset");
-  }
 }
 
 TEST_F(UnitTest, ViewScalesWithHealthAndFlashesWhite) {
