@@ -8,8 +8,10 @@
 #include "engine/math/Rotation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/animation/Animator.h"
 #include "framework/core/Injections.h"
 #include "framework/core/TickService.h"
+#include "framework/animation/AnimatorHelper.h"
 #include "game/features/map/Cannon.h"
 #include "game/features/map/IMapService.h"
 #include "game/features/units/FightSearch.h"
@@ -77,7 +79,10 @@ void UnitService::SetEdgesShown(bool shown) const {
   }
 }
 
-void UnitService::PlayDoorState(const char* /*state*/) const {}
+void UnitService::PlayDoorState(const char* state) const {
+  if (_mapService == nullptr) return;
+  if (engine::Animator* door = _mapService->WallDoorAnimator()) zor::core::AnimatorHelper::SetActive(*door, true, state);
+}
 
 glm::vec3 UnitService::UnitVector(const glm::vec3& v) {
   const float length = std::sqrt(SquaredLength(v));
