@@ -77,7 +77,7 @@ TEST(StepLimitTest, LongStepsAreCutToTheSettingsLength) {
   struct Case {
     glm::vec3 step;
     float expectedLength;
-  } cases[] = {{{0.4f, 0, 0}, 0.4f}, {{0.6f, 0, 0}, 0.25f}, {{0.3f, 0, 0.4f}, 0.25f}, {{0, 0, 0.5f}, 0.5f}};
+  } cases[] = {{{0.4f, 0, 0}, 0.4f}, {{0.6f, 0, 0}, 0.25f}, {{0.3f, 0, 0.45f}, 0.25f}, {{0, 0, 0.5f}, 0.5f}};
   for (const Case& c : cases) {
     const glm::vec3 limited = UnitService::LimitStep(c.step, 0.25f);
     EXPECT_NEAR(glm::length(limited), c.expectedLength, 1e-6f) << c.step.x << " " << c.step.z;

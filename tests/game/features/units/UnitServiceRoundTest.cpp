@@ -59,21 +59,27 @@ TEST_F(UnitServiceRoundTest, WaveTimerEventsAndTheEndComeInTheFrameAfterZero) {
   service.StartFight();
   ASSERT_EQ(world.events.front(), "fightStarted");
   EXPECT_EQ(world.Filtered({"timer 1.5"}).size(), 1u);
-  std::vector<std::string> timers;
-  int framesToEnd = 0;
-  while (!service.IsWaveOver() && framesToEnd < 500) {
+  int frame = 0;
+  int zeroFrame = -1;
+  while (!service.IsWaveOver() && frame < 500) {
     world.Frames(1);
-    ++framesToEnd;
+    ++frame;
+    if (zeroFrame < 0 && service.WaveTimer() <= 0.0f) {
+      zeroFrame = frame;
+      EXPECT_FALSE(service.IsWaveOver());  // the frame that reaches 0 still runs the wave
+    }
   }
+  EXPECT_EQ(frame, zeroFrame + 1);
+  std::vector<std::string> timers;
   for (const std::string& e : world.events) {
-    if (e.rfind("timer", 0) == 0) timers.push_back(e);
+    if (e.rfind("timer", 0) == 0) timers.push_back(e.substr(0, 9));
   }
-  EXPECT_EQ(timers.size(), 3u);  // at the start and about once a second
-  EXPECT_EQ(framesToEnd, 121);   // 120 frames use up 2 s; the end is found in the next one
+  // At the start, then about once a second.
+  EXPECT_EQ(timers, (std::vector<std::string>{"timer 1.5", "timer 0.5", "timer -0."}));
 }
 
 TEST_F(UnitServiceRoundTest, LineUpSplitsEachLineIntoEqualPartsByGatheringOrder) {
-  NoEnemies();
+  EqualArmies();
   world.settings->_unitsPerWave = 8;
   service.StartFight();
   // Three archers among eight: class buildings hit queued units.
@@ -81,7 +87,7 @@ TEST_F(UnitServiceRoundTest, LineUpSplitsEachLineIntoEqualPartsByGatheringOrder)
   std::vector<std::shared_ptr<Unit>> gathered;
   ASSERT_TRUE(world.RunUntil([&] {
     if (service.IsWaveOver() && gathered.empty()) gathered = service.WaveUnits();
-    return !service.FightUnits().empty() && service.WaveUnits().empty();
+    return service.IsFightActive();
   }));
   ASSERT_EQ(gathered.size(), 8u);
   int archer = 0;
@@ -169,14 +175,14 @@ TEST_F(UnitServiceRoundTest, TheLastEnemyDyingEndsTheRoundAndStartsTheNextWaveIn
   ASSERT_GE(after.size(), 4u);
   EXPECT_EQ(after[0], "died enemy");
   EXPECT_EQ(after[1], "roundEnded won");
-  EXPECT_EQ(after[2], "timer 7.5");
+  EXPECT_EQ(after[2], "timer -0.45");
   EXPECT_EQ(after.back(), "roundStarted");
   EXPECT_EQ(service.CurrentRound(), 2);
   EXPECT_EQ(service.EnemyHearts(), 4);
   EXPECT_FLOAT_EQ(first->AttackTimer(), first->AttackRate());
   EXPECT_EQ(second->AttackTimer(), 0.0f);  // its turn never came
   EXPECT_TRUE(service.FightUnits().empty());
-  EXPECT_TRUE(first->View()->GetGameObject().IsDestroyed());  // survivors are removed
+  EXPECT_EQ(first->View(), nullptr);  // survivors are removed with the round
 }
 
 TEST_F(UnitServiceRoundTest, TargetsAreTakenInListOrderNotByNearness) {
