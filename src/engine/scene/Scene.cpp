@@ -50,7 +50,7 @@ GameObject* Scene::Find(std::string_view path) const {
 void Scene::Destroy(GameObject& object) {
   if (object._destroyed) return;
   object._destroyed = true;
-  _pendingDestroy.push_back(&object);
+  _pendingDestroy.push_back(object.Handle());
   Transform& t = object.GetTransform();
   for (int i = 0; i < t.ChildCount(); ++i) {
     GameObject& child = t.GetChild(i).GetGameObject();
@@ -64,11 +64,9 @@ void Scene::Destroy(GameObject& object) {
 void Scene::FlushDestroyed() {
   while (!_pendingDestroy.empty()) {
     _removing.swap(_pendingDestroy);
-    for (GameObject* object : _removing) {
+    for (const ObjectHandle& handle : _removing) {
       // A child queued on its own may already have gone with its parent.
-      if (Resolve(object->Handle().index, object->Handle().generation) == object) {
-        RemoveObject(*object);
-      }
+      if (GameObject* object = Resolve(handle.index, handle.generation)) RemoveObject(*object);
     }
     _removing.clear();
   }

@@ -110,8 +110,9 @@ class Scene {
   std::vector<Slot> _slots;
   std::vector<std::uint32_t> _freeSlots;
   std::vector<Transform*> _roots;
-  std::vector<GameObject*> _pendingDestroy;
-  std::vector<GameObject*> _removing;  // reused by FlushDestroyed
+  // Handles, not pointers: an object queued on its own may go with its parent first.
+  std::vector<ObjectHandle> _pendingDestroy;
+  std::vector<ObjectHandle> _removing;  // reused by FlushDestroyed
   std::vector<SystemEntry> _systems;
   std::size_t _liveCount = 0;
 };
