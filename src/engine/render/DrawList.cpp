@@ -12,14 +12,21 @@ void DrawList::Clear() {
 }
 
 void DrawList::AddTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
+  const std::span<DrawVertex> corners = AddTriangles(1);
+  corners[0] = a;
+  corners[1] = b;
+  corners[2] = c;
+}
+
+std::span<DrawVertex> DrawList::AddTriangles(size_t count) {
   // Consecutive triangles share one command so the backend can draw them in one call.
   if (_commands.empty() || _commands.back().kind != Kind::Triangles) {
     _commands.push_back({Kind::Triangles, static_cast<std::uint32_t>(_vertices.size()), 0});
   }
-  _vertices.push_back(a);
-  _vertices.push_back(b);
-  _vertices.push_back(c);
-  _commands.back().count += 3;
+  const size_t first = _vertices.size();
+  _vertices.resize(first + count * 3);
+  _commands.back().count += static_cast<std::uint32_t>(count * 3);
+  return {_vertices.data() + first, count * 3};
 }
 
 void DrawList::AddQuad(const DrawVertex& topLeft, const DrawVertex& topRight,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,9 @@ class DrawList {
   const Color& Background() const { return _background; }
 
   void AddTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);
+  // Room for `count` triangles (three corners each) for the caller to fill; valid until the
+  // list changes again.
+  std::span<DrawVertex> AddTriangles(size_t count);
   void AddQuad(const DrawVertex& topLeft, const DrawVertex& topRight,
                const DrawVertex& bottomRight, const DrawVertex& bottomLeft);
   void AddRect(const ScreenRect& rect, const Color& color);

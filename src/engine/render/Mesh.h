@@ -1,21 +1,25 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 namespace engine {
 
-// A corner order of a, b, c is counter-clockwise seen from the side the normal points to.
-struct MeshTriangle {
-  glm::vec3 a;
-  glm::vec3 b;
-  glm::vec3 c;
-  glm::vec3 normal;  // unit length, flat for the whole triangle
+// Corners a, b, c index Mesh::positions, counter-clockwise seen from the side the normal
+// points to.
+struct MeshFace {
+  std::uint32_t a;
+  std::uint32_t b;
+  std::uint32_t c;
+  glm::vec3 normal;  // unit length, flat for the whole face
 };
 
+// Shared corners are stored once, so a renderer transforms each corner once a frame.
 struct Mesh {
-  std::vector<MeshTriangle> triangles;
+  std::vector<glm::vec3> positions;
+  std::vector<MeshFace> faces;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -16,7 +18,7 @@ constexpr int kCapRings = 3;        // pole to equator of a capsule's end
 class MeshBuilder {
  public:
   void Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
-    _mesh.triangles.push_back({a, b, c, glm::normalize(glm::cross(b - a, c - a))});
+    _mesh.faces.push_back({Index(a), Index(b), Index(c), glm::normalize(glm::cross(b - a, c - a))});
   }
   // Corners counter-clockwise seen from outside.
   void Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
@@ -26,7 +28,15 @@ class MeshBuilder {
   Mesh Take() { return std::move(_mesh); }
 
  private:
+  // Corners are made by the same formulas wherever they are shared, so equal means the same.
+  std::uint32_t Index(glm::vec3 p) {
+    const auto [it, added] = _indices.try_emplace({p.x, p.y, p.z}, static_cast<std::uint32_t>(_mesh.positions.size()));
+    if (added) _mesh.positions.push_back(p);
+    return it->second;
+  }
+
   Mesh _mesh;
+  std::map<std::tuple<float, float, float>, std::uint32_t> _indices;
 };
 
 // A point on the circle of the given radius at height y; the segment index wraps so the seam

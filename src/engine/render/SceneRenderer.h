@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -11,13 +12,14 @@
 namespace engine {
 
 class Camera;
+class MeshRenderer;
 class Scene;
 
 // Draws the 3D part of a frame: every visible MeshRenderer on an active object, projected
 // through the camera (orthographic), flat-shaded by one directional light, faces turned away
 // from the camera left out, and painted by sorting order, then back to front by triangle
-// depth; then whatever the overlay hooks add (particles, then the UI) in
-// the order they were added, on top.
+// depth, particles among them as squares facing the camera; then whatever the overlay hooks
+// add (the UI), in the order they were added, on top.
 class SceneRenderer {
  public:
   // Adds drawing after the scene's meshes. `screenSize` is the logical screen.
@@ -35,18 +37,26 @@ class SceneRenderer {
   [[nodiscard]] float Shade(const glm::vec3& normal) const;
 
  private:
+  void AddParticles(const Scene& scene, const Camera& camera, const glm::mat4& worldToScreen, glm::vec2 screenSize);
+
+  struct ProjectedTriangle {
+    glm::vec2 a, b, c;  // logical pixels, y down
+    Color color;
+  };
   struct SortedTriangle {
-    int sortingOrder;
-    float depth;
-    std::uint32_t first;  // into _projected
+    std::uint64_t key;    // sorting order, then depth
+    std::uint32_t index;  // into _projected
   };
 
   glm::vec3 _lightDirection = glm::normalize(glm::vec3(0.4f, -1.0f, 0.6f));
   Color _background{0.16f, 0.2f, 0.3f, 1.0f};
   std::vector<Overlay> _overlays;
   // Reused every frame.
-  std::vector<DrawVertex> _projected;
+  std::vector<MeshRenderer*> _renderers;
+  std::vector<glm::vec3> _corners;  // one mesh's corners on screen: x, y down, depth
+  std::vector<ProjectedTriangle> _projected;
   std::vector<SortedTriangle> _order;
+  std::vector<SortedTriangle> _sortBuffer;
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <map>
-#include <tuple>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -22,25 +21,40 @@ struct ShapeCase {
 
 class MeshLibraryTest : public testing::TestWithParam<ShapeCase> {};
 
-using Point = std::tuple<float, float, float>;
-Point Key(glm::vec3 p) { return {p.x, p.y, p.z}; }
+struct Corners {
+  glm::vec3 a, b, c, normal;
+};
+
+std::vector<Corners> Triangles(const Mesh& mesh) {
+  std::vector<Corners> triangles;
+  for (const MeshFace& f : mesh.faces) {
+    triangles.push_back({mesh.positions.at(f.a), mesh.positions.at(f.b), mesh.positions.at(f.c), f.normal});
+  }
+  return triangles;
+}
 
 TEST_P(MeshLibraryTest, ShapeIsClosedOutwardFacingAndFillsItsBounds) {
   const ShapeCase c = GetParam();
   const Mesh& mesh = MeshLibrary::Get(c.kind);
-  ASSERT_FALSE(mesh.triangles.empty());
+  const std::vector<Corners> triangles = Triangles(mesh);
+  ASSERT_FALSE(triangles.empty());
 
   // Every shape is convex, so each face must point away from any inside point.
   glm::vec3 inside(0.0f);
-  for (const MeshTriangle& t : mesh.triangles) inside += (t.a + t.b + t.c) / 3.0f;
-  inside /= static_cast<float>(mesh.triangles.size());
+  for (const Corners& t : triangles) inside += (t.a + t.b + t.c) / 3.0f;
+  inside /= static_cast<float>(triangles.size());
 
   glm::vec3 low(1e9f), high(-1e9f);
   double volume = 0.0;
   // Every directed edge of a closed, consistently wound surface appears once, and its
   // reverse appears once.
-  std::map<std::pair<Point, Point>, int> edges;
-  for (const MeshTriangle& t : mesh.triangles) {
+  std::map<std::pair<std::uint32_t, std::uint32_t>, int> edges;
+  for (const MeshFace& f : mesh.faces) {
+    ++edges[{f.a, f.b}];
+    ++edges[{f.b, f.c}];
+    ++edges[{f.c, f.a}];
+  }
+  for (const Corners& t : triangles) {
     EXPECT_NEAR(glm::length(t.normal), 1.0f, 1e-5f);
     const glm::vec3 wound = glm::cross(t.b - t.a, t.c - t.a);
     EXPECT_GT(glm::dot(wound, t.normal), 0.0f) << "normal disagrees with the winding";
@@ -53,16 +67,13 @@ TEST_P(MeshLibraryTest, ShapeIsClosedOutwardFacingAndFillsItsBounds) {
       high = glm::max(high, p);
     }
     volume += glm::dot(t.a, glm::cross(t.b, t.c)) / 6.0;
-    ++edges[{Key(t.a), Key(t.b)}];
-    ++edges[{Key(t.b), Key(t.c)}];
-    ++edges[{Key(t.c), Key(t.a)}];
   }
   for (int axis = 0; axis < 3; ++axis) {
     EXPECT_NEAR(low[axis], -c.halfExtent[axis], 1e-5f) << "axis " << axis;
     EXPECT_NEAR(high[axis], c.halfExtent[axis], 1e-5f) << "axis " << axis;
   }
   if (!c.closed) {
-    EXPECT_EQ(mesh.triangles.front().normal, glm::vec3(0, 1, 0));
+    EXPECT_EQ(mesh.faces.front().normal, glm::vec3(0, 1, 0));
     return;
   }
   for (const auto& [edge, count] : edges) {
@@ -101,7 +112,7 @@ TEST(PrimitiveKindTest, NamesRoundTripAndUnknownNamesAreRejected) {
 TEST(MeshLibraryWedgeTest, SlopeRisesTowardTheBack) {
   // The only face tilted both up and forward is the slope; it must lean toward +z.
   int slopes = 0;
-  for (const MeshTriangle& t : MeshLibrary::Get(PrimitiveKind::Wedge).triangles) {
+  for (const MeshFace& t : MeshLibrary::Get(PrimitiveKind::Wedge).faces) {
     if (t.normal.y > 0.1f) {
       EXPECT_GT(t.normal.z, 0.1f);
       ++slopes;

@@ -4,6 +4,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/math/Rotation.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 
@@ -142,6 +143,28 @@ TEST_F(SceneRendererTest, OverlaysDrawAfterTheMeshesInTheOrderAdded) {
 
   renderer.Render(scene, nullptr, kScreen, list);
   EXPECT_EQ(list.TriangleCount(), 2u) << "without a camera only the overlays draw";
+}
+
+TEST_F(SceneRendererTest, ParticlesAreCameraFacingSquaresSortedAmongTheMeshes) {
+  GameObject& effect = scene.CreateObject("Effect");
+  effect.GetTransform().SetPosition({-2.0f, 3.0f, 0.0f});  // above the box's top, nearer the camera
+  ParticleEmitter& emitter = effect.AddComponent<ParticleEmitter>();
+  emitter.Play();
+  emitter.Simulate(0.25f);
+  ASSERT_FALSE(emitter.Particles().empty()) << "the default emitter should have started emitting";
+  Add(PrimitiveKind::Box, {-2.0f, 0.0f, 0.0f}, {0, 0, 1, 1}).SetScale({3, 1, 3});
+
+  renderer.Render(scene, camera, kScreen, list);
+  const Particle& particle = emitter.Particles().front();
+  const glm::vec3 at = camera->WorldToScreenPoint(particle.position);
+  const std::optional<Color> seen = ColorAt({at.x, kScreen.y - at.y});
+  ASSERT_TRUE(seen.has_value());
+  EXPECT_EQ(*seen, particle.color) << "the particle is hidden under the box or drawn in another colour";
+  EXPECT_EQ(list.TriangleCount(), 2u + 2u * emitter.Particles().size());
+
+  effect.SetActive(false);
+  renderer.Render(scene, camera, kScreen, list);
+  EXPECT_EQ(list.TriangleCount(), 2u);
 }
 
 }  // namespace
