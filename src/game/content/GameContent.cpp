@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/EngineComponents.h"
+#include "framework/ui/UIContent.h"
 #include "game/features/currency/CurrencyContent.h"
 #include "game/features/map/MapContent.h"
 #include "game/features/units/UnitContent.h"
@@ -11,6 +12,7 @@ namespace zor {
 
 void RegisterGameContent(engine::Content& content) {
   engine::RegisterEngineComponents(content.Components());
+  core::RegisterUIContent(content);
   currency::RegisterCurrencyContent(content);
   maps::RegisterMapContent(content);
   user::RegisterUserContent(content);
