@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/scene/Ref.h"
+#include "framework/ui/View.h"
+
+namespace engine {
+class GameObject;
+}
+namespace zor::user {
+class User;
+}
+
+namespace zor::ui {
+
+class MatchmakingUIViewSettings;
+class MatchmakingUserUIView;
+
+// Stages the search for an opponent: a searching indicator for a random time, then the
+// opponent for a fixed time, then the callback (the HUD starts the match) and the screen hides.
+class MatchmakingUIView : public core::View {
+ public:
+  // Stores the settings, instantiates the template in the current scene and hides it. Null
+  // when the template has no MatchmakingUIView on its root.
+  static MatchmakingUIView* Create(std::shared_ptr<MatchmakingUIViewSettings> settings,
+                                   std::function<void()> onMatchMade);
+  [[nodiscard]] static const std::shared_ptr<MatchmakingUIViewSettings>& Settings() { return s_settings; }
+  static void ResetForTests() { s_settings.reset(); }
+
+  void Describe(engine::Fields& f) override;
+
+  using core::View::Show;
+  // Runs the sequence; the users must outlive it (the user service keeps them).
+  void Show(std::shared_ptr<user::User> user, std::shared_ptr<user::User> opponent);
+
+  [[nodiscard]] MatchmakingUserUIView* UserPanel() const { return _user.Get(); }
+  [[nodiscard]] MatchmakingUserUIView* OpponentPanel() const { return _opponent.Get(); }
+
+ private:
+  void ShowOpponent(const std::shared_ptr<user::User>& opponent);
+
+  static inline std::shared_ptr<MatchmakingUIViewSettings> s_settings;
+
+  engine::Ref<engine::GameObject> _lookingForOpponent;
+  engine::Ref<MatchmakingUserUIView> _user;
+  engine::Ref<MatchmakingUserUIView> _opponent;
+  std::function<void()> _onOpponentShown;
+};
+
+}  // namespace zor::ui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/Ref.h"
+#include "game/features/ui/effects/CantAffordEffectUIViewSettings.h"
+#include "game/features/ui/effects/PooledUIView.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace zor::ui {
+
+// The authored mark played over a card the balance does not cover.
+class CantAffordEffectUIView : public PooledUIView<CantAffordEffectUIView, CantAffordEffectUIViewSettings> {
+ public:
+  static constexpr std::string_view kPoolObjectName = "CantAffordEffectUIViews";
+
+  using PooledUIView::Init;
+  void Describe(engine::Fields& f) override;
+  void Init(const glm::vec3& position);
+
+  // Also measures the animation on the first instance.
+  static void Init(engine::Transform& parent, std::shared_ptr<CantAffordEffectUIViewSettings> settings);
+  // The first instance's first clip plus kEndMargin; 0 for an empty pool.
+  [[nodiscard]] static float AnimationDuration() { return s_animationDuration; }
+  static void ResetForTests();
+
+  // So the clip's last frame is seen before the mark goes.
+  static constexpr float kEndMargin = 0.1f;
+
+ private:
+  static inline float s_animationDuration = 0.0f;
+  engine::Ref<engine::Animator> _animator;
+};
+
+}  // namespace zor::ui

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/Ref.h"
+#include "game/features/ui/effects/EconomyBuildingTokensAddedEffectUIViewSettings.h"
+#include "game/features/ui/effects/PooledUIView.h"
+
+namespace engine::ui {
+class Text;
+}
+
+namespace zor::ui {
+
+// Tokens paid by an economy building: "+N" flying from the building to the token counter.
+class EconomyBuildingTokensAddedEffectUIView : public PooledUIView<EconomyBuildingTokensAddedEffectUIView, EconomyBuildingTokensAddedEffectUIViewSettings> {
+ public:
+  static constexpr std::string_view kPoolObjectName = "EconomyBuildingTokensAddedEffectUIViews";
+
+  using PooledUIView::Init;
+  void Describe(engine::Fields& f) override;
+  void Init(const glm::vec3& start, const glm::vec3& target, int tokens);
+
+ private:
+  engine::Ref<engine::ui::Text> _text;
+};
+
+}  // namespace zor::ui
