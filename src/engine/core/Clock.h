@@ -20,6 +20,10 @@ class Clock {
   // Takes effect from the next Step.
   void SetTimeScale(float timeScale) { _timeScale = timeScale; }
 
+  // How many frames a second a window should draw; the simulation step stays fixed.
+  int TargetFrameRate() const { return _targetFrameRate; }
+  void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
+
   // Frames begun so far: 0 before the first Step.
   std::uint64_t FrameCount() const { return _frameCount; }
   // Seconds since start, scaled and unscaled, up to the end of the current frame.
@@ -28,6 +32,7 @@ class Clock {
 
  private:
   float _timeScale = 1.0f;
+  int _targetFrameRate = 60;
   float _deltaTime = 0.0f;
   float _unscaledDeltaTime = 0.0f;
   std::uint64_t _frameCount = 0;

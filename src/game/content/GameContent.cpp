@@ -2,21 +2,25 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/EngineComponents.h"
+#include "framework/core/CoreContent.h"
 #include "framework/ui/UIContent.h"
 #include "game/features/currency/CurrencyContent.h"
 #include "game/features/map/MapContent.h"
 #include "game/features/units/UnitContent.h"
 #include "game/features/user/UserContent.h"
+#include "game/installers/InstallersContent.h"
 
 namespace zor {
 
 void RegisterGameContent(engine::Content& content) {
   engine::RegisterEngineComponents(content.Components());
   core::RegisterUIContent(content);
+  core::RegisterCoreContent(content);
   currency::RegisterCurrencyContent(content);
   maps::RegisterMapContent(content);
   user::RegisterUserContent(content);
   units::RegisterUnitContent(content);
+  installers::RegisterInstallersContent(content);
 }
 
 }  // namespace zor

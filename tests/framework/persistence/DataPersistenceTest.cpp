@@ -2,13 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
-#include "engine/core/DataFolder.h"
 #include "engine/core/LogCapture.h"
 #include "framework/persistence/DataPersistence.h"
 #include "framework/persistence/SaveRecords.h"
-#include "support/TempFolder.h"
+#include "support/TempDataFolder.h"
 
 namespace zor::persistence {
 namespace {
@@ -20,30 +18,10 @@ using fixtures::UserRecord;
 
 class DataPersistenceTest : public ::testing::Test {
  protected:
-  DataPersistenceTest() : _previous(engine::DataFolder::Path()) {
-    engine::DataFolder::SetPath(temp.Path());
-  }
-  ~DataPersistenceTest() override { engine::DataFolder::SetPath(_previous); }
+  std::filesystem::path SaveFolder() const { return data.Path() / "saveData"; }
 
-  std::filesystem::path SaveFolder() const { return temp.Path() / "saveData"; }
-
-  std::string FileText(const std::string& name) const {
-    std::ifstream in(SaveFolder() / name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  void PutFile(const std::string& name, const std::string& bytes) const {
-    std::filesystem::create_directories(SaveFolder());
-    std::ofstream(SaveFolder() / name, std::ios::binary) << bytes;
-  }
-
-  TempFolder temp;
+  TempDataFolder data;
   engine::LogCapture log;
-
- private:
-  std::filesystem::path _previous;
 };
 
 TEST_F(DataPersistenceTest, FilePathIsTheDataFolderSaveFolderAndName) {
@@ -56,23 +34,23 @@ TEST_F(DataPersistenceTest, RecordsAreWrittenByteForByteInMemberOrder) {
   CurrencyRecord currency;
   currency.SetDiamonds(3);
   currency.SetGold(12.5);
-  EXPECT_EQ(FileText("currencyService.txt"), "{\n  \"_gold\": 12.5,\n  \"Diamonds\": 3.0\n}");
+  EXPECT_EQ(data.Read("currencyService"), "{\n  \"_gold\": 12.5,\n  \"Diamonds\": 3.0\n}");
 
   LevelRecord level;
   level.SetLevel(7);
-  EXPECT_EQ(FileText("levelService.txt"), "{\n  \"Level\": 7\n}");
+  EXPECT_EQ(data.Read("levelService"), "{\n  \"Level\": 7\n}");
 
   UserRecord user;
   user.SetTrophies(-20);
   user.SetUsername("Ann \"the\" Bold\\");
-  EXPECT_EQ(FileText("userService.txt"),
+  EXPECT_EQ(data.Read("userService"),
             "{\n  \"Username\": \"Ann \\\"the\\\" Bold\\\\\",\n  \"IconIndex\": 0,\n"
             "  \"Trophies\": -20\n}");
 
   AudioRecord audio;
   audio.SetAreVibrationsOn(false);
   EXPECT_EQ(
-      FileText("audioService.txt"),
+      data.Read("audioService"),
       "{\n  \"_isMusicOn\": true,\n  \"AreSoundsOn\": true,\n  \"AreVibrationsOn\": false\n}");
 
   EXPECT_TRUE(log.Lines().empty());
@@ -85,7 +63,7 @@ TEST_F(DataPersistenceTest, FirstStartLoadsDefaultsAndTheFirstSetterCreatesTheFi
 
   CurrencyRecord fresh = loaded;
   fresh.SetGold(0.0);
-  EXPECT_EQ(FileText("currencyService.txt"), "{\n  \"_gold\": 0.0,\n  \"Diamonds\": 0.0\n}");
+  EXPECT_EQ(data.Read("currencyService"), "{\n  \"_gold\": 0.0,\n  \"Diamonds\": 0.0\n}");
   EXPECT_TRUE(log.Lines().empty());
 }
 
@@ -96,24 +74,24 @@ TEST_F(DataPersistenceTest, SavedRecordLoadsBackAndLoadingRewritesTheFileWhole) 
   user.SetTrophies(120);
   // Keys out of order and an unknown key: every property setter saves, and the last write
   // holds the complete record in member order.
-  PutFile("userService.txt",
-          "{\"Trophies\": 120, \"SaveFile\": \"x\", \"IconIndex\": 4, \"Username\": \"Ann\"}");
+  data.Write("userService",
+             "{\"Trophies\": 120, \"SaveFile\": \"x\", \"IconIndex\": 4, \"Username\": \"Ann\"}");
   const UserRecord loaded = UserRecord().Load();
   EXPECT_EQ(loaded.Username(), "Ann");
   EXPECT_EQ(loaded.IconIndex(), 4);
   EXPECT_EQ(loaded.Trophies(), 120);
-  EXPECT_EQ(FileText("userService.txt"),
+  EXPECT_EQ(data.Read("userService"),
             "{\n  \"Username\": \"Ann\",\n  \"IconIndex\": 4,\n  \"Trophies\": 120\n}");
 }
 
 TEST_F(DataPersistenceTest, MissingKeysKeepTheirDefaultsAndExtraKeysAreIgnored) {
-  PutFile("audioService.txt", "{\"AreSoundsOn\": false, \"Volume\": 3, \"SaveFile\": 1}");
+  data.Write("audioService", "{\"AreSoundsOn\": false, \"Volume\": 3, \"SaveFile\": 1}");
   const AudioRecord loaded = AudioRecord().Load();
   EXPECT_TRUE(loaded.IsMusicOn());
   EXPECT_FALSE(loaded.AreSoundsOn());
   EXPECT_TRUE(loaded.AreVibrationsOn());
 
-  PutFile("currencyService.txt", "{\"_gold\": 5}");
+  data.Write("currencyService", "{\"_gold\": 5}");
   const CurrencyRecord currency = CurrencyRecord().Load();
   EXPECT_EQ(currency.Gold(), 5.0) << "a whole number is a fine double";
   EXPECT_EQ(currency.Diamonds(), 0.0);
@@ -122,9 +100,9 @@ TEST_F(DataPersistenceTest, MissingKeysKeepTheirDefaultsAndExtraKeysAreIgnored) 
 
 TEST_F(DataPersistenceTest, EmptyOrNullFilesLoadAsDefaultsAndStayInPlace) {
   for (const char* text : {"", "  \n", "null"}) {
-    PutFile("levelService.txt", text);
+    data.Write("levelService", text);
     EXPECT_EQ(LevelRecord().Load().Level(), 1) << '"' << text << '"';
-    EXPECT_EQ(FileText("levelService.txt"), text);
+    EXPECT_EQ(data.Read("levelService"), text);
   }
   EXPECT_FALSE(std::filesystem::exists(SaveFolder() / "levelService.txt.bad"));
   EXPECT_TRUE(log.Lines().empty());
@@ -147,13 +125,13 @@ TEST_F(DataPersistenceTest, DamagedFileLoadsAsDefaultsAndIsKeptBesideUntouched) 
     SCOPED_TRACE(c.text);
     std::filesystem::remove_all(SaveFolder());
     log.Clear();
-    PutFile("userService.txt", c.text);
+    data.Write("userService", c.text);
 
     const UserRecord loaded = UserRecord().Load();
     EXPECT_EQ(loaded.Username(), "Player");
     EXPECT_EQ(loaded.IconIndex(), 0);
     // Nothing was set (and so nothing saved) before the fault was found.
-    EXPECT_EQ(FileText("userService.txt.bad"), c.text);
+    EXPECT_EQ(data.ReadKept("userService"), c.text);
     EXPECT_FALSE(std::filesystem::exists(SaveFolder() / "userService.txt"));
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Warning);
@@ -165,18 +143,18 @@ TEST_F(DataPersistenceTest, DamagedFileLoadsAsDefaultsAndIsKeptBesideUntouched) 
 TEST_F(DataPersistenceTest, CharactersOutsideAsciiBecomeQuestionMarks) {
   UserRecord user;
   user.SetUsername("Zoë 😀 Ünal");
-  EXPECT_EQ(FileText("userService.txt"),
+  EXPECT_EQ(data.Read("userService"),
             "{\n  \"Username\": \"Zo? ? ?nal\",\n  \"IconIndex\": 0,\n  \"Trophies\": 0\n}");
   EXPECT_EQ(UserRecord().Load().Username(), "Zo? ? ?nal");
 
   // Written by something else: every byte above 127 reads as "?".
-  PutFile("userService.txt", "{\"Username\": \"Zo\xC3\xAB\"}");
+  data.Write("userService", "{\"Username\": \"Zo\xC3\xAB\"}");
   EXPECT_EQ(UserRecord().Load().Username(), "Zo??");
 }
 
 TEST_F(DataPersistenceTest, FailedWriteLogsTwoLinesAndKeepsTheValues) {
   // A file where the save folder should be.
-  std::ofstream(temp.Path() / "saveData") << "in the way";
+  std::ofstream(data.Path() / "saveData") << "in the way";
   CurrencyRecord currency;
   currency.SetDiamonds(8);
   EXPECT_EQ(currency.Diamonds(), 8.0);

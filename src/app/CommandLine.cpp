@@ -1,0 +1,112 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <limits>
+
+namespace zor::app {
+
+namespace {
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+template <class T>
+bool ParseNumber(std::string_view text, T& value) {
+  const char* end = text.data() + text.size();
+  const auto [stop, fault] = std::from_chars(text.data(), end, value);
+  return fault == std::errc() && stop == end && !text.empty();
+}
+
+// Takes the value that follows the option at args[i].
+bool TakeValue(std::span<const std::string_view> args, size_t& i, std::string_view& value,
+               std::string& error) {
+  if (i + 1 >= args.size()) {
+    error = std::string(args[i]) + " needs a value";
+    return false;
+  }
+  value = args[++i];
+  return true;
+}
+
+}  // namespace
+
+bool CommandLine::Parse(std::span<const std::string_view> args,
+                        const std::filesystem::path& defaultContent, Options& options,
+                        std::string& error) {
+  options = Options{};
+  options.contentDir = defaultContent;
+  size_t i = 0;
+  if (!args.empty() && args[0] == "check-content") {
+    options.command = Options::Command::CheckContent;
+    if (args.size() > 1 && !args[1].starts_with("-")) {
+      options.contentDir = std::filesystem::path(args[1]);
+      i = 1;
+    }
+    ++i;
+  }
+  for (; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    std::string_view value;
+    if (arg == "--help") {
+      options.command = Options::Command::Help;
+    } else if (arg == "--version") {
+      options.command = Options::Command::Version;
+    } else if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--frames") {
+      int frames = 0;
+      if (!TakeValue(args, i, value, error)) return false;
+      if (!ParseNumber(value, frames) || frames < 0) {
+        error = "--frames needs a whole number of frames, 0 or more, not " + Quoted(value);
+        return false;
+      }
+      options.frames = frames;
+    } else if (arg == "--seed") {
+      if (!TakeValue(args, i, value, error)) return false;
+      if (!ParseNumber(value, options.seed)) {
+        error = "--seed needs a whole number from 0 to " +
+                std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", not " +
+                Quoted(value);
+        return false;
+      }
+    } else if (arg == "--data-dir") {
+      if (!TakeValue(args, i, value, error)) return false;
+      if (value.empty()) {
+        error = "--data-dir needs a folder, not an empty text";
+        return false;
+      }
+      options.dataDir = std::filesystem::path(value);
+    } else if (arg.starts_with("-")) {
+      error = "unknown option " + Quoted(arg);
+      return false;
+    } else {
+      error = "unexpected argument " + Quoted(arg);
+      return false;
+    }
+  }
+  if (options.command == Options::Command::Play && options.headless && !options.frames) {
+    error = "--headless needs --frames N: how many frames to run";
+    return false;
+  }
+  return true;
+}
+
+std::string CommandLine::Usage() {
+  return "Usage: battalion [options]\n"
+         "       battalion check-content [DIR]\n"
+         "\n"
+         "Bumper Battalion: shoot your units over a board of bumpers, then fight.\n"
+         "\n"
+         "Options:\n"
+         "  --headless       run without a window, one fixed step per frame, as fast as it can\n"
+         "  --frames N       with --headless: run N frames, then exit\n"
+         "  --seed N         seed of the game's random numbers (default 1)\n"
+         "  --data-dir DIR   keep saveData/ in DIR instead of $XDG_DATA_HOME/bumper-battalion\n"
+         "                   (else ~/.local/share/bumper-battalion)\n"
+         "  --help           show this text\n"
+         "  --version        show the version\n"
+         "\n"
+         "check-content validates the authored content (default: the game's own) and names\n"
+         "every fault.\n";
+}
+
+}  // namespace zor::app

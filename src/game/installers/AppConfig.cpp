@@ -1,0 +1,34 @@
+#include "game/installers/AppConfig.h"
+
+#include "engine/scene/Fields.h"
+#include "framework/core/SettingsFields.h"
+#include "game/features/currency/CurrencyServiceSettings.h"
+#include "game/features/map/MapServiceSettings.h"
+#include "game/features/units/UnitServiceSettings.h"
+#include "game/features/user/UserServiceSettings.h"
+
+namespace zor::installers {
+
+// Describe and DeclareFields list the same fields in the same order: the order decides which
+// entry a _settings point receives.
+void AppConfig::Describe(engine::Fields& fields) {
+  fields.Field("_targetFrameRate", _targetFrameRate);
+  fields.Field("_userServiceSettings", _userServiceSettings);
+  fields.Field("_currencyServiceSettings", _currencyServiceSettings);
+  fields.Field("_mapServiceSettings", _mapServiceSettings);
+  fields.Field("_unitServiceSettings", _unitServiceSettings);
+}
+
+void AppConfig::DeclareFields(core::SettingsFields& fields) const {
+  fields.Field("_targetFrameRate", _targetFrameRate);
+  fields.Field("_userServiceSettings", _userServiceSettings);
+  fields.Field("_currencyServiceSettings", _currencyServiceSettings);
+  fields.Field("_mapServiceSettings", _mapServiceSettings);
+  fields.Field("_unitServiceSettings", _unitServiceSettings);
+}
+
+void AppConfig::Validate(engine::Fields& faults) {
+  if (_targetFrameRate <= 0) faults.Fault("_targetFrameRate", "must be at least 1");
+}
+
+}  // namespace zor::installers

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/content/Record.h"
+#include "framework/core/ISettingsRecord.h"
+
+namespace zor::currency {
+class CurrencyServiceSettings;
+}
+namespace zor::maps {
+class MapServiceSettings;
+}
+namespace zor::units {
+class UnitServiceSettings;
+}
+namespace zor::user {
+class UserServiceSettings;
+}
+
+namespace zor::installers {
+
+// The application's configuration record: the frame rate and one settings record per
+// service, handed to the services by injection (each _settings point receives the first entry
+// of its exact type, in the order below). An entry left out of the content file stays empty.
+class AppConfig : public engine::Record, public core::ISettingsRecord {
+ public:
+  static constexpr std::string_view kRecordType = "AppConfig";
+
+  void Describe(engine::Fields& fields) override;
+  void Validate(engine::Fields& faults) override;
+  void DeclareFields(core::SettingsFields& fields) const override;
+
+  [[nodiscard]] int TargetFrameRate() const { return _targetFrameRate; }
+
+ private:
+  int _targetFrameRate = 60;
+  std::shared_ptr<user::UserServiceSettings> _userServiceSettings;
+  std::shared_ptr<currency::CurrencyServiceSettings> _currencyServiceSettings;
+  std::shared_ptr<maps::MapServiceSettings> _mapServiceSettings;
+  std::shared_ptr<units::UnitServiceSettings> _unitServiceSettings;
+};
+
+}  // namespace zor::installers

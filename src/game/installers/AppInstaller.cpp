@@ -1,0 +1,71 @@
+#include "game/installers/AppInstaller.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scene.h"
+#include "framework/core/CoroutineRunner.h"
+#include "framework/core/TickService.h"
+#include "framework/core/ZorCoroutineRunner.h"
+#include "framework/core/ZorInjectAttribute.h"
+#include "game/features/input/InputService.h"
+#include "game/features/map/Cannon.h"  // MapService makes its cannon inline
+#include "game/features/map/MapService.h"
+#include "game/features/user/UserService.h"
+#include "game/installers/AppConfig.h"
+
+namespace zor::installers {
+
+AppInstaller::AppInstaller() = default;
+AppInstaller::~AppInstaller() = default;
+
+void AppInstaller::Describe(engine::Fields& fields) {
+  fields.Field("_appConfig", _appConfig);
+  fields.Field("_mainCamera", _mainCamera);
+  fields.Field("_coroutineRunner", _coroutineRunner);
+}
+
+void AppInstaller::Validate(engine::Fields& faults) {
+  if (!_appConfig) faults.Fault("_appConfig", "must name the AppConfig record");
+  if (!_coroutineRunner) faults.Fault("_coroutineRunner", "must point to a CoroutineRunner");
+}
+
+void AppInstaller::Start() {
+  GetScene().Context().clock->SetTargetFrameRate(_appConfig->TargetFrameRate());
+  // Touch needs no switch: the input has one primary pointer, fed by the mouse or a finger.
+  core::CoroutineRunner::SetInstance(_coroutineRunner.Get());
+  ConstructServices();
+  core::ZorInjectAttribute::Inject(_services, _mainCamera.Get(), *_appConfig);
+  Run();
+  core::ZorCoroutineRunner::Init();
+}
+
+void AppInstaller::Update(float deltaTime) {
+  core::TickService::Tick(deltaTime, GetScene().Context().clock->UnscaledDeltaTime());
+  core::ZorCoroutineRunner::Tick(deltaTime);
+}
+
+template <class TService, class TInterface>
+void AppInstaller::Construct(std::unique_ptr<TInterface>& field) {
+  field = std::make_unique<TService>();
+  _services.push_back(field.get());
+}
+
+// The fixed order of construction, injection and notification. Services that are not written
+// yet take their places as they land: InputService, UserService, CurrencyService, MapService,
+// UnitService, BuildingService, LevelService, CameraService, AudioService, HUDUIService,
+// VfxService. (CurrencyService and LevelService wait for UnitService, whose events they join.)
+void AppInstaller::ConstructServices() {
+  Construct<input::InputService>(_inputService);
+  Construct<user::UserService>(_userService);
+  Construct<maps::MapService>(_mapService);
+}
+
+// UserService.Init, UnitService.Init, InputService.Run, CurrencyService.Run,
+// BuildingService.Run, UnitService.Run and last HUDUIService.HandleGameLoaded.
+void AppInstaller::Run() {
+  _userService->Init();
+  _inputService->Run();
+}
+
+}  // namespace zor::installers

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Camera;
+}
+namespace zor::core {
+class CoroutineRunner;
+class IZorService;
+}  // namespace zor::core
+namespace zor::input {
+class IInputService;
+}
+namespace zor::maps {
+class IMapService;
+}
+namespace zor::user {
+class IUserService;
+}
+
+namespace zor::installers {
+
+class AppConfig;
+
+// The game scene's composition root. On its first frame it builds the services, has them
+// injected and starts them; from then on it drives them once per frame: the tick walk, then
+// the framework timers. It owns the services for the life of the scene.
+class AppInstaller : public engine::Component {
+ public:
+  AppInstaller();
+  ~AppInstaller() override;
+
+  void Describe(engine::Fields& fields) override;
+  void Validate(engine::Fields& faults) override;
+  void Start() override;
+  void Update(float deltaTime) override;
+
+  // The services in construction order, for tests and tools.
+  [[nodiscard]] const std::vector<core::IZorService*>& Services() const { return _services; }
+
+ protected:
+  // Creates every service in the fixed order and lists them in _services.
+  virtual void ConstructServices();
+  // Starts the services, the first screen last.
+  virtual void Run();
+
+ private:
+  template <class TService, class TInterface>
+  void Construct(std::unique_ptr<TInterface>& field);
+
+  std::shared_ptr<AppConfig> _appConfig;
+  engine::Ref<engine::Camera> _mainCamera;
+  engine::Ref<core::CoroutineRunner> _coroutineRunner;
+
+  std::unique_ptr<input::IInputService> _inputService;
+  std::unique_ptr<user::IUserService> _userService;
+  std::unique_ptr<maps::IMapService> _mapService;
+  std::vector<core::IZorService*> _services;
+};
+
+}  // namespace zor::installers

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <string_view>
+
+#include "engine/app/App.h"
+#include "engine/content/Content.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+
+namespace zor::installers {
+
+class AppInstaller;
+
+// One run of the game: the content, the game scene made from its template, and the clock,
+// randomness and input its frames share. Whoever drives it (the headless loop, the window, a
+// test) feeds the input and calls Step once per frame. Save files go to the process's
+// engine::DataFolder.
+//
+// One session per process: its services stay registered in the framework's static tick and
+// timer lists, as the game never tears them down; tests reset those lists between sessions.
+class GameSession {
+ public:
+  static constexpr std::string_view kSceneTemplate = "Game";
+
+  // Throws std::runtime_error listing every fault when the content cannot be loaded or the
+  // scene cannot be built.
+  GameSession(const std::filesystem::path& contentFolder, std::uint64_t seed);
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // Advances the clock one fixed step and runs one frame.
+  void Step();
+  // Keeps the main camera's idea of the screen in line with the platform's.
+  void SetScreenSize(glm::vec2 size);
+
+  engine::Input& Input() { return _input; }
+  engine::Scene& Scene() { return _scene; }
+  [[nodiscard]] const engine::Clock& Clock() const { return _clock; }
+  // Null when the scene has no installer.
+  [[nodiscard]] AppInstaller* Installer() const { return _installer; }
+
+ private:
+  engine::Content _content;
+  engine::Clock _clock;
+  engine::Random _random;
+  engine::Input _input;
+  engine::Scene _scene;
+  engine::App _app{_scene};
+  AppInstaller* _installer = nullptr;
+};
+
+}  // namespace zor::installers

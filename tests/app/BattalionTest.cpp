@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/TempFolder.h"
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+// Runs the real executable with arguments (a shell word list) and collects what it printed.
+Outcome Battalion(const std::string& arguments) {
+  TempFolder temp;
+  const auto out = temp.Path() / "out", err = temp.Path() / "err";
+  const std::string command = std::string("'") + BATTALION_EXE + "' " + arguments + " >'" +
+                              out.string() + "' 2>'" + err.string() + "'";
+  const int raw = std::system(command.c_str());
+  const auto read = [](const std::filesystem::path& file) {
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+  };
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read(out), read(err)};
+}
+
+TEST(BattalionTest, HelpAndVersion) {
+  const Outcome help = Battalion("--help");
+  EXPECT_EQ(help.status, 0);
+  for (const char* option :
+       {"--headless", "--frames N", "--seed N", "--data-dir DIR", "--version"}) {
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  }
+  const Outcome version = Battalion("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("battalion ") + BATTALION_VERSION + "\n");
+}
+
+TEST(BattalionTest, WrongArgumentsNameTheFaultShowTheUsageAndExitWithTwo) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"--fly", "unknown option \"--fly\""},
+      {"--headless --frames", "--frames needs a value"},
+      {"--headless --frames ten",
+       "--frames needs a whole number of frames, 0 or more, not \"ten\""},
+      {"--headless --frames -3", "--frames needs a whole number of frames, 0 or more, not \"-3\""},
+      {"--headless --frames 5x", "--frames needs a whole number of frames, 0 or more, not \"5x\""},
+      {"--headless --frames 5 --seed -1", "--seed needs a whole number"},
+      {"--headless --frames 5 --seed 99999999999999999999", "--seed needs a whole number"},
+      {"--headless --frames 5 --data-dir ''", "--data-dir needs a folder"},
+      {"--headless", "--headless needs --frames N"},
+      {"play", "unexpected argument \"play\""},
+  };
+  for (const auto& [arguments, fault] : cases) {
+    const Outcome run = Battalion(arguments);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_NE(run.err.find(std::string("battalion: ") + fault), std::string::npos)
+        << arguments << "\n"
+        << run.err;
+    EXPECT_NE(run.err.find("Usage: battalion"), std::string::npos) << arguments;
+  }
+}
+
+TEST(BattalionTest, HeadlessRunsItsFramesAndSavesUnderTheDataFolder) {
+  TempFolder data;
+  const Outcome run =
+      Battalion("--headless --frames 30 --seed 5 --data-dir '" + data.Path().string() + "'");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(data.Path() / "saveData" / "userService.txt"));
+}
+
+TEST(BattalionTest, WithoutAWindowYetSaysSoAndFails) {
+  const Outcome run = Battalion("--frames 3");
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+}
+
+TEST(BattalionTest, CheckContentValidatesTheGameContent) {
+  const Outcome run = Battalion("check-content");
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("content is clean"), std::string::npos);
+  TempFolder broken;
+  std::ofstream(broken.Path() / "AppConfig.json")
+      << R"({"record": "AppConfig", "_targetFrameRate": 0})";
+  const Outcome faulty = Battalion("check-content '" + broken.Path().string() + "'");
+  EXPECT_EQ(faulty.status, 1);
+  EXPECT_NE(faulty.out.find("_targetFrameRate: must be at least 1"), std::string::npos)
+      << faulty.out;
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "framework/core/CoroutineRunner.h"
+#include "framework/core/TickService.h"
+#include "framework/core/ZorCoroutineRunner.h"
+#include "game/features/input/InputService.h"
+#include "game/features/map/MapService.h"
+#include "game/features/user/UserService.h"
+#include "game/installers/AppInstaller.h"
+#include "game/installers/GameSession.h"
+#include "support/TempDataFolder.h"
+#include "support/TempFolder.h"
+
+namespace zor::installers {
+namespace {
+
+// The framework's lists are process-wide; each session starts them empty.
+class GameSessionTest : public ::testing::Test {
+ protected:
+  GameSessionTest() { ResetFramework(); }
+  ~GameSessionTest() override { ResetFramework(); }
+
+  static void ResetFramework() {
+    core::TickService::ResetForTests();
+    core::ZorCoroutineRunner::ResetForTests();
+  }
+
+  TempDataFolder data;
+};
+
+TEST_F(GameSessionTest, FirstFrameBuildsAndStartsTheServicesInOrder) {
+  GameSession session(BATTALION_CONTENT_DIR, 7);
+  AppInstaller* installer = session.Installer();
+  ASSERT_NE(installer, nullptr);
+  EXPECT_TRUE(installer->Services().empty()) << "nothing starts before the first frame";
+
+  session.Step();
+  const std::vector<core::IZorService*>& services = installer->Services();
+  ASSERT_EQ(services.size(), 3u);
+  EXPECT_NE(dynamic_cast<input::InputService*>(services[0]), nullptr);
+  auto* user = dynamic_cast<user::UserService*>(services[1]);
+  ASSERT_NE(user, nullptr);
+  EXPECT_NE(dynamic_cast<maps::MapService*>(services[2]), nullptr);
+
+  // Injected with its settings and started: the profile exists and is saved.
+  ASSERT_NE(user->GetUser(), nullptr);
+  EXPECT_FALSE(user->Opponents().empty()) << "Init made the opponents";
+  EXPECT_TRUE(data.Has("userService"));
+  EXPECT_TRUE(core::CoroutineRunner::Exists());
+  EXPECT_EQ(core::ZorCoroutineRunner::PoolSize(), 50u);
+}
+
+TEST_F(GameSessionTest, EveryFrameTicksTheServicesThenTheTimers) {
+  GameSession session(BATTALION_CONTENT_DIR, 7);
+  session.Step();
+  auto* input = dynamic_cast<input::InputService*>(session.Installer()->Services()[0]);
+  ASSERT_NE(input, nullptr);
+  std::vector<std::string> order;
+  input->OnClickDown() += [&](glm::vec2) { order.push_back("click"); };
+  int owner = 0;
+  core::ZorCoroutineRunner::Run(
+      &owner, 1.0f, [&](float) { order.push_back("timer"); }, nullptr);
+
+  session.Input().BeginFrame();
+  session.Input().PointerPress({100, 100});
+  session.Step();
+  EXPECT_EQ(order, (std::vector<std::string>{"click", "timer"}));
+}
+
+TEST_F(GameSessionTest, SameSeedMakesTheSameProfile) {
+  std::string first;
+  {
+    GameSession session(BATTALION_CONTENT_DIR, 99);
+    session.Step();
+    first = data.Read("userService");
+  }
+  ResetFramework();
+  std::filesystem::remove_all(data.Path() / "saveData");
+  GameSession again(BATTALION_CONTENT_DIR, 99);
+  again.Step();
+  EXPECT_EQ(data.Read("userService"), first);
+}
+
+TEST_F(GameSessionTest, InstallerWithoutConfigOrRunnerStopsTheStart) {
+  TempFolder content;
+  std::ofstream(content.Path() / "Game.json") << R"({"object": {"name": "Game",
+      "components": [{"type": "AppInstaller"}]}})";
+  try {
+    GameSession session(content.Path(), 1);
+    FAIL() << "expected the content to be refused";
+  } catch (const std::runtime_error& error) {
+    const std::string message = error.what();
+    EXPECT_NE(message.find("_appConfig: must name the AppConfig record"), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("_coroutineRunner"), std::string::npos) << message;
+  }
+}
+
+TEST_F(GameSessionTest, ContentWithoutTheGameSceneIsRefused) {
+  TempFolder content;
+  EXPECT_THROW(GameSession(content.Path(), 1), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace zor::installers
