@@ -38,6 +38,12 @@ class Content {
             const std::vector<std::string>& skipFolders = {"sprites", "audio"});
 
   [[nodiscard]] const Template* FindTemplate(std::string_view name) const;
+  // Every template's name, in name order.
+  [[nodiscard]] std::vector<std::string> TemplateNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, objectTemplate] : _templates) names.push_back(name);
+    return names;
+  }
   [[nodiscard]] std::shared_ptr<Record> FindRecord(std::string_view type, std::string_view id) const;
   template <class R>
   [[nodiscard]] std::shared_ptr<R> Find(std::string_view id) const {

@@ -14,7 +14,7 @@ void UnitModel::Describe(engine::Fields& f) {
 }
 
 void UnitModel::Validate(engine::Fields& f) {
-  if (!_prefab) f.Fault("_prefab", "needs the template of the unit's view");
+  if (_prefab.name.empty()) f.Fault("_prefab", "needs the template of the unit's view");
   if (_health <= 0.0f) f.Fault("_health", "must be above 0 (a unit starts alive)");
   if (_attackRate < 0.0f) f.Fault("_attackRate", "must not be negative");
   if (_sqrRange < 0.0f) f.Fault("_sqrRange", "must not be negative");

@@ -1,0 +1,48 @@
+#include "game/features/units/UnitContentCheck.h"
+
+#include <sstream>
+#include <vector>
+
+#include "engine/content/Content.h"
+#include "engine/physics/TriggerVolume.h"
+#include "engine/scene/Scene.h"
+#include "game/features/units/UnitServiceSettings.h"
+
+namespace zor::units {
+
+void CheckUnitContent(const engine::Content& content, engine::ContentErrors& errors) {
+  const std::vector<std::shared_ptr<UnitServiceSettings>> allSettings = content.All<UnitServiceSettings>();
+  if (allSettings.empty()) return;
+  const UnitServiceSettings* widest = allSettings.front().get();
+  for (const auto& settings : allSettings) {
+    if (settings->LargestStep() > widest->LargestStep()) widest = settings.get();
+  }
+  const float largestStep = widest->LargestStep();
+
+  engine::Scene scratch;
+  scratch.Context().content = &content;
+  for (const std::string& name : content.TemplateNames()) {
+    const engine::Template* objectTemplate = content.FindTemplate(name);
+    engine::GameObject* root = nullptr;
+    try {
+      root = &scratch.Instantiate(*objectTemplate);
+    } catch (const std::exception&) {
+      continue;  // the loader has named this template's faults already
+    }
+    std::vector<engine::physics::TriggerVolume*> volumes;
+    root->GetComponentsInChildren(volumes, true);
+    for (const engine::physics::TriggerVolume* volume : volumes) {
+      const float width = volume->Shape().ThinnestExtent();
+      if (width > largestStep) continue;
+      std::ostringstream rule;
+      rule << "trigger volume " << width << " wide must be wider than the largest unit step " << largestStep
+           << " (_maxPerFramePositionDelta " << widest->MaxPerFramePositionDelta() << " in "
+           << content.FileOf(*widest) << ")";
+      errors.Error(objectTemplate->file, volume->GetGameObject().Path() + "/TriggerVolume", rule.str());
+    }
+    scratch.Destroy(*root);
+    scratch.FlushDestroyed();
+  }
+}
+
+}  // namespace zor::units

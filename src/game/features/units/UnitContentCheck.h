@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class Content;
+class ContentErrors;
+}  // namespace engine
+
+namespace zor::units {
+
+// Rules that span several files of loaded content: every trigger volume in every template
+// must be wider than the largest step a unit can make in one frame, or a unit could pass
+// through it unseen.
+void CheckUnitContent(const engine::Content& content, engine::ContentErrors& errors);
+
+}  // namespace zor::units
