@@ -7,7 +7,12 @@
 
 #include "framework/core/ISettingsRecord.h"
 #include "framework/core/ZorInjectAttribute.h"
+#include "engine/content/Content.h"
+#include "game/features/input/MockInputService.h"
 #include "game/features/map/IMapService.h"
+#include "game/features/map/Cannon.h"
+#include "game/features/map/MapService.h"
+#include "game/features/map/MapServiceSettings.h"
 #include "game/features/map/MockMapService.h"
 #include "game/features/units/Unit.h"
 #include "game/features/units/UnitFightPositionsView.h"
@@ -19,22 +24,30 @@ namespace zor::units::testing {
 // The settings record the installer would hand over, holding only what the unit service
 // (and the map service, when one is used) needs.
 struct TestConfig : zor::core::ISettingsRecord {
+  std::shared_ptr<maps::MapServiceSettings> mapServiceSettings;
   std::shared_ptr<UnitServiceSettings> unitServiceSettings;
   void DeclareFields(zor::core::SettingsFields& fields) const override {
+    fields.Field("_mapServiceSettings", mapServiceSettings);
     fields.Field("_unitServiceSettings", unitServiceSettings);
   }
 };
 
-// A unit service injected with a map service (a board-less mock unless given one), the
-// fixture arena as its line-up, and a log of its events in the order they were raised.
+// A unit service injected with a map service, the fixture arena as its line-up, and a log of
+// its events in the order they were raised. With a board name, the real map service loads
+// that fixture board (its cannon, door, exit and edge roads); without one, a board-less mock.
 // Tests may change `settings` (the injected record) before the match starts.
 class UnitServiceWorld : public UnitTestWorld {
  public:
-  explicit UnitServiceWorld(maps::IMapService* map = nullptr, std::uint64_t seed = 7) : UnitTestWorld(seed) {
+  explicit UnitServiceWorld(const char* board = nullptr, std::uint64_t seed = 7) : UnitTestWorld(seed) {
+    config.mapServiceSettings = content.Find<maps::MapServiceSettings>("MapServiceSettings");
     config.unitServiceSettings = settings;
-    mapService = map != nullptr ? map : &mockMap;
-    zor::core::IZorService* services[] = {mapService, &service};
+    mapService = board != nullptr ? static_cast<maps::IMapService*>(&realMap) : &mockMap;
+    zor::core::IZorService* services[] = {&input, mapService, &service};
     zor::core::ZorInjectAttribute::Inject(services, nullptr, config);
+    if (board != nullptr) {
+      engine::TemplateRef boardTemplate{board, content.FindTemplate(board)};
+      realMap.LoadMap(boardTemplate);
+    }
     arena = scene.Instantiate(*content.FindTemplate("PFB_FxArena")).GetComponent<UnitFightPositionsView>();
     service.Init(arena);
     Record();
@@ -79,6 +92,8 @@ class UnitServiceWorld : public UnitTestWorld {
   }
 
   TestConfig config;
+  input::MockInputService input;
+  maps::MapService realMap;
   maps::MockMapService mockMap;
   maps::IMapService* mapService = nullptr;
   UnitService service;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationSystem.h"
 #include "engine/app/App.h"
 #include "engine/content/Content.h"
 #include "engine/core/Random.h"
@@ -48,7 +49,9 @@ class UnitTestWorld {
     scene.Context().random = &random;
     scene.Context().physics = &physics;
     scene.Context().content = &content;
+    scene.Context().animation = &animation;
     scene.AddSystem(physics, engine::SceneSystem::Phase::BeforeUpdate);
+    scene.AddSystem(animation, engine::SceneSystem::Phase::AfterUpdate);
     engine::Scene::SetCurrent(&scene);
     scene.CreateObject("Driver").AddComponent<FrameDriver>();
     app.onError = [this](const std::string& message) { errors.push_back(message); };
@@ -73,6 +76,7 @@ class UnitTestWorld {
   engine::Content content;
   engine::Random random;
   engine::physics::PhysicsWorld physics;
+  engine::AnimationSystem animation;
   engine::Scene scene;
   engine::App app;
   std::shared_ptr<UnitServiceSettings> settings;
