@@ -11,6 +11,8 @@
 #include "game/features/input/InputService.h"
 #include "game/features/map/Cannon.h"  // MapService makes its cannon inline
 #include "game/features/map/MapService.h"
+#include "game/features/units/UnitFightPositionsView.h"
+#include "game/features/units/UnitService.h"
 #include "game/features/user/UserService.h"
 #include "game/installers/AppConfig.h"
 
@@ -23,11 +25,13 @@ void AppInstaller::Describe(engine::Fields& fields) {
   fields.Field("_appConfig", _appConfig);
   fields.Field("_mainCamera", _mainCamera);
   fields.Field("_coroutineRunner", _coroutineRunner);
+  fields.Field("_unitFightPositionsView", _unitFightPositionsView);
 }
 
 void AppInstaller::Validate(engine::Fields& faults) {
   if (!_appConfig) faults.Fault("_appConfig", "must name the AppConfig record");
   if (!_coroutineRunner) faults.Fault("_coroutineRunner", "must point to a CoroutineRunner");
+  if (!_unitFightPositionsView) faults.Fault("_unitFightPositionsView", "must point to the arena's line-up");
 }
 
 void AppInstaller::Start() {
@@ -59,13 +63,16 @@ void AppInstaller::ConstructServices() {
   Construct<input::InputService>(_inputService);
   Construct<user::UserService>(_userService);
   Construct<maps::MapService>(_mapService);
+  Construct<units::UnitService>(_unitService);
 }
 
 // UserService.Init, UnitService.Init, InputService.Run, CurrencyService.Run,
 // BuildingService.Run, UnitService.Run and last HUDUIService.HandleGameLoaded.
 void AppInstaller::Run() {
   _userService->Init();
+  _unitService->Init(_unitFightPositionsView.Get());
   _inputService->Run();
+  _unitService->Run();
 }
 
 }  // namespace zor::installers

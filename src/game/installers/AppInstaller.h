@@ -19,6 +19,10 @@ class IInputService;
 namespace zor::maps {
 class IMapService;
 }
+namespace zor::units {
+class IUnitService;
+class UnitFightPositionsView;
+}  // namespace zor::units
 namespace zor::user {
 class IUserService;
 }
@@ -56,10 +60,12 @@ class AppInstaller : public engine::Component {
   std::shared_ptr<AppConfig> _appConfig;
   engine::Ref<engine::Camera> _mainCamera;
   engine::Ref<core::CoroutineRunner> _coroutineRunner;
+  engine::Ref<units::UnitFightPositionsView> _unitFightPositionsView;
 
   std::unique_ptr<input::IInputService> _inputService;
   std::unique_ptr<user::IUserService> _userService;
   std::unique_ptr<maps::IMapService> _mapService;
+  std::unique_ptr<units::IUnitService> _unitService;
   std::vector<core::IZorService*> _services;
 };
 

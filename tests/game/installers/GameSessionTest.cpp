@@ -10,6 +10,9 @@
 #include "framework/core/ZorCoroutineRunner.h"
 #include "game/features/input/InputService.h"
 #include "game/features/map/MapService.h"
+#include "game/features/units/Unit.h"
+#include "game/features/units/UnitService.h"
+#include "game/features/units/UnitView.h"
 #include "game/features/user/UserService.h"
 #include "game/installers/AppInstaller.h"
 #include "game/installers/GameSession.h"
@@ -28,6 +31,8 @@ class GameSessionTest : public ::testing::Test {
   static void ResetFramework() {
     core::TickService::ResetForTests();
     core::ZorCoroutineRunner::ResetForTests();
+    units::Unit::ResetForTests();
+    units::UnitView::ResetForTests();
   }
 
   TempDataFolder data;
@@ -41,11 +46,12 @@ TEST_F(GameSessionTest, FirstFrameBuildsAndStartsTheServicesInOrder) {
 
   session.Step();
   const std::vector<core::IZorService*>& services = installer->Services();
-  ASSERT_EQ(services.size(), 3u);
+  ASSERT_EQ(services.size(), 4u);
   EXPECT_NE(dynamic_cast<input::InputService*>(services[0]), nullptr);
   auto* user = dynamic_cast<user::UserService*>(services[1]);
   ASSERT_NE(user, nullptr);
   EXPECT_NE(dynamic_cast<maps::MapService*>(services[2]), nullptr);
+  EXPECT_NE(dynamic_cast<units::UnitService*>(services[3]), nullptr);
 
   // Injected with its settings and started: the profile exists and is saved.
   ASSERT_NE(user->GetUser(), nullptr);
