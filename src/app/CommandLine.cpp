@@ -98,7 +98,7 @@ std::string CommandLine::Usage() {
          "\n"
          "Options:\n"
          "  --headless       run without a window, one fixed step per frame, as fast as it can\n"
-         "  --frames N       with --headless: run N frames, then exit\n"
+         "  --frames N       run N frames (fixed steps of 1/60 s), then exit\n"
          "  --seed N         seed of the game's random numbers (default 1)\n"
          "  --data-dir DIR   keep saveData/ in DIR instead of $XDG_DATA_HOME/bumper-battalion\n"
          "                   (else ~/.local/share/bumper-battalion)\n"

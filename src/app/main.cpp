@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -6,28 +5,27 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "backends/headless/HeadlessPlatform.h"
-#include "engine/audio/AudioClipLibrary.h"
+#include "app/HeadlessRun.h"
 #include "engine/core/DataFolder.h"
 #include "game/content/CheckContent.h"
-#include "game/installers/GameSession.h"
+#ifdef BATTALION_HAS_SDL
+#include "app/WindowRun.h"
+#endif
 
 namespace {
 
 constexpr int kUsageError = 2;
 
-int RunHeadless(const zor::app::Options& options) {
-  zor::installers::GameSession session(options.contentDir, options.seed);
-  backends::HeadlessPlatform platform(
-      engine::AudioClipLibrary::Load(options.contentDir / "audio").Lengths());
-  session.SetScreenSize(platform.ScreenSize());
-  for (int frame = 0; frame < *options.frames; ++frame) {
-    if (!platform.PollEvents(session.Input())) {
-      break;
-    }
-    session.Step();
+int Play(const zor::app::Options& options) {
+  if (options.headless) {
+    return zor::app::RunHeadless(options);
   }
-  return 0;
+#ifdef BATTALION_HAS_SDL
+  return zor::app::RunWindow(options);
+#else
+  std::cerr << "battalion: this build has no window; run battalion --headless --frames N\n";
+  return 1;
+#endif
 }
 
 }  // namespace
@@ -55,13 +53,8 @@ int main(int argc, char** argv) {
   if (options.dataDir) {
     engine::DataFolder::SetPath(*options.dataDir);
   }
-  if (!options.headless) {
-    std::cerr << "battalion: the game window comes in a later version; for now run "
-                 "battalion --headless --frames N\n";
-    return 1;
-  }
   try {
-    return RunHeadless(options);
+    return Play(options);
   } catch (const std::exception& failure) {
     std::cerr << "battalion: " << failure.what() << "\n";
     return 1;

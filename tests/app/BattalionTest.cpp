@@ -75,10 +75,13 @@ TEST(BattalionTest, HeadlessRunsItsFramesAndSavesUnderTheDataFolder) {
   EXPECT_TRUE(std::filesystem::exists(data.Path() / "saveData" / "userService.txt"));
 }
 
-TEST(BattalionTest, WithoutAWindowYetSaysSoAndFails) {
-  const Outcome run = Battalion("--frames 3");
-  EXPECT_NE(run.status, 0);
-  EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+TEST(BattalionTest, WindowRunsItsFramesAndSaves) {
+  if (std::getenv("DISPLAY") == nullptr)
+    GTEST_SKIP() << "no DISPLAY: the window needs a display (xvfb-run)";
+  TempFolder data;
+  const Outcome run = Battalion("--frames 10 --data-dir '" + data.Path().string() + "'");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(data.Path() / "saveData" / "userService.txt"));
 }
 
 TEST(BattalionTest, CheckContentValidatesTheGameContent) {

@@ -1,0 +1,64 @@
+#include "app/WindowRun.h"
+
+#include <chrono>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "backends/sdl/SdlPlatform.h"
+#include "engine/core/StepPacer.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/ui/UIRenderer.h"
+#include "game/installers/GameSession.h"
+
+namespace zor::app {
+
+int RunWindow(const Options& options) {
+  std::string error;
+  backends::SdlPlatformOptions windowOptions;
+  windowOptions.contentDir = options.contentDir;
+  const std::unique_ptr<backends::SdlPlatform> platform =
+      backends::SdlPlatform::Create(windowOptions, error);
+  if (!platform) {
+    std::cerr << "battalion: cannot open the window: " << error << "\n";
+    return 1;
+  }
+  installers::GameSession session(options.contentDir, options.seed);
+  engine::SceneRenderer renderer;
+  engine::ui::UIRenderer ui;
+  renderer.AddOverlay([&](engine::DrawList& list, glm::vec2) { ui.Draw(session.Scene(), list); });
+  engine::DrawList frame;
+  engine::StepPacer pacer(engine::Clock::kFixedStep);
+
+  int stepsLeft = options.frames.value_or(-1);
+  while (stepsLeft != 0) {
+    const double frameStart = platform->RealTime();
+    const int due = pacer.StepsDue(frameStart);
+    // Input is read only when a step will see it, so no press is lost between steps.
+    if (due > 0) {
+      if (!platform->PollEvents(session.Input())) {
+        break;
+      }
+      session.SetScreenSize(platform->ScreenSize());
+    }
+    for (int step = 0; step < due && stepsLeft != 0; ++step, --stepsLeft) {
+      if (step > 0) {
+        session.Input().BeginFrame();  // this frame's presses went to its first step
+      }
+      session.Step();
+    }
+    renderer.Render(session.Scene(), session.Scene().Context().mainCamera, platform->ScreenSize(),
+                    frame);
+    platform->Render(frame);
+    // Vsync paces the drawing; without it the target frame rate does.
+    const double frameBudget = 1.0 / session.Clock().TargetFrameRate();
+    const double spent = platform->RealTime() - frameStart;
+    if (spent < frameBudget) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(frameBudget - spent));
+    }
+  }
+  return 0;
+}
+
+}  // namespace zor::app

@@ -1,0 +1,24 @@
+#include "engine/core/StepPacer.h"
+
+#include <cmath>
+
+namespace engine {
+
+int StepPacer::StepsDue(double now) {
+  if (!_started) {
+    _started = true;
+    _last = now;
+    return 0;
+  }
+  _owed += now - _last;
+  _last = now;
+  const double due = std::floor(_owed / _step);
+  if (due > kMaxStepsPerFrame) {
+    _owed = 0.0;  // the rest of a stall is dropped, not caught up
+    return kMaxStepsPerFrame;
+  }
+  _owed -= due * _step;
+  return static_cast<int>(due);
+}
+
+}  // namespace engine
