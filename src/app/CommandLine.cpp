@@ -75,6 +75,13 @@ bool CommandLine::Parse(std::span<const std::string_view> args,
         return false;
       }
       options.dataDir = std::filesystem::path(value);
+    } else if (arg == "--script") {
+      if (!TakeValue(args, i, value, error)) return false;
+      if (value.empty()) {
+        error = "--script needs a file, not an empty text";
+        return false;
+      }
+      options.script = std::filesystem::path(value);
     } else if (arg.starts_with("-")) {
       error = "unknown option " + Quoted(arg);
       return false;
@@ -85,6 +92,10 @@ bool CommandLine::Parse(std::span<const std::string_view> args,
   }
   if (options.command == Options::Command::Play && options.headless && !options.frames) {
     error = "--headless needs --frames N: how many frames to run";
+    return false;
+  }
+  if (options.script && !options.headless) {
+    error = "--script needs --headless: a window takes its input from the player";
     return false;
   }
   return true;
@@ -99,6 +110,9 @@ std::string CommandLine::Usage() {
          "Options:\n"
          "  --headless       run without a window, one fixed step per frame, as fast as it can\n"
          "  --frames N       run N frames (fixed steps of 1/60 s), then exit\n"
+         "  --script FILE    with --headless: pointer input from FILE, one \"FRAME down|move|up X Y\"\n"
+         "                   a line (frames from 0; pixels of the 1080 x 1920 screen, top-left\n"
+         "                   origin, y down; # starts a comment)\n"
          "  --seed N         seed of the game's random numbers (default 1)\n"
          "  --data-dir DIR   keep saveData/ in DIR instead of $XDG_DATA_HOME/bumper-battalion\n"
          "                   (else ~/.local/share/bumper-battalion)\n"

@@ -18,6 +18,7 @@ struct Options {
   std::optional<int> frames;
   std::uint64_t seed = 1;
   std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> script;  // headless pointer input
   std::filesystem::path contentDir;
 };
 

@@ -1,10 +1,21 @@
 #include "app/HeadlessRun.h"
 
+#include <iostream>
+#include <optional>
+#include <string>
+
 #include "backends/headless/HeadlessPlatform.h"
 #include "engine/audio/AudioClipLibrary.h"
+#include "engine/input/InputScript.h"
 #include "game/installers/GameSession.h"
 
 namespace zor::app {
+
+namespace {
+
+constexpr int kBadScript = 2;  // like a wrong argument: nothing has run
+
+}  // namespace
 
 int RunHeadless(const Options& options) {
   installers::GameSession session(options.contentDir, options.seed);
@@ -12,6 +23,19 @@ int RunHeadless(const Options& options) {
   backends::HeadlessPlatform platform(
       engine::AudioClipLibrary::Load(options.contentDir / "audio").Lengths());
   session.SetScreenSize(platform.ScreenSize());
+  std::optional<engine::InputScript> script;
+  if (options.script) {
+    std::string error;
+    script = engine::InputScript::Load(*options.script, platform.ScreenSize(), error);
+    if (!script) {
+      std::cerr << "battalion: " << error << "\n";
+      return kBadScript;
+    }
+    platform.SetInputFeeder([&script, frame = 0](engine::Input& input) mutable {
+      script->Feed(frame++, input);
+      return true;
+    });
+  }
   for (int frame = 0; frame < options.frames.value_or(0); ++frame) {
     if (!platform.PollEvents(session.Input())) {
       break;

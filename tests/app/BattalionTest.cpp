@@ -35,7 +35,7 @@ TEST(BattalionTest, HelpAndVersion) {
   const Outcome help = Battalion("--help");
   EXPECT_EQ(help.status, 0);
   for (const char* option :
-       {"--headless", "--frames N", "--seed N", "--data-dir DIR", "--version"}) {
+       {"--headless", "--frames N", "--script FILE", "--seed N", "--data-dir DIR", "--version"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   const Outcome version = Battalion("--version");
@@ -55,6 +55,8 @@ TEST(BattalionTest, WrongArgumentsNameTheFaultShowTheUsageAndExitWithTwo) {
       {"--headless --frames 5 --seed 99999999999999999999", "--seed needs a whole number"},
       {"--headless --frames 5 --data-dir ''", "--data-dir needs a folder"},
       {"--headless", "--headless needs --frames N"},
+      {"--headless --frames 5 --script", "--script needs a value"},
+      {"--frames 5 --script moves.txt", "--script needs --headless"},
       {"play", "unexpected argument \"play\""},
   };
   for (const auto& [arguments, fault] : cases) {
@@ -82,6 +84,25 @@ TEST(BattalionTest, WindowRunsItsFramesAndSaves) {
   const Outcome run = Battalion("--frames 10 --data-dir '" + data.Path().string() + "'");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(std::filesystem::exists(data.Path() / "saveData" / "userService.txt"));
+}
+
+TEST(BattalionTest, AScriptFeedsTheRunAndABadLineStopsItBeforeTheFirstFrame) {
+  TempFolder folder;
+  const auto script = folder.Path() / "moves.txt";
+  std::ofstream(script) << "# a tap in the middle\n2 down 540 960\n3 up 540 960\n";
+  const std::string data = " --data-dir '" + folder.Path().string() + "'";
+  const Outcome good = Battalion("--headless --frames 5 --script '" + script.string() + "'" + data);
+  EXPECT_EQ(good.status, 0) << good.err;
+
+  std::ofstream(script) << "2 down 540 960\n\n4 tap 540 960\n";
+  const Outcome bad = Battalion("--headless --frames 5 --script '" + script.string() + "'" + data);
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("battalion: " + script.string() + ":3: unknown action \"tap\""), std::string::npos)
+      << bad.err;
+
+  const Outcome missing = Battalion("--headless --frames 5 --script '" + (folder.Path() / "none.txt").string() + "'" + data);
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("none.txt: cannot read the script"), std::string::npos) << missing.err;
 }
 
 TEST(BattalionTest, CheckContentValidatesTheGameContent) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
+
 namespace zor {
 namespace {
 
@@ -23,15 +25,13 @@ TEST(CheckContentTest, TheGameContentIsClean) {
 class BrokenMapTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / ("check_content_" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root);
-    fs::copy(std::string(BATTALION_TEST_FIXTURES) + "/content", root / "content", fs::copy_options::recursive);
+    fs::copy(std::string(BATTALION_TEST_FIXTURES) + "/content", root.Path() / "content", fs::copy_options::recursive);
   }
-  void TearDown() override { fs::remove_all(root); }
-  void Write(const std::string& relative, const std::string& text) { std::ofstream(root / "content" / relative) << text; }
+  void Write(const std::string& relative, const std::string& text) {
+    std::ofstream(root.Path() / "content" / relative) << text;
+  }
 
-  fs::path root;
+  TempFolder root;
 };
 
 TEST_F(BrokenMapTest, NamesEveryFaultWithFilePathAndRule) {
@@ -50,7 +50,7 @@ TEST_F(BrokenMapTest, NamesEveryFaultWithFilePathAndRule) {
         {"name": "Cannon", "components": [{"type": "CannonView", "_fireAnimationDuration": -1}]}]}})");
 
   std::ostringstream out;
-  EXPECT_EQ(CheckContent(root / "content", out), 1);
+  EXPECT_EQ(CheckContent(root.Path() / "content", out), 1);
   const std::string text = out.str();
   const std::string map = "content/maps/MAP_Broken.json: object.";
   for (const std::string& expected : std::vector<std::string>{
