@@ -14,6 +14,7 @@
 
 namespace zor::maps {
 
+MapService::MapService() = default;
 MapService::~MapService() = default;
 
 void MapService::DeclareInjections(core::Injections& injections) {

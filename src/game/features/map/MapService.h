@@ -23,7 +23,7 @@ class SquareCellView;
 
 class MapService : public IMapService {
  public:
-  MapService() = default;
+  MapService();
   ~MapService() override;
 
   void DeclareInjections(core::Injections& injections) override;
