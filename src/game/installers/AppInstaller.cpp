@@ -8,6 +8,8 @@
 #include "framework/core/TickService.h"
 #include "framework/core/ZorCoroutineRunner.h"
 #include "framework/core/ZorInjectAttribute.h"
+#include "game/features/buildings/IBuildingService.h"
+#include "game/features/currency/CurrencyService.h"
 #include "game/features/input/InputService.h"
 #include "game/features/map/Cannon.h"  // MapService makes its cannon inline
 #include "game/features/map/MapService.h"
@@ -15,6 +17,11 @@
 #include "game/features/units/UnitService.h"
 #include "game/features/user/UserService.h"
 #include "game/installers/AppConfig.h"
+#include "game/services/audio/MockAudioService.h"
+#include "game/services/camera/MockCameraService.h"
+#include "game/services/level/ILevelService.h"
+#include "game/services/ui/MockHUDUIService.h"
+#include "game/services/vfx/MockVfxService.h"
 
 namespace zor::installers {
 
@@ -31,7 +38,9 @@ void AppInstaller::Describe(engine::Fields& fields) {
 void AppInstaller::Validate(engine::Fields& faults) {
   if (!_appConfig) faults.Fault("_appConfig", "must name the AppConfig record");
   if (!_coroutineRunner) faults.Fault("_coroutineRunner", "must point to a CoroutineRunner");
-  if (!_unitFightPositionsView) faults.Fault("_unitFightPositionsView", "must point to the arena's line-up");
+  if (!_unitFightPositionsView) {
+    faults.Fault("_unitFightPositionsView", "must point to the arena's UnitFightPositionsView");
+  }
 }
 
 void AppInstaller::Start() {
@@ -55,24 +64,27 @@ void AppInstaller::Construct(std::unique_ptr<TInterface>& field) {
   _services.push_back(field.get());
 }
 
-// The fixed order of construction, injection and notification. Services that are not written
-// yet take their places as they land: InputService, UserService, CurrencyService, MapService,
-// UnitService, BuildingService, LevelService, CameraService, AudioService, HUDUIService,
-// VfxService. (CurrencyService and LevelService wait for UnitService, whose events they join.)
+// The fixed order of construction, injection and notification. The camera, audio, HUD and
+// effects services stand in as their inert mocks until their real ones are written.
 void AppInstaller::ConstructServices() {
   Construct<input::InputService>(_inputService);
   Construct<user::UserService>(_userService);
+  Construct<currency::CurrencyService>(_currencyService);
   Construct<maps::MapService>(_mapService);
   Construct<units::UnitService>(_unitService);
+  Construct<camera::MockCameraService>(_cameraService);
+  Construct<audio::MockAudioService>(_audioService);
+  Construct<ui::MockHUDUIService>(_hudUIService);
+  Construct<vfx::MockVfxService>(_vfxService);
 }
 
-// UserService.Init, UnitService.Init, InputService.Run, CurrencyService.Run,
-// BuildingService.Run, UnitService.Run and last HUDUIService.HandleGameLoaded.
 void AppInstaller::Run() {
   _userService->Init();
   _unitService->Init(_unitFightPositionsView.Get());
   _inputService->Run();
+  _currencyService->Run();
   _unitService->Run();
+  _hudUIService->HandleGameLoaded();
 }
 
 }  // namespace zor::installers

@@ -16,6 +16,12 @@ class IZorService;
 namespace zor::input {
 class IInputService;
 }
+namespace zor::user {
+class IUserService;
+}
+namespace zor::currency {
+class ICurrencyService;
+}
 namespace zor::maps {
 class IMapService;
 }
@@ -23,8 +29,23 @@ namespace zor::units {
 class IUnitService;
 class UnitFightPositionsView;
 }  // namespace zor::units
-namespace zor::user {
-class IUserService;
+namespace zor::buildings {
+class IBuildingService;
+}
+namespace zor::level {
+class ILevelService;
+}
+namespace zor::camera {
+class ICameraService;
+}
+namespace zor::audio {
+class IAudioService;
+}
+namespace zor::ui {
+class IHUDUIService;
+}
+namespace zor::vfx {
+class IVfxService;
 }
 
 namespace zor::installers {
@@ -64,8 +85,15 @@ class AppInstaller : public engine::Component {
 
   std::unique_ptr<input::IInputService> _inputService;
   std::unique_ptr<user::IUserService> _userService;
+  std::unique_ptr<currency::ICurrencyService> _currencyService;
   std::unique_ptr<maps::IMapService> _mapService;
   std::unique_ptr<units::IUnitService> _unitService;
+  std::unique_ptr<buildings::IBuildingService> _buildingService;
+  std::unique_ptr<level::ILevelService> _levelService;
+  std::unique_ptr<camera::ICameraService> _cameraService;
+  std::unique_ptr<audio::IAudioService> _audioService;
+  std::unique_ptr<ui::IHUDUIService> _hudUIService;
+  std::unique_ptr<vfx::IVfxService> _vfxService;
   std::vector<core::IZorService*> _services;
 };
 

@@ -8,6 +8,7 @@
 #include "framework/core/CoroutineRunner.h"
 #include "framework/core/TickService.h"
 #include "framework/core/ZorCoroutineRunner.h"
+#include "game/features/currency/CurrencyService.h"
 #include "game/features/input/InputService.h"
 #include "game/features/map/MapService.h"
 #include "game/features/units/Unit.h"
@@ -16,11 +17,20 @@
 #include "game/features/user/UserService.h"
 #include "game/installers/AppInstaller.h"
 #include "game/installers/GameSession.h"
+#include "game/services/audio/MockAudioService.h"
+#include "game/services/camera/MockCameraService.h"
+#include "game/services/ui/MockHUDUIService.h"
+#include "game/services/vfx/MockVfxService.h"
 #include "support/TempDataFolder.h"
 #include "support/TempFolder.h"
 
 namespace zor::installers {
 namespace {
+
+template <class T>
+bool Is(core::IZorService* service) {
+  return dynamic_cast<T*>(service) != nullptr;
+}
 
 // The framework's lists are process-wide; each session starts them empty.
 class GameSessionTest : public ::testing::Test {
@@ -46,12 +56,23 @@ TEST_F(GameSessionTest, FirstFrameBuildsAndStartsTheServicesInOrder) {
 
   session.Step();
   const std::vector<core::IZorService*>& services = installer->Services();
-  ASSERT_EQ(services.size(), 4u);
-  EXPECT_NE(dynamic_cast<input::InputService*>(services[0]), nullptr);
+  const std::vector<std::pair<const char*, bool (*)(core::IZorService*)>> expected = {
+      {"InputService", Is<input::InputService>},
+      {"UserService", Is<user::UserService>},
+      {"CurrencyService", Is<currency::CurrencyService>},
+      {"MapService", Is<maps::MapService>},
+      {"UnitService", Is<units::UnitService>},
+      {"MockCameraService", Is<camera::MockCameraService>},
+      {"MockAudioService", Is<audio::MockAudioService>},
+      {"MockHUDUIService", Is<ui::MockHUDUIService>},
+      {"MockVfxService", Is<vfx::MockVfxService>},
+  };
+  ASSERT_EQ(services.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_TRUE(expected[i].second(services[i])) << "slot " << i << " should be " << expected[i].first;
+  }
   auto* user = dynamic_cast<user::UserService*>(services[1]);
   ASSERT_NE(user, nullptr);
-  EXPECT_NE(dynamic_cast<maps::MapService*>(services[2]), nullptr);
-  EXPECT_NE(dynamic_cast<units::UnitService*>(services[3]), nullptr);
 
   // Injected with its settings and started: the profile exists and is saved.
   ASSERT_NE(user->GetUser(), nullptr);
