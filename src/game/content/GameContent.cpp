@@ -4,8 +4,10 @@
 #include "engine/content/EngineComponents.h"
 #include "framework/core/CoreContent.h"
 #include "framework/ui/UIContent.h"
+#include "game/features/buildings/BuildingContent.h"
 #include "game/features/currency/CurrencyContent.h"
 #include "game/features/map/MapContent.h"
+#include "game/features/powerups/PowerUpContent.h"
 #include "game/features/units/UnitContent.h"
 #include "game/features/user/UserContent.h"
 #include "game/installers/InstallersContent.h"
@@ -21,6 +23,8 @@ void RegisterGameContent(engine::Content& content) {
   user::RegisterUserContent(content);
   units::RegisterUnitContent(content);
   installers::RegisterInstallersContent(content);
+  buildings::RegisterBuildingContent(content);
+  powerups::RegisterPowerUpContent(content);
 }
 
 }  // namespace zor

@@ -24,7 +24,8 @@ class UnitSpawnerView;
 // (merged away, deleted, end of match) is dead; check `building->View()` before using it.
 class IBuildingService : public zor::core::IZorService {
  public:
-  // A building joined All: placed by the player, or created from the map (Cell still empty then).
+  // A building joined All: placed by the player, or created from the map (Cell still empty
+  // then). Not raised for a pre-placed building without a model, which stays inert.
   zor::core::Event<std::shared_ptr<Building>> OnBuilt;
   // A building was attached to the pointer.
   zor::core::Event<std::shared_ptr<Building>> OnStartPreviewBuilding;

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/content/Content.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "framework/core/TickService.h"
+#include "framework/core/ZorCoroutineRunner.h"
+#include "game/content/GameContent.h"
+#include "game/features/buildings/instances/Building.h"
+#include "game/features/buildings/models/BuildingModel.h"
+#include "game/features/buildings/views/BuildingView.h"
+#include "game/features/buildings/views/BuildingViewSettings.h"
+#include "game/features/buildings/views/UnitSpawnerView.h"
+
+namespace zor::buildings::testing {
+
+// A current scene with the building fixture content, fresh process-wide state, and frames
+// that run the framework timers and the end-of-frame destruction.
+class BuildingTestWorld {
+ public:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  BuildingTestWorld() : random(7) {
+    core::ZorCoroutineRunner::ResetForTests();
+    core::ZorCoroutineRunner::Init();
+    core::TickService::ResetForTests();
+    Building::ResetForTests();
+    BuildingView::ResetForTests();
+    UnitSpawnerView::ResetForTests();
+    RegisterGameContent(content);
+    engine::ContentErrors errors;
+    content.Load(std::string(BATTALION_TEST_FIXTURES) + "/buildings", errors);
+    EXPECT_FALSE(errors.HasErrors()) << errors.Format();
+    scene.Context().content = &content;
+    scene.Context().input = &input;
+    scene.Context().random = &random;
+    engine::Scene::SetCurrent(&scene);
+  }
+  ~BuildingTestWorld() {
+    core::ZorCoroutineRunner::ResetForTests();
+    core::TickService::ResetForTests();
+    Building::ResetForTests();
+    BuildingView::ResetForTests();
+    UnitSpawnerView::ResetForTests();
+    engine::Scene::SetCurrent(nullptr);
+  }
+
+  [[nodiscard]] std::shared_ptr<BuildingModel> Model(const std::string& id) const {
+    auto model = content.Find<BuildingModel>(id);
+    EXPECT_NE(model, nullptr) << id;
+    return model;
+  }
+
+  // Building::InitStatic and BuildingView::InitStatic as the service makes them.
+  void InitStatics(int maxTier, Building::TokensAddedCallback onTokensAdded = nullptr) {
+    Building::InitStatic(std::move(onTokensAdded), maxTier);
+    BuildingView::InitStatic(nullptr, content.Find<BuildingViewSettings>("BuildingViewSettings"));
+  }
+
+  // Timers advance, then destroyed objects go.
+  void Frame(float deltaTime = kFrame) {
+    core::ZorCoroutineRunner::Tick(deltaTime);
+    scene.FlushDestroyed();
+  }
+
+  engine::Content content;
+  engine::Scene scene;
+  engine::Input input;
+  engine::Random random;
+};
+
+// Whether the object at `path` under the view is active.
+inline bool IsShown(const BuildingView& view, const std::string& path) {
+  const engine::Transform* child = view.GetTransform().Find(path);
+  return child != nullptr && child->GetGameObject().ActiveSelf();
+}
+
+}  // namespace zor::buildings::testing
