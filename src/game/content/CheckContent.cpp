@@ -4,7 +4,6 @@
 
 #include "engine/content/Content.h"
 #include "game/content/GameContent.h"
-#include "game/features/units/UnitContentCheck.h"
 
 namespace zor {
 
@@ -13,7 +12,7 @@ int CheckContent(const std::filesystem::path& folder, std::ostream& out) {
   RegisterGameContent(content);
   engine::ContentErrors errors;
   content.Load(folder, errors);
-  units::CheckUnitContent(content, errors);
+  CheckGameContent(content, errors);
   out << errors.Format();
   if (errors.HasErrors()) {
     std::size_t count = 0;

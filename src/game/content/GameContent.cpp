@@ -9,6 +9,7 @@
 #include "game/features/map/MapContent.h"
 #include "game/features/powerups/PowerUpContent.h"
 #include "game/features/units/UnitContent.h"
+#include "game/features/units/UnitContentCheck.h"
 #include "game/features/user/UserContent.h"
 #include "game/installers/InstallersContent.h"
 
@@ -25,6 +26,11 @@ void RegisterGameContent(engine::Content& content) {
   installers::RegisterInstallersContent(content);
   buildings::RegisterBuildingContent(content);
   powerups::RegisterPowerUpContent(content);
+}
+
+void CheckGameContent(const engine::Content& content, engine::ContentErrors& errors) {
+  units::CheckUnitContent(content, errors);
+  buildings::CheckBuildingContent(content, errors);
 }
 
 }  // namespace zor

@@ -14,7 +14,9 @@ GameSession::GameSession(const std::filesystem::path& contentFolder, std::uint64
     : _random(seed) {
   RegisterGameContent(_content);
   engine::ContentErrors errors;
-  if (!_content.Load(contentFolder, errors)) {
+  _content.Load(contentFolder, errors);
+  CheckGameContent(_content, errors);
+  if (errors.HasErrors()) {
     throw std::runtime_error(errors.Format());
   }
   const engine::Template* sceneTemplate = _content.FindTemplate(kSceneTemplate);

@@ -38,7 +38,7 @@ bool IsBuildable(const std::shared_ptr<maps::SquareCell>& cell) {
 }
 
 void Highlight(const std::shared_ptr<maps::SquareCell>& cell, const engine::Color* material) {
-  if (cell && cell->View() != nullptr) (void)material;  // LOCAL-STUB
+  if (cell && cell->View() != nullptr) cell->View()->SetRendererMaterial(material);
 }
 
 }  // namespace

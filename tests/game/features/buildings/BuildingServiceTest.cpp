@@ -5,6 +5,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/math/Rotation.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "framework/core/ISettingsRecord.h"
 #include "framework/core/ZorInjectAttribute.h"
@@ -26,10 +27,10 @@ using testing::IsShown;
 // Cells in a row along x, found as the map service finds them.
 class RowMapService : public maps::MockMapService {
  public:
-  void AddCell(engine::Scene& scene, const glm::vec3& position) {
-    engine::GameObject& object = scene.CreateObject("Cell" + std::to_string(_cells.size()));
+  void AddCell(engine::Scene& scene, const engine::Template& cellTemplate, const glm::vec3& position) {
+    engine::GameObject& object = scene.Instantiate(cellTemplate);
     object.GetTransform().SetPosition(position);
-    _cells.push_back(std::make_shared<maps::SquareCell>(object.AddComponent<maps::SquareCellView>()));
+    _cells.push_back(std::make_shared<maps::SquareCell>(*object.GetComponent<maps::SquareCellView>()));
   }
   [[nodiscard]] const std::vector<std::shared_ptr<maps::SquareCell>>& Cells() const override { return _cells; }
   [[nodiscard]] std::shared_ptr<maps::SquareCell> GetCellClosestToPosition(const glm::vec3& position,
@@ -85,7 +86,9 @@ class BuildingServiceTest : public ::testing::Test {
     cameraObject.GetTransform().SetPosition({1.0f, 10.0f, 0.0f});
     cameraObject.GetTransform().SetRotation(engine::EulerRotation({90.0f, 0.0f, 0.0f}));  // looking down, +z up
     camera = &cameraObject.AddComponent<engine::Camera>();
-    for (int i = 0; i < 3; ++i) map.AddCell(world.scene, {static_cast<float>(i), 0.0f, 0.0f});
+    for (int i = 0; i < 3; ++i) {
+      map.AddCell(world.scene, *world.content.FindTemplate("PFB_TestCell"), {static_cast<float>(i), 0.0f, 0.0f});
+    }
     config.settings = world.content.Find<BuildingServiceSettings>("BuildingServiceSettings").get();
     std::vector<core::IZorService*> services = {&currency, &map, &units, &service};
     core::ZorInjectAttribute::Inject(services, camera, config);
@@ -149,6 +152,19 @@ class BuildingServiceTest : public ::testing::Test {
     return service.FindBuildingByCell(Cell(cell));
   }
   [[nodiscard]] bool Buildable(int cell) const { return Cell(cell)->View()->IsBuildable(); }
+  // "green", "red" or "" for each cell.
+  [[nodiscard]] std::vector<std::string> Highlights() const {
+    std::vector<std::string> shown;
+    for (const auto& cell : map.Cells()) {
+      const auto* renderer = cell->View()->GetTransform().Find("Highlight")->GetGameObject().GetComponent<engine::MeshRenderer>();
+      if (!renderer->Visible()) {
+        shown.emplace_back();
+      } else {
+        shown.emplace_back(renderer->GetColor() == config.settings->GreenMaterial() ? "green" : "red");
+      }
+    }
+    return shown;
+  }
 
   BuildingTestWorld world;
   engine::Camera* camera = nullptr;
@@ -181,6 +197,23 @@ TEST_F(BuildingServiceTest, BoughtBuildingFollowsThePointerAndIsPlacedOnAFreeCel
   EXPECT_FALSE(service.MouseBuilding());
   EXPECT_FALSE(units.IsSlowMotionOn());
   EXPECT_EQ(currency.spent, 0);  // the card is paid by the HUD
+}
+
+TEST_F(BuildingServiceTest, OneCellAtATimeShowsGreenWhereTheBuildingCanGoOrMergeAndRedElsewhere) {
+  Place("wall", 0);
+  Place("mine", 2);
+  Buy("wall");
+  HoldOver(CellPosition(1));
+  EXPECT_EQ(Highlights(), (std::vector<std::string>{"", "green", ""}));
+  HoldOver(CellPosition(2));  // another kind
+  EXPECT_EQ(Highlights(), (std::vector<std::string>{"", "", "red"}));
+  HoldOver(CellPosition(0));  // an equal building: merge
+  EXPECT_EQ(Highlights(), (std::vector<std::string>{"green", "", ""}));
+  HoldOver(OffBoard());
+  EXPECT_EQ(Highlights(), (std::vector<std::string>{"", "", ""}));
+  HoldOver(CellPosition(2));
+  ReleaseOver(CellPosition(2), false);
+  EXPECT_EQ(Highlights(), (std::vector<std::string>{"", "", ""}));
 }
 
 TEST_F(BuildingServiceTest, BoughtBuildingDroppedWhereItCannotGoIsRemovedForFree) {
