@@ -12,9 +12,8 @@ namespace engine {
 // Shows one unit primitive at its object's placement, in one colour. `_offset`, `_rotation`
 // (Euler degrees) and `_scale` place the primitive inside the object, so one object can be
 // built from several renderers on child objects or, for a single shape, just this one.
-// `_sortingOrder` paints whole layers under others whatever their depth: the ground and the
-// board tiles below, cell highlights on them, units and buildings above (painter's sorting by
-// triangle depth alone would let a large tile cover a unit standing on its far half).
+// `_sortingOrder` paints whole layers under others whatever their depth (lower first); the
+// scene renderer already puts the floor under what stands on it, so most objects keep 0.
 class MeshRenderer : public Component {
  public:
   void Describe(Fields& fields) override;

@@ -17,6 +17,8 @@ namespace {
 constexpr float kAmbient = 0.5f;
 // Faces seen edge-on cover nothing; rounding must not let them through.
 constexpr float kEdgeOn = 1e-4f;
+// The board and the arena lie at height 0; what is wholly below this is floor.
+constexpr float kFloorHeight = 0.02f;
 
 // The camera's world-to-screen mapping is affine (orthographic), so four of its points give
 // the whole matrix: screen x, y (y up) and depth along the view.
@@ -30,11 +32,23 @@ glm::mat4 WorldToScreen(const Camera& camera) {
   return m;
 }
 
-// Depth as sort-key bits: larger depths (farther) give smaller keys.
-std::uint64_t FartherFirst(float depth) {
-  std::uint32_t bits = std::bit_cast<std::uint32_t>(depth);
-  bits ^= (bits & 0x80000000u) != 0 ? 0xffffffffu : 0x80000000u;  // now ordered like the floats
-  return ~bits;
+// Float bits that order like the floats.
+std::uint32_t Ascending(float value) {
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+  return bits ^ ((bits & 0x80000000u) != 0 ? 0xffffffffu : 0x80000000u);
+}
+// Larger depths (farther) give smaller keys.
+std::uint32_t FartherFirst(float depth) { return ~Ascending(depth); }
+
+// A sort key: the sorting order (16 bits), whether the triangle stands above the floor (1 bit),
+// then 47 bits of place: for floor triangles their height (lowest first) and then depth, for
+// the others their depth.
+std::uint64_t SortKey(int sortingOrder, bool floor, float height, float depth) {
+  const auto layer = static_cast<std::uint64_t>(static_cast<std::uint16_t>(
+                         std::clamp(sortingOrder, -32768, 32767) + 32768))
+                     << 48;
+  if (floor) return layer | std::uint64_t{Ascending(height)} << 15 | FartherFirst(depth) >> 17;
+  return layer | std::uint64_t{1} << 47 | std::uint64_t{FartherFirst(depth)} << 15;
 }
 
 // A radix sort by key, least significant byte first: stable, and a few passes over a frame's
@@ -53,8 +67,6 @@ void SortStable(std::vector<T>& items, std::vector<T>& buffer) {
   }
 }
 
-// Sorting order 0 in the top half of a key.
-constexpr std::uint64_t kDefaultLayer = std::uint64_t{0x80000000u} << 32;
 
 }  // namespace
 
@@ -79,31 +91,33 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
       const Mesh& mesh = MeshLibrary::Get(renderer->Primitive());
       const glm::mat4 toWorld = renderer->PrimitiveToWorld();
       const glm::mat4 toScreen = worldToScreen * toWorld;
+      const glm::vec4 heightRow{toWorld[0].y, toWorld[1].y, toWorld[2].y, toWorld[3].y};
       _corners.resize(mesh.positions.size());
       for (size_t i = 0; i < mesh.positions.size(); ++i) {
-        const glm::vec4 c = toScreen * glm::vec4(mesh.positions[i], 1.0f);
-        _corners[i] = {c.x, screenSize.y - c.y, c.z};
+        const glm::vec4 p(mesh.positions[i], 1.0f);
+        const glm::vec4 c = toScreen * p;
+        _corners[i] = {c.x, screenSize.y - c.y, c.z, glm::dot(heightRow, p)};
       }
       // Normals go through the inverse transpose so non-uniform scales keep them right.
       const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(toWorld)));
       const Color& color = renderer->GetColor();
-      const std::uint64_t layer = static_cast<std::uint64_t>(static_cast<std::uint32_t>(renderer->SortingOrder()) ^ 0x80000000u) << 32;
       for (const MeshFace& face : mesh.faces) {
         const glm::vec3 scaledNormal = normalToWorld * face.normal;
         const float length = glm::length(scaledNormal);
         if (glm::dot(scaledNormal, towardViewer) <= kEdgeOn * length) continue;
         const float shade = Shade(scaledNormal / length);
         const Color shaded{color.x * shade, color.y * shade, color.z * shade, color.w};
-        const glm::vec3& a = _corners[face.a];
-        const glm::vec3& b = _corners[face.b];
-        const glm::vec3& c = _corners[face.c];
-        _order.push_back({layer | FartherFirst((a.z + b.z + c.z) / 3.0f), static_cast<std::uint32_t>(_projected.size())});
+        const glm::vec4& a = _corners[face.a];
+        const glm::vec4& b = _corners[face.b];
+        const glm::vec4& c = _corners[face.c];
+        const float top = std::max({a.w, b.w, c.w});
+        const std::uint64_t key = SortKey(renderer->SortingOrder(), top <= kFloorHeight, top, (a.z + b.z + c.z) / 3.0f);
+        _order.push_back({key, static_cast<std::uint32_t>(_projected.size())});
         _projected.push_back({{a.x, a.y}, {b.x, b.y}, {c.x, c.y}, shaded});
       }
     }
     AddParticles(scene, *camera, worldToScreen, screenSize);
-    // Lower sorting orders first, then farthest first; ties keep scene order so a frame always
-    // looks the same.
+    // Ties keep scene order so a frame always looks the same.
     SortStable(_order, _sortBuffer);
     const std::span<DrawVertex> out = list.AddTriangles(_order.size());
     for (size_t i = 0; i < _order.size(); ++i) {
@@ -131,7 +145,7 @@ void SceneRenderer::AddParticles(const Scene& scene, const Camera& camera, const
       // A square facing the camera, as two triangles at the particle's depth.
       const glm::vec2 topLeft = c - half, bottomRight = c + half;
       const glm::vec2 topRight{bottomRight.x, topLeft.y}, bottomLeft{topLeft.x, bottomRight.y};
-      const std::uint64_t key = kDefaultLayer | FartherFirst(centre.z);
+      const std::uint64_t key = SortKey(0, false, 0.0f, centre.z);
       _order.push_back({key, static_cast<std::uint32_t>(_projected.size())});
       _projected.push_back({topLeft, topRight, bottomRight, particle.color});
       _order.push_back({key, static_cast<std::uint32_t>(_projected.size())});

@@ -17,9 +17,14 @@ class Scene;
 
 // Draws the 3D part of a frame: every visible MeshRenderer on an active object, projected
 // through the camera (orthographic), flat-shaded by one directional light, faces turned away
-// from the camera left out, and painted by sorting order, then back to front by triangle
-// depth, particles among them as squares facing the camera; then whatever the overlay hooks
-// add (the UI), in the order they were added, on top.
+// from the camera left out; then whatever the overlay hooks add (the UI), in the order they
+// were added, on top.
+//
+// Painter's order, within each MeshRenderer sorting order: first the floor (triangles wholly
+// at or below height 0.02: ground, tiles, cell highlights), lowest first, since seen from
+// above a higher flat layer always covers a lower one; then everything standing on it, back
+// to front by triangle depth, particles among them as squares facing the camera. (By depth
+// alone a large ground face would cover the tiles and units on its far half.)
 class SceneRenderer {
  public:
   // Adds drawing after the scene's meshes. `screenSize` is the logical screen.
@@ -53,7 +58,7 @@ class SceneRenderer {
   std::vector<Overlay> _overlays;
   // Reused every frame.
   std::vector<MeshRenderer*> _renderers;
-  std::vector<glm::vec3> _corners;  // one mesh's corners on screen: x, y down, depth
+  std::vector<glm::vec4> _corners;  // one mesh's corners: screen x, y down, depth; world height
   std::vector<ProjectedTriangle> _projected;
   std::vector<SortedTriangle> _order;
   std::vector<SortedTriangle> _sortBuffer;

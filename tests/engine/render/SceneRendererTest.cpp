@@ -91,6 +91,31 @@ TEST_F(SceneRendererTest, SortingOrderPaintsLayersUnderOthersWhateverTheirDepth)
   EXPECT_GT(ColorAt({540.0f + 300.0f, 960.0f})->z, 0.0f);
 }
 
+TEST_F(SceneRendererTest, TheFloorLiesUnderWhatStandsOnItAndHigherFloorLayersCoverLowerOnes) {
+  // Looking down at 50 degrees, as the game does: a big ground face's centre is nearer the
+  // camera than the far tiles and the unit on them.
+  camera->GetTransform().SetPosition({0.0f, 10.0f, -8.0f});
+  camera->GetTransform().SetRotation(EulerRotation({50.0f, 0.0f, 0.0f}));
+  MeshRenderer& ground = Add(PrimitiveKind::Box, {0.0f, -0.1f, 0.0f}, {0.2f, 0.2f, 0.2f, 1});
+  ground.SetScale({12.0f, 0.1f, 12.0f});
+  MeshRenderer& tile = Add(PrimitiveKind::Box, {0.0f, -0.03f, 3.0f}, {0.9f, 0.9f, 0.8f, 1});
+  tile.SetScale({0.9f, 0.06f, 0.9f});
+  MeshRenderer& highlight = Add(PrimitiveKind::Plane, {0.0f, 0.01f, 3.0f}, {0.0f, 1.0f, 0.0f, 1});
+  highlight.SetScale({0.5f, 1.0f, 0.5f});
+  Add(PrimitiveKind::Box, {0.0f, 0.5f, 4.0f}, {1.0f, 0.0f, 0.0f, 1});  // a block on the far ground
+  renderer.Render(scene, camera, kScreen, list);
+
+  const auto seen = [&](glm::vec3 world) {
+    const glm::vec3 at = camera->WorldToScreenPoint(world);
+    return ColorAt({at.x, kScreen.y - at.y});
+  };
+  ASSERT_TRUE(seen({0.4f, 0.0f, 3.4f}).has_value());
+  EXPECT_GT(seen({0.4f, 0.0f, 3.4f})->z, 0.5f) << "the tile is under the ground";
+  EXPECT_GT(seen({0.0f, 0.01f, 3.0f})->y, 0.5f) << "the highlight is under the tile";
+  EXPECT_GT(seen({0.0f, 1.0f, 4.0f})->x, 0.5f) << "the block is under the ground";
+  EXPECT_LT(seen({3.0f, 0.0f, 3.0f})->x, 0.3f) << "the ground itself is missing";
+}
+
 TEST_F(SceneRendererTest, HiddenInactiveAndTransparentRenderersAreLeftOut) {
   Add(PrimitiveKind::Box, {-2.0f, 0.0f, 0.0f}, {1, 1, 1, 1}).SetVisible(false);
   Add(PrimitiveKind::Box, {2.0f, 0.0f, 0.0f}, {1, 1, 1, 0});
