@@ -12,7 +12,9 @@ int StepPacer::StepsDue(double now) {
   }
   _owed += now - _last;
   _last = now;
-  const double due = std::floor(_owed / _step);
+  // The frames of a 60 Hz display come a hair early or late; without some slack they would
+  // give 0 and 2 steps by turns and the motion would stutter.
+  const double due = std::floor((_owed + kSlack) / _step);
   if (due > kMaxStepsPerFrame) {
     _owed = 0.0;  // the rest of a stall is dropped, not caught up
     return kMaxStepsPerFrame;

@@ -15,6 +15,8 @@ class StepPacer {
   int StepsDue(double now);
 
  private:
+  static constexpr double kSlack = 0.0005;  // seconds
+
   double _step;
   double _last = 0.0;
   double _owed = 0.0;

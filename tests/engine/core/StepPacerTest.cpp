@@ -15,6 +15,15 @@ TEST(StepPacerTest, RunsTheStepsRealTimeMadeDueAndKeepsTheRemainder) {
   EXPECT_EQ(pacer.StepsDue(11.0), 1);
 }
 
+TEST(StepPacerTest, FramesOfAJitteryDisplayAtTheStepRateGiveOneStepEach) {
+  constexpr double kStep = 1.0 / 60.0;
+  StepPacer pacer(kStep);
+  pacer.StepsDue(0.0);
+  for (int i = 1; i <= 120; ++i) {
+    EXPECT_EQ(pacer.StepsDue(i * kStep + (i % 2 == 0 ? 0.0003 : -0.0003)), 1) << "frame " << i;
+  }
+}
+
 TEST(StepPacerTest, AStallRunsAtMostFiveStepsAndDropsTheRest) {
   StepPacer pacer(0.25);
   pacer.StepsDue(0.0);
