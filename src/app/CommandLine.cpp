@@ -82,6 +82,15 @@ bool CommandLine::Parse(std::span<const std::string_view> args,
         return false;
       }
       options.script = std::filesystem::path(value);
+    } else if (arg == "--demo") {
+      options.demo = true;
+    } else if (arg == "--screenshot") {
+      if (!TakeValue(args, i, value, error)) return false;
+      if (value.empty()) {
+        error = "--screenshot needs a file name, not an empty text";
+        return false;
+      }
+      options.screenshot = std::filesystem::path(value);
     } else if (arg.starts_with("-")) {
       error = "unknown option " + Quoted(arg);
       return false;
@@ -96,6 +105,10 @@ bool CommandLine::Parse(std::span<const std::string_view> args,
   }
   if (options.script && !options.headless) {
     error = "--script needs --headless: a window takes its input from the player";
+    return false;
+  }
+  if (options.headless && options.screenshot) {
+    error = "--screenshot needs the window: a headless run draws no pixels";
     return false;
   }
   return true;
@@ -116,6 +129,8 @@ std::string CommandLine::Usage() {
          "  --seed N         seed of the game's random numbers (default 1)\n"
          "  --data-dir DIR   keep saveData/ in DIR instead of $XDG_DATA_HOME/bumper-battalion\n"
          "                   (else ~/.local/share/bumper-battalion)\n"
+         "  --demo           start a match right away, to watch the board in motion\n"
+         "  --screenshot FILE  write the last drawn frame to FILE (PNG) when the run ends\n"
          "  --help           show this text\n"
          "  --version        show the version\n"
          "\n"

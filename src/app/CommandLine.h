@@ -19,6 +19,10 @@ struct Options {
   std::uint64_t seed = 1;
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> script;  // headless pointer input
+  // Start a match right after start-up.
+  bool demo = false;
+  // Write the last drawn frame here as a PNG when the run ends (window only).
+  std::optional<std::filesystem::path> screenshot;
   std::filesystem::path contentDir;
 };
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/DemoMatch.h"
 #include "backends/headless/HeadlessPlatform.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/input/InputScript.h"
@@ -36,11 +37,13 @@ int RunHeadless(const Options& options) {
       return true;
     });
   }
+  bool demoStarted = !options.demo;
   for (int frame = 0; frame < options.frames.value_or(0); ++frame) {
     if (!platform.PollEvents(session.Input())) {
       break;
     }
     session.Step();
+    if (!demoStarted) demoStarted = StartDemoMatch(session);
   }
   return 0;
 }

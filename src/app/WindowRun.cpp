@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "app/DemoMatch.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "engine/core/StepPacer.h"
 #include "engine/render/DrawList.h"
@@ -21,7 +22,8 @@ int RunWindow(const Options& options) {
   const std::unique_ptr<backends::SdlPlatform> platform =
       backends::SdlPlatform::Create(windowOptions, error);
   if (!platform) {
-    std::cerr << "battalion: cannot open the window: " << error << "\n";
+    std::cerr << "battalion: cannot open the window: " << error
+              << "; run battalion --headless --frames N to play without one\n";
     return 1;
   }
   installers::GameSession session(options.contentDir, options.seed);
@@ -32,6 +34,7 @@ int RunWindow(const Options& options) {
   engine::StepPacer pacer(engine::Clock::kFixedStep);
 
   int stepsLeft = options.frames.value_or(-1);
+  bool demoStarted = !options.demo;
   while (stepsLeft != 0) {
     const double frameStart = platform->RealTime();
     const int due = pacer.StepsDue(frameStart);
@@ -47,6 +50,7 @@ int RunWindow(const Options& options) {
         session.Input().BeginFrame();  // this frame's presses went to its first step
       }
       session.Step();
+      if (!demoStarted) demoStarted = StartDemoMatch(session);
     }
     renderer.Render(session.Scene(), session.Scene().Context().mainCamera, platform->ScreenSize(),
                     frame);
@@ -57,6 +61,10 @@ int RunWindow(const Options& options) {
     if (spent < frameBudget) {
       std::this_thread::sleep_for(std::chrono::duration<double>(frameBudget - spent));
     }
+  }
+  if (options.screenshot && !platform->SaveScreenshot(options.screenshot->string(), error)) {
+    std::cerr << "battalion: cannot write the screenshot: " << error << "\n";
+    return 1;
   }
   return 0;
 }

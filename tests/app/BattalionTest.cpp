@@ -1,41 +1,20 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "support/BattalionProcess.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-// Runs the real executable with arguments (a shell word list) and collects what it printed.
-Outcome Battalion(const std::string& arguments) {
-  TempFolder temp;
-  const auto out = temp.Path() / "out", err = temp.Path() / "err";
-  const std::string command = std::string("'") + BATTALION_EXE + "' " + arguments + " >'" +
-                              out.string() + "' 2>'" + err.string() + "'";
-  const int raw = std::system(command.c_str());
-  const auto read = [](const std::filesystem::path& file) {
-    std::stringstream text;
-    text << std::ifstream(file).rdbuf();
-    return text.str();
-  };
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read(out), read(err)};
-}
 
 TEST(BattalionTest, HelpAndVersion) {
   const Outcome help = Battalion("--help");
   EXPECT_EQ(help.status, 0);
   for (const char* option :
-       {"--headless", "--frames N", "--script FILE", "--seed N", "--data-dir DIR", "--version"}) {
+       {"--headless", "--frames N", "--script FILE", "--seed N", "--data-dir DIR", "--demo",
+        "--screenshot FILE", "--version"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   const Outcome version = Battalion("--version");
@@ -58,6 +37,9 @@ TEST(BattalionTest, WrongArgumentsNameTheFaultShowTheUsageAndExitWithTwo) {
       {"--headless --frames 5 --script", "--script needs a value"},
       {"--frames 5 --script moves.txt", "--script needs --headless"},
       {"play", "unexpected argument \"play\""},
+      {"--screenshot", "--screenshot needs a value"},
+      {"--screenshot ''", "--screenshot needs a file name"},
+      {"--headless --frames 5 --screenshot out.png", "--screenshot needs the window"},
   };
   for (const auto& [arguments, fault] : cases) {
     const Outcome run = Battalion(arguments);

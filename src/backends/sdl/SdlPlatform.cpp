@@ -1,5 +1,7 @@
 #include "backends/sdl/SdlPlatform.h"
 
+#include <cstdlib>
+
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
@@ -27,6 +29,11 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& optio
     return nullptr;
   }
 
+  const char* chosenDriver = std::getenv("SDL_VIDEODRIVER");
+  if (chosenDriver == nullptr && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+    error = "no display available (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return nullptr;
+  }
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // a mouse click is not also a touch
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -34,6 +41,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& optio
     return nullptr;
   }
   std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
+  // When no display answers, SDL falls back to drawing into memory: nobody would see the game.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && (chosenDriver == nullptr || driver != chosenDriver)) {
+    error = "no display available (the display in DISPLAY or WAYLAND_DISPLAY does not answer)";
+    return nullptr;
+  }
   platform->_window = SDL_CreateWindow("Bumper Battalion", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        options.windowWidth, options.windowHeight,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
