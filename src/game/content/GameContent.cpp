@@ -12,6 +12,7 @@
 #include "game/features/units/UnitContentCheck.h"
 #include "game/features/user/UserContent.h"
 #include "game/installers/InstallersContent.h"
+#include "game/services/level/LevelContent.h"
 
 namespace zor {
 
@@ -26,6 +27,7 @@ void RegisterGameContent(engine::Content& content) {
   installers::RegisterInstallersContent(content);
   buildings::RegisterBuildingContent(content);
   powerups::RegisterPowerUpContent(content);
+  level::RegisterLevelContent(content);
 }
 
 void CheckGameContent(const engine::Content& content, engine::ContentErrors& errors) {
