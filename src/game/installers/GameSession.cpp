@@ -29,6 +29,10 @@ GameSession::GameSession(const std::filesystem::path& contentFolder, std::uint64
   context.input = &_input;
   context.random = &_random;
   context.content = &_content;
+  context.physics = &_physics;
+  context.animation = &_animation;
+  _scene.AddSystem(_physics, engine::SceneSystem::Phase::BeforeUpdate);
+  _scene.AddSystem(_animation, engine::SceneSystem::Phase::Late);
   engine::Scene::SetCurrent(&_scene);
   _app.onError = [](const std::string& message) { engine::Log::Error(message); };
   _installer = _scene.Instantiate(*sceneTemplate).GetComponentInChildren<AppInstaller>(true);

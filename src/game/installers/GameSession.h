@@ -5,11 +5,13 @@
 #include <glm/vec2.hpp>
 #include <string_view>
 
+#include "engine/animation/AnimationSystem.h"
 #include "engine/app/App.h"
 #include "engine/content/Content.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
 
 namespace zor::installers {
@@ -49,6 +51,8 @@ class GameSession {
   engine::Clock _clock;
   engine::Random _random;
   engine::Input _input;
+  engine::physics::PhysicsWorld _physics;
+  engine::AnimationSystem _animation;
   engine::Scene _scene;
   engine::App _app{_scene};
   AppInstaller* _installer = nullptr;
