@@ -149,11 +149,10 @@ TEST_F(SdlPlatformTest, ScreenshotBeforeAnyFrameSaysSo) {
 TEST_F(SdlPlatformTest, MouseAndTouchReachThePointerOnceAndKeysAndTextArrive) {
   Open();
   engine::Input input;
-  // Let the window settle: the display reports where its own pointer is when the window opens.
-  for (int i = 0; i < 5; ++i) {
-    SDL_Delay(20);
-    platform->PollEvents(input);
-  }
+  // The display's own pointer moves into windows as they open (other tests' too): only the
+  // events made here count.
+  SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+  platform->PollEvents(input);
   SDL_Event event{};
   event.type = SDL_MOUSEBUTTONDOWN;
   event.button.button = SDL_BUTTON_LEFT;
