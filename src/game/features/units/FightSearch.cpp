@@ -29,13 +29,19 @@ int FindTarget(const Unit& unit, const std::vector<std::shared_ptr<Unit>>& optio
 
 glm::vec3 FindMovementPoint(const glm::vec3& position, const std::vector<glm::vec3>& movementVectors,
                             const std::vector<std::shared_ptr<Unit>>& enemies) {
+  // Positions do not change within a search, so each living enemy's is read once; the
+  // comparisons and their order stay those of the candidate-by-enemy walk.
+  static thread_local std::vector<glm::vec3> living;
+  living.clear();
+  for (const std::shared_ptr<Unit>& enemy : enemies) {
+    if (enemy->Health() > 0.0f) living.push_back(enemy->Position());
+  }
   glm::vec3 best(0.0f);
   float bestDistance = std::numeric_limits<float>::infinity();
   for (const glm::vec3& offset : movementVectors) {
     const glm::vec3 candidate = position + offset;
-    for (const std::shared_ptr<Unit>& enemy : enemies) {
-      if (enemy->Health() <= 0.0f) continue;
-      const float distance = SquaredDistance(enemy->Position(), candidate);
+    for (const glm::vec3& enemyPosition : living) {
+      const float distance = SquaredDistance(enemyPosition, candidate);
       if (distance < bestDistance) {
         best = candidate;
         bestDistance = distance;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,8 +30,9 @@ class FrameDriver : public engine::Component {
   }
 };
 
-// A headless scene with physics, a seeded random source and the fixture content, and the
-// process-wide unit state reset. Frames run in the game's order.
+// A headless scene with physics, animation, a seeded random source and the fixture content,
+// and the process-wide unit state reset. Frames run in the game's order. Shared by the tests
+// and the benchmarks, so it reports a broken fixture by throwing.
 class UnitTestWorld {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
@@ -44,8 +44,7 @@ class UnitTestWorld {
     UnitView::ResetForTests();
     RegisterGameContent(content);
     engine::ContentErrors faults;
-    const bool loaded = content.Load(BATTALION_TEST_FIXTURES "/content", faults);
-    EXPECT_TRUE(loaded) << faults.Format();
+    if (!content.Load(BATTALION_TEST_FIXTURES "/content", faults)) throw std::runtime_error(faults.Format());
     scene.Context().random = &random;
     scene.Context().physics = &physics;
     scene.Context().content = &content;
