@@ -8,6 +8,7 @@
 #include "game/features/currency/CurrencyContent.h"
 #include "game/features/map/MapContent.h"
 #include "game/features/powerups/PowerUpContent.h"
+#include "game/features/ui/ScreenContent.h"
 #include "game/features/units/UnitContent.h"
 #include "game/features/units/UnitContentCheck.h"
 #include "game/features/user/UserContent.h"
@@ -24,6 +25,7 @@ void RegisterGameContent(engine::Content& content) {
   maps::RegisterMapContent(content);
   user::RegisterUserContent(content);
   units::RegisterUnitContent(content);
+  ui::RegisterScreenContent(content);
   installers::RegisterInstallersContent(content);
   buildings::RegisterBuildingContent(content);
   powerups::RegisterPowerUpContent(content);

@@ -32,7 +32,7 @@ class MatchmakingUIView : public core::View {
   void Describe(engine::Fields& f) override;
 
   using core::View::Show;
-  // Runs the sequence; the users must outlive it (the user service keeps them).
+  // Runs the sequence: search, opponent, callback, hidden.
   void Show(std::shared_ptr<user::User> user, std::shared_ptr<user::User> opponent);
 
   [[nodiscard]] MatchmakingUserUIView* UserPanel() const { return _user.Get(); }

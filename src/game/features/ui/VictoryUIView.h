@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/scene/Fields.h"
 #include "game/features/ui/ResultUIView.h"
 
 namespace zor::ui {

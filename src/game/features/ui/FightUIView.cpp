@@ -1,0 +1,131 @@
+#include "game/features/ui/FightUIView.h"
+
+#include <string>
+
+#include "engine/scene/Fields.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/core/ZorCoroutineRunner.h"
+#include "framework/helpers/KMBHelper.h"
+#include "framework/helpers/TimeHelper.h"
+#include "game/features/ui/FightUIViewSettings.h"
+#include "game/features/ui/FightUserUIView.h"
+#include "game/features/ui/InstantiateView.h"
+#include "game/features/ui/SurrenderUIView.h"
+#include "game/features/ui/TransitionTextUIView.h"
+#include "game/features/user/User.h"
+
+namespace zor::ui {
+
+FightUIView* FightUIView::Create(std::shared_ptr<FightUIViewSettings> settings,
+                                 std::function<void()> onSurrenderButtonClicked, CardClicked onUnitCardClicked,
+                                 CardClicked onCardClicked, std::function<void()> onRerollButtonClicked) {
+  s_settings = std::move(settings);
+  if (s_settings == nullptr) return nullptr;
+  FightUserUIView::SetSettings(s_settings->FightUserUIViewSettings());
+  auto* view = InstantiateView<FightUIView>(s_settings->Prefab());
+  if (view != nullptr) {
+    view->Init(std::move(onSurrenderButtonClicked), std::move(onUnitCardClicked), std::move(onCardClicked),
+               std::move(onRerollButtonClicked));
+  }
+  return view;
+}
+
+void FightUIView::Describe(engine::Fields& f) {
+  f.Field("_transitionTextUIView", _transitionTextUIView);
+  f.Field("_youFightUserUIView", _youFightUserUIView);
+  f.Field("_enemyFightUserUIView", _enemyFightUserUIView);
+  f.Field("_surrenderButton", _surrenderButton);
+  f.Field("_surrenderUIView", _surrenderUIView);
+  f.Field("_roundText", _roundText);
+  f.Field("_tokensText", _tokensText);
+  f.Field("_tokensTextTransform", _tokensTextTransform);
+  f.Field("_numberOfUnitsText", _numberOfUnitsText);
+  f.Field("_timerText", _timerText);
+  f.Field("_rerollButton", _rerollButton);
+  f.Field("_bottom", _bottom);
+  f.Field("_fightBottom", _fightBottom);
+}
+
+void FightUIView::Init(std::function<void()> onSurrenderButtonClicked, CardClicked /*onUnitCardClicked*/,
+                       CardClicked /*onCardClicked*/, std::function<void()> onRerollButtonClicked) {
+  if (_surrenderButton) {
+    _surrenderButton->OnClick().Add([this] {
+      if (_surrenderUIView) _surrenderUIView->Show();
+    });
+  }
+  if (_surrenderUIView) _surrenderUIView->Init(std::move(onSurrenderButtonClicked));
+  if (_rerollButton && onRerollButtonClicked) _rerollButton->OnClick().Add(std::move(onRerollButtonClicked));
+  Hide();
+}
+
+glm::vec3 FightUIView::TokensTextPosition() const {
+  engine::GameObject* counter = _tokensTextTransform.Get();
+  return counter != nullptr ? counter->GetTransform().Position() : glm::vec3(0.0f);
+}
+
+void FightUIView::Show(const user::User& user, const user::User& opponent) {
+  if (_youFightUserUIView) _youFightUserUIView->Show(user);
+  if (_enemyFightUserUIView) _enemyFightUserUIView->Show(opponent);
+  Show();
+}
+
+void FightUIView::HandleTokensChanged(int balance) {
+  if (_tokensText) _tokensText->SetText(core::KMBHelper::Create(balance, false));
+}
+
+void FightUIView::HandleNumberOfUnitsChanged(int count) {
+  if (_numberOfUnitsText) _numberOfUnitsText->SetText(core::KMBHelper::Create(count, false));
+}
+
+void FightUIView::HandleWaveTimerChanged(float seconds) {
+  if (_timerText) _timerText->SetText(core::TimeHelper::TimeToHHMMSS(seconds, true));
+}
+
+void FightUIView::HandleWaveEnded() {
+  const engine::Ref<FightUIView> self(this);
+  core::ZorCoroutineRunner::Run(this, kWaveEndPanelSwapDelay, {}, [self] {
+    FightUIView* view = self.Get();
+    if (view == nullptr) return;
+    if (view->_bottom) view->_bottom->SetActive(false);
+    if (view->_fightBottom) view->_fightBottom->SetActive(true);
+  });
+}
+
+void FightUIView::HandleRoundStarted(int round, int yourHearts, int enemyHearts) {
+  if (_roundText) _roundText->SetText(std::to_string(round));
+  // A side's victories are the hearts its adversary has lost.
+  if (_youFightUserUIView) {
+    _youFightUserUIView->SetHearts(yourHearts);
+    _youFightUserUIView->SetVictoryCounterText(kStartingHearts - enemyHearts);
+  }
+  if (_enemyFightUserUIView) {
+    _enemyFightUserUIView->SetHearts(enemyHearts);
+    _enemyFightUserUIView->SetVictoryCounterText(kStartingHearts - yourHearts);
+  }
+}
+
+void FightUIView::HandleRoundEnded(bool youWon, int round, int tokensPerRound) {
+  if (_transitionTextUIView) _transitionTextUIView->Show(youWon, round, tokensPerRound);
+  if (_bottom) _bottom->SetActive(true);
+  if (_fightBottom) _fightBottom->SetActive(false);
+}
+
+void FightUIView::HandleYourHealthChanged(float value) {
+  if (_youFightUserUIView) _youFightUserUIView->SetHealth(value);
+}
+
+void FightUIView::HandleYourDamageChanged(float value) {
+  if (_youFightUserUIView) _youFightUserUIView->SetDamage(value);
+}
+
+void FightUIView::HandleEnemyHealthChanged(float value) {
+  if (_enemyFightUserUIView) _enemyFightUserUIView->SetHealth(value);
+}
+
+void FightUIView::HandleEnemyDamageChanged(float value) {
+  if (_enemyFightUserUIView) _enemyFightUserUIView->SetDamage(value);
+}
+
+}  // namespace zor::ui

@@ -1,0 +1,17 @@
+#include "game/features/ui/VictoryUIView.h"
+
+#include <string>
+
+#include "game/features/ui/InstantiateView.h"
+
+namespace zor::ui {
+
+VictoryUIView* VictoryUIView::Create(const engine::TemplateRef& prefab, std::function<void()> onClick) {
+  auto* view = InstantiateView<VictoryUIView>(prefab);
+  if (view != nullptr) view->Init(std::move(onClick));
+  return view;
+}
+
+void VictoryUIView::Show(int trophies) { ShowTrophies("+" + std::to_string(trophies)); }
+
+}  // namespace zor::ui
