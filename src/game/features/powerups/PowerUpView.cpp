@@ -5,10 +5,6 @@
 
 namespace zor::powerups {
 
-void PowerUpView::Show() { GetGameObject().SetActive(true); }
-
-void PowerUpView::Hide() { GetGameObject().SetActive(false); }
-
 void PowerUpView::OnChildTriggerEnter(engine::GameObject& other) {
   const auto* unitView = other.GetComponent<units::UnitView>();
   if (unitView == nullptr || !unitView->GetUnit() || !_onUnitHit) return;

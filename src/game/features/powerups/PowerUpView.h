@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/scene/Component.h"
+#include "framework/ui/View.h"
 #include "game/features/buildings/views/IChildTriggerReceiver.h"
 
 namespace zor::units {
@@ -12,13 +12,11 @@ class Unit;
 namespace zor::powerups {
 
 // The scene object of a pick-up; told by its child volume's forwarder when something enters.
-class PowerUpView : public engine::Component, public buildings::IChildTriggerReceiver {
+class PowerUpView : public core::View, public buildings::IChildTriggerReceiver {
  public:
   using UnitHitCallback = std::function<void(units::Unit& unit)>;
 
   void Init(UnitHitCallback onUnitHit) { _onUnitHit = std::move(onUnitHit); }
-  void Show();
-  void Hide();
   // Anything but a unit is ignored.
   void OnChildTriggerEnter(engine::GameObject& other) override;
   void Destroy();

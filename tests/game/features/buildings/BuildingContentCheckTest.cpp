@@ -16,13 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The board fixture and the building fixture in one folder, with faults written over them.
+// A copy of the fixture content with faults written over it.
 class BuildingContentCheckTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const fs::path fixtures = BATTALION_TEST_FIXTURES;
     fs::copy(fixtures / "content", content(), fs::copy_options::recursive);
-    fs::copy(fixtures / "buildings", content() / "buildings", fs::copy_options::recursive);
   }
   [[nodiscard]] fs::path content() const { return folder.Path() / "content"; }
   void Write(const std::string& relative, const std::string& text) const {

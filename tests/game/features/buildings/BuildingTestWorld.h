@@ -17,6 +17,8 @@
 #include "game/features/buildings/views/BuildingView.h"
 #include "game/features/buildings/views/BuildingViewSettings.h"
 #include "game/features/buildings/views/UnitSpawnerView.h"
+#include "game/features/units/Unit.h"
+#include "game/features/units/UnitView.h"
 
 namespace zor::buildings::testing {
 
@@ -33,9 +35,11 @@ class BuildingTestWorld {
     Building::ResetForTests();
     BuildingView::ResetForTests();
     UnitSpawnerView::ResetForTests();
+    units::Unit::ResetForTests();
+    units::UnitView::ResetForTests();
     RegisterGameContent(content);
     engine::ContentErrors errors;
-    content.Load(std::string(BATTALION_TEST_FIXTURES) + "/buildings", errors);
+    content.Load(std::string(BATTALION_TEST_FIXTURES) + "/content", errors);
     EXPECT_FALSE(errors.HasErrors()) << errors.Format();
     scene.Context().content = &content;
     scene.Context().input = &input;
@@ -48,6 +52,8 @@ class BuildingTestWorld {
     Building::ResetForTests();
     BuildingView::ResetForTests();
     UnitSpawnerView::ResetForTests();
+    units::Unit::ResetForTests();
+    units::UnitView::ResetForTests();
     engine::Scene::SetCurrent(nullptr);
   }
 

@@ -84,7 +84,7 @@ TEST_F(BuildingViewTest, DestroyingAViewStopsItsTimersBeforeTheyTouchIt) {
 TEST_F(BuildingViewTest, CooldownBarShowsTheTimeLeftOnlyAboveZero) {
   Building wall(world.Model("wall"), [] {});
   BuildingView& view = *wall.View();
-  const auto* bar = view.GetTransform().Find("Canvas/Cooldown")->GetGameObject().GetComponent<engine::ui::Image>();
+  const auto* bar = view.GetTransform().Find("Canvas/Cooldown/Fill")->GetGameObject().GetComponent<engine::ui::Image>();
   view.SetCooldownSliderValue(0.4f);
   EXPECT_TRUE(IsShown(view, "Canvas/Cooldown"));
   EXPECT_FLOAT_EQ(bar->FillAmount(), 0.4f);

@@ -6,8 +6,8 @@
 #include "engine/physics/TriggerVolume.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "framework/core/ZorCoroutineRunner.h"
+#include "framework/ui/SliderUIView.h"
 #include "game/features/buildings/views/BuildingViewSettings.h"
 #include "game/features/units/UnitView.h"
 
@@ -49,10 +49,6 @@ void BuildingView::Describe(engine::Fields& fields) {
   fields.Field("_cooldownSliderObject", _cooldownSliderObject);
 }
 
-void BuildingView::Show() { GetGameObject().SetActive(true); }
-
-void BuildingView::Hide() { GetGameObject().SetActive(false); }
-
 void BuildingView::Init(DeleteCallback onDeleteButtonClicked, UnitHitCallback onUnitHit) {
   if (_deleteButton) _deleteButton->OnClick().Add(std::move(onDeleteButtonClicked));
   Setup(std::move(onUnitHit));
@@ -68,7 +64,7 @@ void BuildingView::Setup(UnitHitCallback onUnitHit) {
 }
 
 void BuildingView::SetCooldownSliderValue(float value) {
-  if (_cooldownSlider) _cooldownSlider->SetFillAmount(value);
+  if (_cooldownSlider) _cooldownSlider->SetValue(value);
   if (_cooldownSliderObject) _cooldownSliderObject->SetActive(value > 0.0f);
 }
 

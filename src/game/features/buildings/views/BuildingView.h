@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
+#include "framework/ui/View.h"
 #include "game/features/buildings/views/IChildTriggerReceiver.h"
 
 namespace engine {
@@ -17,12 +17,12 @@ class TriggerVolume;
 }
 namespace ui {
 class Button;
-class Image;
-}  // namespace ui
+}
 }  // namespace engine
 namespace zor::core {
+class SliderUIView;
 class ZorTimer;
-}
+}  // namespace zor::core
 namespace zor::units {
 class Unit;
 }
@@ -34,7 +34,7 @@ class BuildingViewSettings;
 // The scene object of a building: its tier objects, reaction animation, cooldown bar, delete
 // button, and the trigger volume through which units touch it. Made with its building (from
 // the model's template, or placed in the map) and destroyed with it.
-class BuildingView : public engine::Component, public IChildTriggerReceiver {
+class BuildingView : public core::View, public IChildTriggerReceiver {
  public:
   using UnitHitCallback = std::function<void(units::Unit& unit)>;
   using DeleteCallback = std::function<void()>;
@@ -51,8 +51,6 @@ class BuildingView : public engine::Component, public IChildTriggerReceiver {
 
   void Describe(engine::Fields& fields) override;
 
-  virtual void Show();
-  virtual void Hide();
   // A bought building's view: the delete button calls back.
   virtual void Init(DeleteCallback onDeleteButtonClicked, UnitHitCallback onUnitHit);
   // A pre-placed building's view: it cannot be deleted.
@@ -98,8 +96,7 @@ class BuildingView : public engine::Component, public IChildTriggerReceiver {
   std::vector<engine::Ref<engine::GameObject>> _tiers;
   engine::Ref<engine::ui::Button> _deleteButton;
   engine::Ref<engine::GameObject> _deleteButtonObject;
-  // The bar is an image whose fill shows the cooldown left.
-  engine::Ref<engine::ui::Image> _cooldownSlider;
+  engine::Ref<core::SliderUIView> _cooldownSlider;
   engine::Ref<engine::GameObject> _cooldownSliderObject;
 
   UnitHitCallback _onUnitHit;
