@@ -2,8 +2,10 @@
 
 #include "engine/scene/Fields.h"
 #include "framework/core/SettingsFields.h"
+#include "game/features/buildings/BuildingServiceSettings.h"
 #include "game/features/currency/CurrencyServiceSettings.h"
 #include "game/features/map/MapServiceSettings.h"
+#include "game/features/powerups/PowerUpServiceSettings.h"
 #include "game/features/units/UnitServiceSettings.h"
 #include "game/features/user/UserServiceSettings.h"
 
@@ -17,6 +19,8 @@ void AppConfig::Describe(engine::Fields& fields) {
   fields.Field("_currencyServiceSettings", _currencyServiceSettings);
   fields.Field("_mapServiceSettings", _mapServiceSettings);
   fields.Field("_unitServiceSettings", _unitServiceSettings);
+  fields.Field("_buildingServiceSettings", _buildingServiceSettings);
+  fields.Field("_powerUpServiceSettings", _powerUpServiceSettings);
 }
 
 void AppConfig::DeclareFields(core::SettingsFields& fields) const {
@@ -25,6 +29,8 @@ void AppConfig::DeclareFields(core::SettingsFields& fields) const {
   fields.Field("_currencyServiceSettings", _currencyServiceSettings);
   fields.Field("_mapServiceSettings", _mapServiceSettings);
   fields.Field("_unitServiceSettings", _unitServiceSettings);
+  fields.Field("_buildingServiceSettings", _buildingServiceSettings);
+  fields.Field("_powerUpServiceSettings", _powerUpServiceSettings);
 }
 
 void AppConfig::Validate(engine::Fields& faults) {

@@ -6,11 +6,17 @@
 #include "engine/content/Record.h"
 #include "framework/core/ISettingsRecord.h"
 
+namespace zor::buildings {
+class BuildingServiceSettings;
+}
 namespace zor::currency {
 class CurrencyServiceSettings;
 }
 namespace zor::maps {
 class MapServiceSettings;
+}
+namespace zor::powerups {
+class PowerUpServiceSettings;
 }
 namespace zor::units {
 class UnitServiceSettings;
@@ -40,6 +46,9 @@ class AppConfig : public engine::Record, public core::ISettingsRecord {
   std::shared_ptr<currency::CurrencyServiceSettings> _currencyServiceSettings;
   std::shared_ptr<maps::MapServiceSettings> _mapServiceSettings;
   std::shared_ptr<units::UnitServiceSettings> _unitServiceSettings;
+  std::shared_ptr<buildings::BuildingServiceSettings> _buildingServiceSettings;
+  // No power-up service is built; its settings keep their place all the same.
+  std::shared_ptr<powerups::PowerUpServiceSettings> _powerUpServiceSettings;
 };
 
 }  // namespace zor::installers

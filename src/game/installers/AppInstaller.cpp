@@ -8,7 +8,7 @@
 #include "framework/core/TickService.h"
 #include "framework/core/ZorCoroutineRunner.h"
 #include "framework/core/ZorInjectAttribute.h"
-#include "game/features/buildings/IBuildingService.h"
+#include "game/features/buildings/BuildingService.h"
 #include "game/features/currency/CurrencyService.h"
 #include "game/features/input/InputService.h"
 #include "game/features/map/Cannon.h"  // MapService makes its cannon inline
@@ -72,6 +72,7 @@ void AppInstaller::ConstructServices() {
   Construct<currency::CurrencyService>(_currencyService);
   Construct<maps::MapService>(_mapService);
   Construct<units::UnitService>(_unitService);
+  Construct<buildings::BuildingService>(_buildingService);
   Construct<camera::MockCameraService>(_cameraService);
   Construct<audio::MockAudioService>(_audioService);
   Construct<ui::MockHUDUIService>(_hudUIService);
@@ -83,6 +84,7 @@ void AppInstaller::Run() {
   _unitService->Init(_unitFightPositionsView.Get());
   _inputService->Run();
   _currencyService->Run();
+  _buildingService->Run();
   _unitService->Run();
   _hudUIService->HandleGameLoaded();
 }

@@ -8,6 +8,10 @@
 #include "framework/core/CoroutineRunner.h"
 #include "framework/core/TickService.h"
 #include "framework/core/ZorCoroutineRunner.h"
+#include "game/features/buildings/BuildingService.h"
+#include "game/features/buildings/instances/Building.h"
+#include "game/features/buildings/views/BuildingView.h"
+#include "game/features/buildings/views/UnitSpawnerView.h"
 #include "game/features/currency/CurrencyService.h"
 #include "game/features/input/InputService.h"
 #include "game/features/map/MapService.h"
@@ -43,6 +47,9 @@ class GameSessionTest : public ::testing::Test {
     core::ZorCoroutineRunner::ResetForTests();
     units::Unit::ResetForTests();
     units::UnitView::ResetForTests();
+    buildings::Building::ResetForTests();
+    buildings::BuildingView::ResetForTests();
+    buildings::UnitSpawnerView::ResetForTests();
   }
 
   TempDataFolder data;
@@ -62,6 +69,7 @@ TEST_F(GameSessionTest, FirstFrameBuildsAndStartsTheServicesInOrder) {
       {"CurrencyService", Is<currency::CurrencyService>},
       {"MapService", Is<maps::MapService>},
       {"UnitService", Is<units::UnitService>},
+      {"BuildingService", Is<buildings::BuildingService>},
       {"MockCameraService", Is<camera::MockCameraService>},
       {"MockAudioService", Is<audio::MockAudioService>},
       {"MockHUDUIService", Is<ui::MockHUDUIService>},

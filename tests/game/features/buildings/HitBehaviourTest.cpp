@@ -186,7 +186,7 @@ TEST_F(HitBehaviourTest, ClassBuildingUpgradesBaseUnitsAndRaisesTiersButSpareUni
   ASSERT_TRUE(archery->IsActive());
 
   // Already this class and tier, or another advanced class: nothing, and no cooldown.
-  for (const std::string& kind : {"fx_archer", "fx_shield"}) {
+  for (const char* kind : {"fx_archer", "fx_shield"}) {
     auto unit = Unit(kind, kUp);
     Touch(*archery, *unit);
     EXPECT_EQ(unit->Tier(), 1);
