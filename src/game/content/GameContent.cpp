@@ -14,6 +14,7 @@
 #include "game/features/user/UserContent.h"
 #include "game/installers/InstallersContent.h"
 #include "game/services/level/LevelContent.h"
+#include "game/services/ui/HUDUIContent.h"
 
 namespace zor {
 
@@ -30,6 +31,7 @@ void RegisterGameContent(engine::Content& content) {
   buildings::RegisterBuildingContent(content);
   powerups::RegisterPowerUpContent(content);
   level::RegisterLevelContent(content);
+  ui::RegisterHUDUIContent(content);
 }
 
 void CheckGameContent(const engine::Content& content, engine::ContentErrors& errors) {

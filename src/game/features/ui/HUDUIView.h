@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/scene/Ref.h"
+#include "framework/ui/View.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class Button;
+class Image;
+class Text;
+}  // namespace engine::ui
+
+namespace zor::ui {
+
+class HUDUIViewSettings;
+class LeaderboardUIView;
+
+// The main menu: the shop, arena and leaderboard tabs, and the start button on the arena.
+// Made once by the HUD service and shown between matches.
+class HUDUIView : public core::View {
+ public:
+  // Stores the settings, instantiates the template in the current scene and binds the buttons;
+  // the menu is left visible. Null when the template has no HUDUIView on its root.
+  static HUDUIView* Create(std::shared_ptr<HUDUIViewSettings> settings, std::function<void()> startFight,
+                           std::function<void()> openLeaderboard);
+  [[nodiscard]] static const std::shared_ptr<HUDUIViewSettings>& Settings() { return s_settings; }
+  static void ResetForTests() { s_settings.reset(); }
+
+  void Describe(engine::Fields& f) override;
+  void Validate(engine::Fields& f) override;
+  void Init(std::function<void()> startFight, std::function<void()> openLeaderboard);
+
+  void OpenShop();
+  void OpenArena();
+  // The leaderboard is drawn over the arena panel; the callback fills and shows it.
+  void OpenLeaderboard();
+
+  // The shop's balance counters.
+  void SetGold(double gold);
+  void SetDiamonds(double diamonds);
+
+  [[nodiscard]] ui::LeaderboardUIView* LeaderboardUIView() const { return _leaderboardUIView.Get(); }
+
+ private:
+  enum class Tab { SHOP, ARENA, LEADERBOARD };
+  void SelectTab(Tab tab);
+
+  static inline std::shared_ptr<HUDUIViewSettings> s_settings;
+
+  engine::Ref<engine::ui::Button> _shopButton;
+  engine::Ref<engine::ui::Image> _shopButtonImage;
+  engine::Ref<engine::ui::Button> _arenaButton;
+  engine::Ref<engine::ui::Image> _arenaButtonImage;
+  engine::Ref<engine::ui::Button> _leaderboardButton;
+  engine::Ref<engine::ui::Image> _leaderboardButtonImage;
+  engine::Ref<engine::GameObject> _shop;
+  engine::Ref<engine::GameObject> _arena;
+  engine::Ref<engine::ui::Button> _startFightButton;
+  engine::Ref<ui::LeaderboardUIView> _leaderboardUIView;
+  engine::Ref<engine::ui::Text> _goldText;
+  engine::Ref<engine::ui::Text> _diamondsText;
+  std::function<void()> _openLeaderboard;
+};
+
+}  // namespace zor::ui

@@ -1,0 +1,298 @@
+#include "game/services/ui/HUDUIService.h"
+
+#include <vector>
+
+#include "engine/camera/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "framework/core/Injections.h"
+#include "game/features/buildings/IBuildingService.h"
+#include "game/features/buildings/instances/Building.h"
+#include "game/features/buildings/views/UnitSpawnerView.h"
+#include "game/features/currency/ICurrencyService.h"
+#include "game/features/ui/BumperCardUIView.h"
+#include "game/features/ui/CardUIView.h"
+#include "game/features/ui/DefeatUIView.h"
+#include "game/features/ui/FightUIView.h"
+#include "game/features/ui/HUDUIView.h"
+#include "game/features/ui/MatchmakingUIView.h"
+#include "game/features/ui/VictoryUIView.h"
+#include "game/features/ui/effects/AddedUnitTextUIView.h"
+#include "game/features/ui/effects/CantAffordEffectUIView.h"
+#include "game/features/ui/effects/ClassChangeUIView.h"
+#include "game/features/ui/effects/DamageAddedUIView.h"
+#include "game/features/ui/effects/DamageTakenTextUIView.h"
+#include "game/features/ui/effects/EconomyBuildingTokensAddedEffectUIView.h"
+#include "game/features/ui/effects/HealthAddedUIView.h"
+#include "game/features/ui/leaderboard/LeaderboardUIView.h"
+#include "game/features/units/IUnitService.h"
+#include "game/features/units/Unit.h"
+#include "game/features/user/IUserService.h"
+#include "game/features/user/User.h"
+#include "game/services/level/ILevelService.h"
+#include "game/services/ui/HUDUIServiceSettings.h"
+
+namespace zor::ui {
+
+void HUDUIService::DeclareInjections(core::Injections& injections) {
+  injections.Field("_mainCamera", _mainCamera);
+  injections.Field("_userService", _userService);
+  injections.Field("_currencyService", _currencyService);
+  injections.Field("_buildingService", _buildingService);
+  injections.Field("_unitService", _unitService);
+  injections.Field("_levelService", _levelService);
+  injections.Field("_settings", _settings);
+}
+
+void HUDUIService::HandleDependenciesInjected() {
+  _hudUIView = HUDUIView::Create(
+      _settings->HUDUIViewSettings(), [this] { HandleStartFightButtonClicked(); }, [this] { OpenLeaderboard(); });
+  _fightUIView = FightUIView::Create(
+      _settings->FightUIViewSettings(), [this] { HandleSurrenderButtonClicked(); },
+      [this](CardUIView& card) { HandleUnitCardClicked(card); }, [this](CardUIView& card) { HandleCardClicked(card); },
+      [this] { HandleRerollButtonClicked(); });
+  _matchmakingUIView = MatchmakingUIView::Create(_settings->MatchmakingUIViewSettings(), [this] { HandleOpponentShown(); });
+  _victoryUIView = VictoryUIView::Create(_settings->VictoryUIViewPrefab(), [this] { OpenMainMenu(); });
+  _defeatUIView = DefeatUIView::Create(_settings->DefeatUIViewPrefab(), [this] { OpenMainMenu(); });
+  SubscribeToEvents();
+  CreateEffectPools();
+}
+
+// Services are injected in the installer's order, so the currency, building, level, camera and
+// audio services have already subscribed: on a shared event their handlers run before these.
+void HUDUIService::SubscribeToEvents() {
+  _currencyService->OnTokensChanged() += [this](int balance) { HandleTokensChanged(balance); };
+  _buildingService->OnBuilt += [this](const std::shared_ptr<buildings::Building>& b) { HandleBuildingBuilt(b); };
+  _buildingService->OnMerged += [this](const std::shared_ptr<buildings::Building>& b, bool wasBuilt) {
+    HandleBuildingMerged(b, wasBuilt);
+  };
+  _buildingService->OnUnitSpawnerHit += [this](buildings::UnitSpawnerView& view) { HandleUnitSpawnerHit(view); };
+  _buildingService->OnEconomyBuildingTokensAdded += [this](const std::shared_ptr<buildings::Building>& b, int tokens) {
+    HandleEconomyBuildingTokensAdded(b, tokens);
+  };
+  _unitService->OnUnitSpawned() += [this](const std::shared_ptr<units::Unit>&) { HandleUnitSpawned(); };
+  _unitService->OnUnitClassChanged() += [this](const std::shared_ptr<units::Unit>& u) { HandleUnitClassChanged(*u); };
+  _unitService->OnUnitHealthAdded() += [this](const std::shared_ptr<units::Unit>& u, float amount) {
+    HandleUnitHealthAdded(*u, amount);
+  };
+  _unitService->OnUnitDamageAdded() += [this](const std::shared_ptr<units::Unit>& u, float amount) {
+    HandleUnitDamageAdded(*u, amount);
+  };
+  _unitService->OnWaveTimerChanged() += [this](float seconds) { HandleWaveTimerChanged(seconds); };
+  _unitService->OnWaveEnded() += [this] { HandleWaveEnded(); };
+  _unitService->OnRoundStarted() += [this] { HandleRoundStarted(); };
+  _unitService->OnRoundEnded() += [this](bool youWon) { HandleRoundEnded(youWon); };
+  _unitService->OnFightStarted() += [this] { HandleFightStarted(); };
+  _unitService->OnFightEnded() += [this](bool youWon) { HandleFightEnded(youWon); };
+  // The shop's counters.
+  _currencyService->OnGoldChanged() += [this](double gold) {
+    if (_hudUIView) _hudUIView->SetGold(gold);
+  };
+  _currencyService->OnDiamondsChanged() += [this](double diamonds) {
+    if (_hudUIView) _hudUIView->SetDiamonds(diamonds);
+  };
+}
+
+void HUDUIService::CreateEffectPools() {
+  engine::GameObject& parent = engine::Scene::Current()->CreateObject("UIEffects");
+  _uiEffectsParent = &parent;
+  engine::Transform& holder = parent.GetTransform();
+  AddedUnitTextUIView::Init(holder, _settings->AddedUnitTextUIViewSettings());
+  CantAffordEffectUIView::Init(holder, _settings->CantAffordEffectUIViewSettings());
+  ClassChangeUIView::Init(holder, _settings->ClassChangeUIViewSettings());
+  DamageTakenTextUIView::Init(holder, _settings->DamageTakenTextUIViewSettings());
+  EconomyBuildingTokensAddedEffectUIView::Init(holder, _settings->EconomyBuildingTokensAddedEffectUIViewSettings());
+  HealthAddedUIView::Init(holder, _settings->HealthAddedUIViewSettings());
+  DamageAddedUIView::Init(holder, _settings->DamageAddedUIViewSettings());
+}
+
+void HUDUIService::HandleGameLoaded() {
+  OpenMainMenu();
+  if (_fightUIView) {
+    _fightUIView->HandleEnemyHealthChanged(_unitService->EnemyUnitsTotalHealth());
+    _fightUIView->HandleEnemyDamageChanged(_unitService->EnemyUnitsTotalDamage());
+  }
+}
+
+void HUDUIService::OpenMainMenu() {
+  if (_fightUIView) _fightUIView->Hide();
+  if (_hudUIView) {
+    _hudUIView->Show();
+    _hudUIView->OpenArena();
+  }
+}
+
+void HUDUIService::HandleStartFightButtonClicked() {
+  if (_hudUIView) _hudUIView->Hide();
+  _userService->GenerateNewOpponent();
+  if (_matchmakingUIView) _matchmakingUIView->Show(_userService->GetUser(), _userService->Opponent());
+}
+
+void HUDUIService::HandleOpponentShown() {
+  _unitService->StartFight();
+  RollBuildingCard();
+  RollBumperCards();
+  if (_fightUIView) _fightUIView->Show(*_userService->GetUser(), *_userService->Opponent());
+}
+
+void HUDUIService::OpenLeaderboard() {
+  if (_hudUIView == nullptr) return;
+  if (ui::LeaderboardUIView* leaderboard = _hudUIView->LeaderboardUIView()) {
+    leaderboard->Show(_userService->SortedUsers(), _userService->GetUser());
+  }
+}
+
+void HUDUIService::HandleSurrenderButtonClicked() { _unitService->Surrender(); }
+
+void HUDUIService::HandleCardClicked(CardUIView& card) {
+  if (_currencyService->Tokens() < card.Price()) {
+    ShowCantAfford(card);
+    return;
+  }
+  // Paid only once the building is placed (OnBuilt).
+  _mouseBuildingCardUIView = &card;
+  _buildingService->SpawnMouseBuilding(card.BuildingModel());
+  card.TriggerSelectedAnimation();
+}
+
+void HUDUIService::HandleUnitCardClicked(CardUIView& card) {
+  if (_currencyService->Tokens() < card.Price()) {
+    ShowCantAfford(card);
+    return;
+  }
+  _currencyService->SpendTokens(card.Price());
+  card.SetNumberOfUpgrades(card.NumberOfUpgrades() + 1);
+  _unitService->SpawnUnit();
+}
+
+void HUDUIService::HandleRerollButtonClicked() {
+  RollBumperCards();
+  RollBuildingCard();
+}
+
+void HUDUIService::RollBuildingCard() {
+  if (_fightUIView == nullptr) return;
+  const std::shared_ptr<buildings::BuildingModel> model = _buildingService->RollBuildingModel();
+  _fightUIView->UpdateBuildingCard(model, _buildingService->CanBeMerged(model));
+  _fightUIView->UpdateCardsCanAfford(_currencyService->Tokens());
+}
+
+void HUDUIService::RollBumperCards() {
+  if (_fightUIView == nullptr) return;
+  std::vector<std::shared_ptr<buildings::BuildingModel>> models =
+      _levelService->RollLevelBumpers().value_or(std::vector<std::shared_ptr<buildings::BuildingModel>>{});
+  if (models.empty()) models = _buildingService->RollBumperModels();
+  std::vector<bool> canBeMerged;
+  canBeMerged.reserve(models.size());
+  for (const auto& model : models) canBeMerged.push_back(_buildingService->CanBeMerged(model));
+  _fightUIView->UpdateBumperCards(models, canBeMerged);
+  _fightUIView->UpdateCardsCanAfford(_currencyService->Tokens());
+}
+
+void HUDUIService::HandleTokensChanged(int balance) {
+  if (_fightUIView) _fightUIView->HandleTokensChanged(balance);
+}
+
+void HUDUIService::HandleBuildingBuilt(const std::shared_ptr<buildings::Building>& /*building*/) {
+  // Preset buildings of a new board find no card here: it is forgotten at every match end.
+  CardUIView* card = _mouseBuildingCardUIView.Get();
+  if (card == nullptr) return;
+  _currencyService->SpendTokens(card->Price());
+  card->SetNumberOfUpgrades(card->NumberOfUpgrades() + 1);
+  if (dynamic_cast<BumperCardUIView*>(card) != nullptr) {
+    card->Hide();
+  } else {
+    RollBuildingCard();
+  }
+}
+
+void HUDUIService::HandleBuildingMerged(const std::shared_ptr<buildings::Building>& building, bool wasBuilt) {
+  // Moving a placed building onto its twin is no purchase; the building service charged the
+  // kind's own price for the merge either way.
+  if (wasBuilt) return;
+  if (building->Model() != nullptr && building->Type() == buildings::BuildingType::ADVANCED_UNIT_CLASS) {
+    RollBuildingCard();
+  } else if (CardUIView* card = _mouseBuildingCardUIView.Get()) {
+    card->Hide();
+  }
+}
+
+void HUDUIService::HandleUnitSpawnerHit(buildings::UnitSpawnerView& unitSpawnerView) {
+  AddedUnitTextUIView::Create(RaisedScreenPosition(unitSpawnerView.GetTransform().Position()));
+}
+
+void HUDUIService::HandleEconomyBuildingTokensAdded(const std::shared_ptr<buildings::Building>& building, int tokens) {
+  if (_fightUIView == nullptr) return;
+  EconomyBuildingTokensAddedEffectUIView::Create(RaisedScreenPosition(building->Position()),
+                                                 _fightUIView->TokensTextPosition(), tokens);
+}
+
+void HUDUIService::HandleUnitSpawned() {
+  if (_fightUIView == nullptr) return;
+  _fightUIView->HandleNumberOfUnitsChanged(_unitService->NumberOfUnits());
+  _fightUIView->HandleYourHealthChanged(_unitService->YourUnitsTotalHealth());
+  _fightUIView->HandleYourDamageChanged(_unitService->YourUnitsTotalDamage());
+}
+
+void HUDUIService::HandleUnitClassChanged(const units::Unit& unit) {
+  ClassChangeUIView::Create(RaisedScreenPosition(unit.Position()), unit.Name());
+}
+
+void HUDUIService::HandleUnitHealthAdded(const units::Unit& unit, float amount) {
+  HealthAddedUIView::Create(RaisedScreenPosition(unit.Position()), amount);
+  if (_fightUIView) _fightUIView->HandleYourHealthChanged(_unitService->YourUnitsTotalHealth());
+}
+
+void HUDUIService::HandleUnitDamageAdded(const units::Unit& unit, float amount) {
+  DamageAddedUIView::Create(RaisedScreenPosition(unit.Position()), amount);
+  if (_fightUIView) _fightUIView->HandleYourDamageChanged(_unitService->YourUnitsTotalDamage());
+}
+
+void HUDUIService::HandleWaveTimerChanged(float seconds) {
+  if (_fightUIView) _fightUIView->HandleWaveTimerChanged(seconds);
+}
+
+void HUDUIService::HandleWaveEnded() {
+  if (_fightUIView == nullptr) return;
+  _fightUIView->HandleWaveEnded();
+  _fightUIView->HandleEnemyHealthChanged(_unitService->EnemyUnitsTotalHealth());
+  _fightUIView->HandleEnemyDamageChanged(_unitService->EnemyUnitsTotalDamage());
+}
+
+void HUDUIService::HandleRoundStarted() {
+  if (_fightUIView) {
+    _fightUIView->HandleRoundStarted(_unitService->CurrentRound(), _unitService->YourHearts(),
+                                     _unitService->EnemyHearts());
+  }
+}
+
+void HUDUIService::HandleRoundEnded(bool youWon) {
+  if (_fightUIView == nullptr) return;
+  _fightUIView->HandleRoundEnded(youWon, _unitService->CurrentRound(), _currencyService->TokensPerRound());
+  if (_fightUIView->AreAllBumpersBought()) RollBumperCards();
+}
+
+void HUDUIService::HandleFightStarted() {
+  if (_fightUIView) _fightUIView->HandleFightStarted();
+}
+
+void HUDUIService::HandleFightEnded(bool youWon) {
+  _mouseBuildingCardUIView.Reset();
+  const int trophies = youWon ? _userService->TrophiesPerVictory() : _userService->TrophiesPerDefeat();
+  if (youWon) {
+    if (_victoryUIView) _victoryUIView->Show(trophies);
+  } else if (_defeatUIView) {
+    _defeatUIView->Show(trophies);
+  }
+  _userService->AddTrophies(trophies);
+}
+
+void HUDUIService::ShowCantAfford(const CardUIView& card) {
+  CantAffordEffectUIView::Create(card.GetTransform().Position());
+}
+
+glm::vec3 HUDUIService::RaisedScreenPosition(const glm::vec3& world) const {
+  return _mainCamera->WorldToScreenPoint(world) + glm::vec3(0.0f, 1.0f, 0.0f);
+}
+
+}  // namespace zor::ui

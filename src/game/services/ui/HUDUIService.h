@@ -1,0 +1,118 @@
+#pragma once
+
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/Ref.h"
+#include "game/services/ui/IHUDUIService.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+}  // namespace engine
+namespace zor::buildings {
+class Building;
+class IBuildingService;
+class UnitSpawnerView;
+}  // namespace zor::buildings
+namespace zor::currency {
+class ICurrencyService;
+}
+namespace zor::level {
+class ILevelService;
+}
+namespace zor::units {
+class IUnitService;
+class Unit;
+}  // namespace zor::units
+namespace zor::user {
+class IUserService;
+}
+
+namespace zor::ui {
+
+class CardUIView;
+class DefeatUIView;
+class FightUIView;
+class HUDUIServiceSettings;
+class HUDUIView;
+class MatchmakingUIView;
+class VictoryUIView;
+
+// The screen director. Makes every screen and the floating-text pools when injected, turns the
+// other services' events into what the player sees, and carries the player's taps back: the
+// start button begins a match, the offer cards buy buildings, bumpers and units, the re-roll
+// button draws a new offer, the surrender dialog gives the match up. Beyond the offer rules it
+// only awards the trophies at the end of a match.
+class HUDUIService : public IHUDUIService {
+ public:
+  void DeclareInjections(core::Injections& injections) override;
+  void HandleDependenciesInjected() override;
+  void HandleGameLoaded() override;
+
+  void OpenMainMenu();
+  void HandleStartFightButtonClicked();
+  // The matchmaking screen is done: the match starts and its first offer is rolled.
+  void HandleOpponentShown();
+  void OpenLeaderboard();
+  void HandleSurrenderButtonClicked();
+
+  // The offer.
+  void HandleCardClicked(CardUIView& card);
+  void HandleUnitCardClicked(CardUIView& card);
+  void HandleRerollButtonClicked();
+  void RollBuildingCard();
+  void RollBumperCards();
+
+  [[nodiscard]] HUDUIView* GetHUDUIView() const { return _hudUIView.Get(); }
+  [[nodiscard]] ui::FightUIView* GetFightUIView() const { return _fightUIView.Get(); }
+  [[nodiscard]] ui::MatchmakingUIView* GetMatchmakingUIView() const { return _matchmakingUIView.Get(); }
+  [[nodiscard]] ui::VictoryUIView* GetVictoryUIView() const { return _victoryUIView.Get(); }
+  [[nodiscard]] ui::DefeatUIView* GetDefeatUIView() const { return _defeatUIView.Get(); }
+  // The card whose building follows the pointer or was last placed from a card; null if none.
+  [[nodiscard]] CardUIView* RememberedCard() const { return _mouseBuildingCardUIView.Get(); }
+
+ private:
+  void SubscribeToEvents();
+  void CreateEffectPools();
+
+  void HandleTokensChanged(int balance);
+  void HandleBuildingBuilt(const std::shared_ptr<buildings::Building>& building);
+  void HandleBuildingMerged(const std::shared_ptr<buildings::Building>& building, bool wasBuilt);
+  void HandleUnitSpawnerHit(buildings::UnitSpawnerView& unitSpawnerView);
+  void HandleEconomyBuildingTokensAdded(const std::shared_ptr<buildings::Building>& building, int tokens);
+  void HandleUnitSpawned();
+  void HandleUnitClassChanged(const units::Unit& unit);
+  void HandleUnitHealthAdded(const units::Unit& unit, float amount);
+  void HandleUnitDamageAdded(const units::Unit& unit, float amount);
+  void HandleWaveTimerChanged(float seconds);
+  void HandleWaveEnded();
+  void HandleRoundStarted();
+  void HandleRoundEnded(bool youWon);
+  void HandleFightStarted();
+  void HandleFightEnded(bool youWon);
+
+  // A can't-afford mark over the card.
+  static void ShowCantAfford(const CardUIView& card);
+  // The world point on screen, one screen unit higher.
+  [[nodiscard]] glm::vec3 RaisedScreenPosition(const glm::vec3& world) const;
+
+  engine::Camera* _mainCamera = nullptr;
+  user::IUserService* _userService = nullptr;
+  currency::ICurrencyService* _currencyService = nullptr;
+  buildings::IBuildingService* _buildingService = nullptr;
+  units::IUnitService* _unitService = nullptr;
+  level::ILevelService* _levelService = nullptr;
+  HUDUIServiceSettings* _settings = nullptr;
+
+  engine::Ref<HUDUIView> _hudUIView;
+  engine::Ref<ui::FightUIView> _fightUIView;
+  engine::Ref<ui::MatchmakingUIView> _matchmakingUIView;
+  engine::Ref<ui::VictoryUIView> _victoryUIView;
+  engine::Ref<ui::DefeatUIView> _defeatUIView;
+  engine::Ref<engine::GameObject> _uiEffectsParent;
+  engine::Ref<CardUIView> _mouseBuildingCardUIView;
+};
+
+}  // namespace zor::ui
