@@ -91,6 +91,13 @@ bool CommandLine::Parse(std::span<const std::string_view> args,
         return false;
       }
       options.screenshot = std::filesystem::path(value);
+    } else if (arg == "--ui-dump") {
+      if (!TakeValue(args, i, value, error)) return false;
+      if (value.empty()) {
+        error = "--ui-dump needs a file name, not an empty text";
+        return false;
+      }
+      options.uiDump = std::filesystem::path(value);
     } else if (arg.starts_with("-")) {
       error = "unknown option " + Quoted(arg);
       return false;
@@ -131,6 +138,9 @@ std::string CommandLine::Usage() {
          "                   (else ~/.local/share/bumper-battalion)\n"
          "  --demo           start a match right away, to watch the board in motion\n"
          "  --screenshot FILE  write the last drawn frame to FILE (PNG) when the run ends\n"
+         "  --ui-dump FILE   write the visible UI to FILE (JSON) when the run ends: one entry per\n"
+         "                   element with its path, screen rectangle (top-left origin, y down),\n"
+         "                   text and whether it takes presses\n"
          "  --help           show this text\n"
          "  --version        show the version\n"
          "\n"

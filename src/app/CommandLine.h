@@ -23,6 +23,8 @@ struct Options {
   bool demo = false;
   // Write the last drawn frame here as a PNG when the run ends (window only).
   std::optional<std::filesystem::path> screenshot;
+  // Write the visible UI here as JSON when the run ends.
+  std::optional<std::filesystem::path> uiDump;
   std::filesystem::path contentDir;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/DemoMatch.h"
+#include "app/UIDumpOutput.h"
 #include "backends/headless/HeadlessPlatform.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/input/InputScript.h"
@@ -45,7 +46,7 @@ int RunHeadless(const Options& options) {
     session.Step();
     if (!demoStarted) demoStarted = StartDemoMatch(session);
   }
-  return 0;
+  return WriteUIDumpIfAsked(options, session) ? 0 : 1;
 }
 
 }  // namespace zor::app

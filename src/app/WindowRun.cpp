@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/DemoMatch.h"
+#include "app/UIDumpOutput.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "engine/core/StepPacer.h"
 #include "engine/render/DrawList.h"
@@ -66,7 +67,7 @@ int RunWindow(const Options& options) {
     std::cerr << "battalion: cannot write the screenshot: " << error << "\n";
     return 1;
   }
-  return 0;
+  return WriteUIDumpIfAsked(options, session) ? 0 : 1;
 }
 
 }  // namespace zor::app
