@@ -1,5 +1,6 @@
 #include "game/features/ui/FightUIView.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/Fields.h"
@@ -9,11 +10,14 @@
 #include "framework/core/ZorCoroutineRunner.h"
 #include "framework/helpers/KMBHelper.h"
 #include "framework/helpers/TimeHelper.h"
+#include "game/features/ui/BuildingCardUIView.h"
+#include "game/features/ui/BumperCardUIView.h"
 #include "game/features/ui/FightUIViewSettings.h"
 #include "game/features/ui/FightUserUIView.h"
 #include "game/features/ui/InstantiateView.h"
 #include "game/features/ui/SurrenderUIView.h"
 #include "game/features/ui/TransitionTextUIView.h"
+#include "game/features/ui/UnitCardUIView.h"
 #include "game/features/user/User.h"
 
 namespace zor::ui {
@@ -43,19 +47,27 @@ void FightUIView::Describe(engine::Fields& f) {
   f.Field("_tokensTextTransform", _tokensTextTransform);
   f.Field("_numberOfUnitsText", _numberOfUnitsText);
   f.Field("_timerText", _timerText);
+  f.Field("_unitCardUIView", _unitCardUIView);
+  f.Field("_bumperCardUIViews", _bumperCardUIViews);
+  f.Field("_buildingCardUIView", _buildingCardUIView);
   f.Field("_rerollButton", _rerollButton);
   f.Field("_bottom", _bottom);
   f.Field("_fightBottom", _fightBottom);
 }
 
-void FightUIView::Init(std::function<void()> onSurrenderButtonClicked, CardClicked /*onUnitCardClicked*/,
-                       CardClicked /*onCardClicked*/, std::function<void()> onRerollButtonClicked) {
+void FightUIView::Init(std::function<void()> onSurrenderButtonClicked, CardClicked onUnitCardClicked,
+                       CardClicked onCardClicked, std::function<void()> onRerollButtonClicked) {
   if (_surrenderButton) {
     _surrenderButton->OnClick().Add([this] {
       if (_surrenderUIView) _surrenderUIView->Show();
     });
   }
   if (_surrenderUIView) _surrenderUIView->Init(std::move(onSurrenderButtonClicked));
+  if (_unitCardUIView) _unitCardUIView->Init(std::move(onUnitCardClicked));
+  for (const auto& card : _bumperCardUIViews) {
+    if (card) card->Init(onCardClicked);
+  }
+  if (_buildingCardUIView) _buildingCardUIView->Init(std::move(onCardClicked));
   if (_rerollButton && onRerollButtonClicked) _rerollButton->OnClick().Add(std::move(onRerollButtonClicked));
   Hide();
 }
@@ -73,6 +85,7 @@ void FightUIView::Show(const user::User& user, const user::User& opponent) {
 
 void FightUIView::HandleTokensChanged(int balance) {
   if (_tokensText) _tokensText->SetText(core::KMBHelper::Create(balance, false));
+  UpdateCardsCanAfford(balance);
 }
 
 void FightUIView::HandleNumberOfUnitsChanged(int count) {
@@ -84,6 +97,11 @@ void FightUIView::HandleWaveTimerChanged(float seconds) {
 }
 
 void FightUIView::HandleWaveEnded() {
+  if (_unitCardUIView) _unitCardUIView->PlayDisappearAnimation();
+  for (const auto& card : _bumperCardUIViews) {
+    if (card) card->PlayDisappearAnimation();
+  }
+  if (_buildingCardUIView) _buildingCardUIView->PlayDisappearAnimation();
   const engine::Ref<FightUIView> self(this);
   core::ZorCoroutineRunner::Run(this, kWaveEndPanelSwapDelay, {}, [self] {
     FightUIView* view = self.Get();
@@ -126,6 +144,33 @@ void FightUIView::HandleEnemyHealthChanged(float value) {
 
 void FightUIView::HandleEnemyDamageChanged(float value) {
   if (_enemyFightUserUIView) _enemyFightUserUIView->SetDamage(value);
+}
+
+void FightUIView::HandleFightStarted() {
+  if (_unitCardUIView) _unitCardUIView->SetNumberOfUpgrades(0);
+  if (_buildingCardUIView) _buildingCardUIView->SetNumberOfUpgrades(0);
+}
+
+void FightUIView::UpdateBuildingCard(const std::shared_ptr<buildings::BuildingModel>& model, bool canBeMerged) {
+  if (_buildingCardUIView) _buildingCardUIView->UpdateUI(model, canBeMerged);
+}
+
+void FightUIView::UpdateBumperCards(const std::vector<std::shared_ptr<buildings::BuildingModel>>& models,
+                                    const std::vector<bool>& canBeMerged) {
+  const std::size_t count = std::min({_bumperCardUIViews.size(), models.size(), canBeMerged.size()});
+  for (std::size_t i = 0; i < count; ++i) {
+    if (_bumperCardUIViews[i]) _bumperCardUIViews[i]->UpdateUI(models[i], canBeMerged[i]);
+  }
+}
+
+void FightUIView::UpdateCardsCanAfford(int balance) {
+  if (_buildingCardUIView) _buildingCardUIView->SetCanAfford(balance >= _buildingCardUIView->Price());
+  if (_unitCardUIView) _unitCardUIView->SetCanAfford(balance >= _unitCardUIView->Price());
+}
+
+bool FightUIView::AreAllBumpersBought() const {
+  return std::none_of(_bumperCardUIViews.begin(), _bumperCardUIViews.end(),
+                      [](const engine::Ref<BumperCardUIView>& card) { return card && card->IsActiveAndEnabled(); });
 }
 
 }  // namespace zor::ui
