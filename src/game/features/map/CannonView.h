@@ -29,6 +29,8 @@ class CannonView : public engine::Component {
   [[nodiscard]] glm::vec3 QueueStartPosition() const;
   [[nodiscard]] glm::vec3 FirePosition() const;
   [[nodiscard]] const glm::vec3& FireDirection() const { return _fireDirection; }
+  // Seconds from the start of the firing animation to the shot.
+  [[nodiscard]] float FireAnimationFireThreshold() const { return _fireAnimationFireThreshold; }
 
   // Plays "Fire" and calls `fire` once, `_fireAnimationFireThreshold` seconds of scaled time
   // later, unless StopFireTimer comes first. The animation ends on its own timer either way.

@@ -6,6 +6,7 @@
 #include "engine/content/Content.h"
 #include "engine/physics/TriggerVolume.h"
 #include "engine/scene/Scene.h"
+#include "game/features/map/CannonView.h"
 #include "game/features/units/UnitServiceSettings.h"
 
 namespace zor::units {
@@ -18,6 +19,10 @@ void CheckUnitContent(const engine::Content& content, engine::ContentErrors& err
     if (settings->LargestStep() > widest->LargestStep()) widest = settings.get();
   }
   const float largestStep = widest->LargestStep();
+  const UnitServiceSettings* quickest = allSettings.front().get();
+  for (const auto& settings : allSettings) {
+    if (settings->SpawnTime() < quickest->SpawnTime()) quickest = settings.get();
+  }
 
   engine::Scene scratch;
   scratch.Context().content = &content;
@@ -39,6 +44,17 @@ void CheckUnitContent(const engine::Content& content, engine::ContentErrors& err
            << " (_maxPerFramePositionDelta " << widest->MaxPerFramePositionDelta() << " in "
            << content.FileOf(*widest) << ")";
       errors.Error(objectTemplate->file, volume->GetGameObject().Path() + "/TriggerVolume", rule.str());
+    }
+    std::vector<maps::CannonView*> cannons;
+    root->GetComponentsInChildren(cannons, true);
+    for (const maps::CannonView* cannon : cannons) {
+      if (cannon->FireAnimationFireThreshold() <= quickest->SpawnTime()) continue;
+      std::ostringstream rule;
+      rule << "the shot leaves " << cannon->FireAnimationFireThreshold() << " s after firing starts, later than the "
+           << "_spawnTime " << quickest->SpawnTime() << " in " << content.FileOf(*quickest)
+           << " allows (a second shot would replace a unit still in flight)";
+      errors.Error(objectTemplate->file, cannon->GetGameObject().Path() + "/CannonView._fireAnimationFireThreshold",
+                   rule.str());
     }
     scratch.Destroy(*root);
     scratch.FlushDestroyed();

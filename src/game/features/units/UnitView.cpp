@@ -16,6 +16,7 @@
 #include "framework/core/ZorCoroutineRunner.h"
 #include "framework/core/ZorTimer.h"
 #include "framework/helpers/KMBHelper.h"
+#include "framework/ui/SliderUIView.h"
 #include "game/features/units/Unit.h"
 #include "game/features/units/UnitViewSettings.h"
 
@@ -90,7 +91,13 @@ void UnitView::Describe(engine::Fields& f) {
   f.Field("_whiteColor", _whiteColor);
   f.Field("_canvas", _canvas);
   f.Field("_healthText", _healthText);
+  f.Field("_healthSlider", _healthSlider);
   f.Field("_healthSliderFill", _healthSliderFill);
+}
+
+void UnitView::Validate(engine::Fields& f) {
+  // Without a body no trigger volume ever sees the unit, and the fight cannot move it.
+  if (!_rigidbody) f.Fault("_rigidbody", "needs the unit's physics body");
 }
 
 void UnitView::Init(std::shared_ptr<Unit> unit) {
@@ -178,8 +185,9 @@ void UnitView::SetDeathAnimation(bool value) {
 
 void UnitView::HandleHealthChanged(float maxHealth, float health) {
   if (engine::ui::Text* text = _healthText.Get()) text->SetText(zor::core::KMBHelper::Create(health, false));
-  if (engine::ui::Image* fill = _healthSliderFill.Get()) {
-    fill->SetFillAmount(maxHealth > 0.0f ? health / maxHealth : 0.0f);
+  if (zor::core::SliderUIView* slider = _healthSlider.Get()) {
+    if (maxHealth > 0.0f) slider->SetMaxValue(maxHealth);  // the bar cannot show a maximum of 0
+    slider->SetValue(health);
   }
 }
 

@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/scene/Component.h"
+#include "framework/ui/View.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
 
@@ -24,8 +24,9 @@ class Body;
 }
 }  // namespace engine
 namespace zor::core {
+class SliderUIView;
 class ZorTimer;
-}
+}  // namespace zor::core
 
 namespace zor::units {
 
@@ -36,7 +37,7 @@ class UnitViewSettings;
 // display and flash. A trigger volume finds the unit that entered it through this view.
 // Made and destroyed by its unit (and by the unit service at the end of a round); removes
 // itself one second after its death animation started.
-class UnitView : public engine::Component {
+class UnitView : public zor::core::View {
  public:
   // Collision categories: units touch trigger volumes always and each other in the fight.
   static constexpr int kUnitCategory = 0x0002;
@@ -57,6 +58,7 @@ class UnitView : public engine::Component {
                           std::shared_ptr<Unit> unit);
 
   void Describe(engine::Fields& f) override;
+  void Validate(engine::Fields& f) override;
   void Init(std::shared_ptr<Unit> unit);
 
   [[nodiscard]] const std::shared_ptr<Unit>& GetUnit() const { return _unit; }
@@ -113,6 +115,7 @@ class UnitView : public engine::Component {
   glm::vec4 _whiteColor{1.0f};
   engine::Ref<engine::GameObject> _canvas;
   engine::Ref<engine::ui::Text> _healthText;
+  engine::Ref<zor::core::SliderUIView> _healthSlider;
   engine::Ref<engine::ui::Image> _healthSliderFill;
   zor::core::ZorTimer* _renderersTimer = nullptr;
   zor::core::ZorTimer* _deathTimer = nullptr;

@@ -87,11 +87,13 @@ TEST_F(UnitContentFaultTest, EachFaultIsNamed) {
   for (const auto& c : cases) Write(c.file, c.text);
   Write("settings/UnitServiceSettings.json",
         R"({"record": "UnitServiceSettings", "_unitModels": ["fx_archer"], "_enemyModels": [],
-            "_unitViewSettings": "UnitViewSettings", "_roundPowerMultipliers": [1, 1], "_damagePowerWeight": 0})");
+            "_unitViewSettings": "UnitViewSettings", "_roundPowerMultipliers": [1, 1], "_damagePowerWeight": 0,
+            "_spawnTime": 0.04})");
   const std::string report = Check(1);
   for (const auto& c : cases) EXPECT_NE(report.find(c.expected), std::string::npos) << c.expected << "\n" << report;
   for (const char* rule : {"_unitModels[0]: must be of class WARRIOR", "_enemyModels: needs at least one model",
-                           "_roundPowerMultipliers: needs at least 9 entries", "_damagePowerWeight: must not be 0"}) {
+                           "_roundPowerMultipliers: needs at least 9 entries", "_damagePowerWeight: must not be 0",
+                           "MAP_Loop.json: MAP_Loop/Cannon/CannonView._fireAnimationFireThreshold: the shot leaves 0.05 s"}) {
     EXPECT_NE(report.find(rule), std::string::npos) << rule << "\n" << report;
   }
 }

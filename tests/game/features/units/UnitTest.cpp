@@ -6,7 +6,13 @@
 #include "engine/math/Rotation.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/core/ZorCoroutineRunner.h"
+#include "framework/helpers/KMBHelper.h"
+#include "framework/ui/SliderUIView.h"
+#include "game/features/map/SquareCell.h"
+#include "game/features/map/SquareCellView.h"
 #include "game/features/units/Unit.h"
 #include "game/features/units/UnitView.h"
 #include "game/features/units/UnitTestWorld.h"
@@ -154,6 +160,48 @@ TEST_F(UnitTest, FightStartFixesTheMaximumAndCancelsAWallPause) {
   EXPECT_TRUE(unit->IsAtFullHealth());
   world.Frames(30);
   EXPECT_FALSE(unit->CanMove());  // the pause's end never runs
+}
+
+TEST_F(UnitTest, BumperHitAlignsAcrossTheTravelDirectionOnTheCell) {
+  engine::GameObject& cellObject = world.scene.CreateObject("Cell");
+  cellObject.GetTransform().SetPosition({2.0f, 0.0f, 3.0f});
+  maps::SquareCell cell(cellObject.AddComponent<maps::SquareCellView>());
+
+  struct Case {
+    glm::vec3 direction;
+    glm::vec3 expected;
+  } cases[] = {
+      {{1.0f, 0.0f, 0.0f}, {0.4f, 0.1f, 3.0f}},
+      {{-1.0f, 0.0f, 0.0f}, {0.4f, 0.1f, 3.0f}},
+      {{0.0f, 0.0f, 1.0f}, {2.0f, 0.1f, 0.7f}},
+      {{0.0f, 0.0f, -1.0f}, {2.0f, 0.1f, 0.7f}},
+  };
+  for (const Case& c : cases) {
+    const auto unit = Spawn("fx_warrior");
+    unit->View()->SetPosition({0.4f, 0.1f, 0.7f});
+    told.clear();
+    unit->HandleBumperHit(c.direction, cell);
+    EXPECT_TRUE(engine::ApproximatelyEqual(unit->Position(), c.expected));
+    EXPECT_EQ(unit->Direction(), c.direction);
+    EXPECT_EQ(told, std::vector<std::string>{"bumper"});
+    unit->HandlePresetBumperHit(c.direction, cell);
+    EXPECT_EQ(told.back(), "preset");
+  }
+}
+
+TEST_F(UnitTest, HealthDisplayStartsHiddenAndFollowsTheUnit) {
+  const auto unit = Spawn("fx_warrior");
+  engine::Transform& view = unit->View()->GetTransform();
+  EXPECT_FALSE(view.Find("Canvas")->GetGameObject().ActiveSelf());
+  EXPECT_EQ(view.Find("Canvas/HealthBar/Fill")->GetGameObject().GetComponent<engine::ui::Image>()->Sprite(), "s");
+  unit->AddHealth(1500.0f);
+  unit->HandleFightStarted();
+  unit->TakeDamage(10.0f);
+  const auto* bar = view.Find("Canvas/HealthBar")->GetGameObject().GetComponent<zor::core::SliderUIView>();
+  EXPECT_FLOAT_EQ(bar->MaxValue(), 1510.0f);
+  EXPECT_FLOAT_EQ(bar->Value(), 1500.0f);
+  EXPECT_EQ(view.Find("Canvas/HealthText")->GetGameObject().GetComponent<engine::ui::Text>()->String(),
+            zor::core::KMBHelper::Create(1500.0, false));
 }
 
 TEST_F(UnitTest, ViewScalesWithHealthAndFlashesWhite) {
