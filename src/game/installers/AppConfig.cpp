@@ -8,6 +8,7 @@
 #include "game/features/powerups/PowerUpServiceSettings.h"
 #include "game/features/units/UnitServiceSettings.h"
 #include "game/features/user/UserServiceSettings.h"
+#include "game/services/level/LevelServiceSettings.h"
 
 namespace zor::installers {
 
@@ -21,6 +22,7 @@ void AppConfig::Describe(engine::Fields& fields) {
   fields.Field("_unitServiceSettings", _unitServiceSettings);
   fields.Field("_buildingServiceSettings", _buildingServiceSettings);
   fields.Field("_powerUpServiceSettings", _powerUpServiceSettings);
+  fields.Field("_levelServiceSettings", _levelServiceSettings);
 }
 
 void AppConfig::DeclareFields(core::SettingsFields& fields) const {
@@ -31,6 +33,7 @@ void AppConfig::DeclareFields(core::SettingsFields& fields) const {
   fields.Field("_unitServiceSettings", _unitServiceSettings);
   fields.Field("_buildingServiceSettings", _buildingServiceSettings);
   fields.Field("_powerUpServiceSettings", _powerUpServiceSettings);
+  fields.Field("_levelServiceSettings", _levelServiceSettings);
 }
 
 void AppConfig::Validate(engine::Fields& faults) {

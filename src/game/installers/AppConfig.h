@@ -25,6 +25,10 @@ namespace zor::user {
 class UserServiceSettings;
 }
 
+namespace zor::level {
+class LevelServiceSettings;
+}
+
 namespace zor::installers {
 
 // The application's configuration record: the frame rate and one settings record per
@@ -49,6 +53,7 @@ class AppConfig : public engine::Record, public core::ISettingsRecord {
   std::shared_ptr<buildings::BuildingServiceSettings> _buildingServiceSettings;
   // No power-up service is built; its settings keep their place all the same.
   std::shared_ptr<powerups::PowerUpServiceSettings> _powerUpServiceSettings;
+  std::shared_ptr<level::LevelServiceSettings> _levelServiceSettings;
 };
 
 }  // namespace zor::installers

@@ -19,7 +19,7 @@
 #include "game/installers/AppConfig.h"
 #include "game/services/audio/MockAudioService.h"
 #include "game/services/camera/MockCameraService.h"
-#include "game/services/level/ILevelService.h"
+#include "game/services/level/LevelService.h"
 #include "game/services/ui/MockHUDUIService.h"
 #include "game/services/vfx/MockVfxService.h"
 
@@ -73,6 +73,7 @@ void AppInstaller::ConstructServices() {
   Construct<maps::MapService>(_mapService);
   Construct<units::UnitService>(_unitService);
   Construct<buildings::BuildingService>(_buildingService);
+  Construct<level::LevelService>(_levelService);
   Construct<camera::MockCameraService>(_cameraService);
   Construct<audio::MockAudioService>(_audioService);
   Construct<ui::MockHUDUIService>(_hudUIService);

@@ -6,23 +6,19 @@
 #include <vector>
 
 #include "framework/core/CoroutineRunner.h"
-#include "framework/core/TickService.h"
 #include "framework/core/ZorCoroutineRunner.h"
 #include "game/features/buildings/BuildingService.h"
-#include "game/features/buildings/instances/Building.h"
-#include "game/features/buildings/views/BuildingView.h"
-#include "game/features/buildings/views/UnitSpawnerView.h"
 #include "game/features/currency/CurrencyService.h"
 #include "game/features/input/InputService.h"
 #include "game/features/map/MapService.h"
-#include "game/features/units/Unit.h"
 #include "game/features/units/UnitService.h"
-#include "game/features/units/UnitView.h"
 #include "game/features/user/UserService.h"
 #include "game/installers/AppInstaller.h"
+#include "game/installers/FreshFramework.h"
 #include "game/installers/GameSession.h"
 #include "game/services/audio/MockAudioService.h"
 #include "game/services/camera/MockCameraService.h"
+#include "game/services/level/LevelService.h"
 #include "game/services/ui/MockHUDUIService.h"
 #include "game/services/vfx/MockVfxService.h"
 #include "support/TempDataFolder.h"
@@ -36,21 +32,10 @@ bool Is(core::IZorService* service) {
   return dynamic_cast<T*>(service) != nullptr;
 }
 
-// The framework's lists are process-wide; each session starts them empty.
 class GameSessionTest : public ::testing::Test {
  protected:
-  GameSessionTest() { ResetFramework(); }
-  ~GameSessionTest() override { ResetFramework(); }
-
-  static void ResetFramework() {
-    core::TickService::ResetForTests();
-    core::ZorCoroutineRunner::ResetForTests();
-    units::Unit::ResetForTests();
-    units::UnitView::ResetForTests();
-    buildings::Building::ResetForTests();
-    buildings::BuildingView::ResetForTests();
-    buildings::UnitSpawnerView::ResetForTests();
-  }
+  GameSessionTest() { FreshFramework(); }
+  ~GameSessionTest() override { FreshFramework(); }
 
   TempDataFolder data;
 };
@@ -70,6 +55,7 @@ TEST_F(GameSessionTest, FirstFrameBuildsAndStartsTheServicesInOrder) {
       {"MapService", Is<maps::MapService>},
       {"UnitService", Is<units::UnitService>},
       {"BuildingService", Is<buildings::BuildingService>},
+      {"LevelService", Is<level::LevelService>},
       {"MockCameraService", Is<camera::MockCameraService>},
       {"MockAudioService", Is<audio::MockAudioService>},
       {"MockHUDUIService", Is<ui::MockHUDUIService>},
@@ -114,7 +100,7 @@ TEST_F(GameSessionTest, SameSeedMakesTheSameProfile) {
     session.Step();
     first = data.Read("userService");
   }
-  ResetFramework();
+  FreshFramework();
   std::filesystem::remove_all(data.Path() / "saveData");
   GameSession again(BATTALION_CONTENT_DIR, 99);
   again.Step();
