@@ -20,7 +20,7 @@ class LeaderboardUIViewTest : public ::testing::Test {
     engine::GameObject& object = world.ui.scene.Instantiate(world.Template("PFB_LeaderboardUI"), &menu.GetTransform());
     board = object.GetComponent<LeaderboardUIView>();
     ASSERT_NE(board, nullptr);
-    for (int i = 1; i <= 8; ++i) rows.push_back(&RowAt("Panel/Rows/Row" + std::to_string(i)));
+    for (int i = 1; i <= 10; ++i) rows.push_back(&RowAt("Panel/Rows/Row" + std::to_string(i)));
   }
 
   LeaderboardUserUIView& RowAt(const std::string& path) { return world.Part<LeaderboardUserUIView>(*board, path); }
@@ -43,7 +43,7 @@ class LeaderboardUIViewTest : public ::testing::Test {
 
 TEST_F(LeaderboardUIViewTest, FillsTheTopRowsAndThePlayersOwnPlace) {
   EXPECT_FALSE(ScreensWorld::Active(*board));
-  const auto users = Users(12, 10);
+  const auto users = Users(14, 12);
   board->Show(users, player);
   EXPECT_TRUE(ScreensWorld::Active(*board));
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -54,7 +54,7 @@ TEST_F(LeaderboardUIViewTest, FillsTheTopRowsAndThePlayersOwnPlace) {
   }
   EXPECT_EQ(TextOf(*rows[0], "Trophies/Value"), "3K");
   const LeaderboardUserUIView& own = RowAt("Panel/You");
-  EXPECT_EQ(TextOf(own, "Place"), "10.");
+  EXPECT_EQ(TextOf(own, "Place"), "12.");
   EXPECT_EQ(TextOf(own, "Name"), "Kit");
   EXPECT_EQ(TextOf(own, "Trophies/Value"), "1.24K");
 }
@@ -65,9 +65,9 @@ TEST_F(LeaderboardUIViewTest, RowsBeyondTheUsersAreHiddenAndComeBackWhenThereAre
   EXPECT_EQ(TextOf(*rows[1], "Name"), "Kit");
   EXPECT_EQ(TextOf(RowAt("Panel/You"), "Place"), "2.");
 
-  board->Show(Users(9, 9), player);
+  board->Show(Users(11, 11), player);
   for (const LeaderboardUserUIView* row : rows) EXPECT_TRUE(ScreensWorld::Active(*row));
-  EXPECT_EQ(TextOf(RowAt("Panel/You"), "Place"), "9.");
+  EXPECT_EQ(TextOf(RowAt("Panel/You"), "Place"), "11.");
 }
 
 }  // namespace
