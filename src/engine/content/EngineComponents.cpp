@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PointerDownHandler.h"
 #include "engine/ui/PointerUpHandler.h"
 #include "engine/ui/RectTransform.h"
@@ -34,6 +35,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<ui::Text>("Text");
   registry.Register<ui::Button>("Button");
   registry.Register<ui::InputField>("InputField");
+  registry.Register<ui::LayoutGroup>("LayoutGroup");
   registry.Register<ui::PointerDownHandler>("PointerDownHandler");
   registry.Register<ui::PointerUpHandler>("PointerUpHandler");
   registry.Register<ui::EventSystem>("EventSystem");

@@ -9,10 +9,13 @@
 
 namespace engine {
 
+glm::mat4 Transform::LocalMatrix() const {
+  return glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+         glm::scale(glm::mat4(1.0f), _localScale);
+}
+
 glm::mat4 Transform::LocalToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                    glm::scale(glm::mat4(1.0f), _localScale);
-  return _parent == nullptr ? local : _parent->LocalToWorldMatrix() * local;
+  return _parent == nullptr ? LocalMatrix() : _parent->LocalToWorldMatrix() * LocalMatrix();
 }
 
 glm::vec3 Transform::Position() const {

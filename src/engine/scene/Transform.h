@@ -38,6 +38,8 @@ class Transform {
   [[nodiscard]] glm::vec3 Right() const;    // local +x
   [[nodiscard]] glm::vec3 Up() const;       // local +y
 
+  // Placement in the parent: translation, then rotation, then scale.
+  [[nodiscard]] glm::mat4 LocalMatrix() const;
   [[nodiscard]] glm::mat4 LocalToWorldMatrix() const;
   [[nodiscard]] glm::vec3 TransformPoint(const glm::vec3& local) const;
   [[nodiscard]] glm::vec3 InverseTransformPoint(const glm::vec3& world) const;

@@ -34,12 +34,12 @@ RectTransform::Rect RectTransform::ParentRect() const {
   return {};
 }
 
-glm::vec2 RectTransform::Size() const {
-  return ParentRect().size * (_anchorMax - _anchorMin) + _sizeDelta;
+glm::vec2 RectTransform::SizeIn(const Rect& parentRect) const {
+  return parentRect.size * (_anchorMax - _anchorMin) + _sizeDelta;
 }
 
-RectTransform::Rect RectTransform::LocalRect() const {
-  const glm::vec2 size = Size();
+RectTransform::Rect RectTransform::LocalRectIn(const Rect& parentRect) const {
+  const glm::vec2 size = SizeIn(parentRect);
   return {-_pivot * size, size};
 }
 
@@ -51,20 +51,21 @@ std::array<glm::vec3, 4> RectTransform::WorldCorners() const {
           t.TransformPoint({max.x, max.y, 0.0f}), t.TransformPoint({max.x, r.min.y, 0.0f})};
 }
 
-glm::vec2 RectTransform::AnchorReference() const {
-  const Rect parent = ParentRect();
+glm::vec2 RectTransform::AnchorReferenceIn(const Rect& parentRect) const {
   const glm::vec2 pivotInAnchors = _anchorMin + (_anchorMax - _anchorMin) * _pivot;
-  return parent.min + parent.size * pivotInAnchors;
+  return parentRect.min + parentRect.size * pivotInAnchors;
 }
 
 glm::vec2 RectTransform::AnchoredPosition() const {
   return glm::vec2(GetTransform().LocalPosition()) - _placedReference;
 }
 
-void RectTransform::SetAnchoredPosition(glm::vec2 position) {
-  _placedReference = AnchorReference();
+void RectTransform::SetAnchoredPosition(glm::vec2 position) { PlaceAt(AnchorReference(), position); }
+
+void RectTransform::PlaceAt(glm::vec2 reference, glm::vec2 anchoredPosition) {
+  _placedReference = reference;
   const glm::vec3 local = GetTransform().LocalPosition();
-  const glm::vec2 placed = _placedReference + position;
+  const glm::vec2 placed = reference + anchoredPosition;
   GetTransform().SetLocalPosition({placed.x, placed.y, local.z});
 }
 
@@ -90,10 +91,9 @@ void RectTransform::SetSize(glm::vec2 size) {
   _sizeDelta = size - ParentRect().size * (_anchorMax - _anchorMin);
 }
 
-void RectTransform::Reanchor() {
-  const glm::vec2 reference = AnchorReference();
-  if (reference == _placedReference) return;
-  SetAnchoredPosition(AnchoredPosition());
+void RectTransform::ReanchorIn(const Rect& parentRect) {
+  const glm::vec2 reference = AnchorReferenceIn(parentRect);
+  if (reference != _placedReference) PlaceAt(reference, AnchoredPosition());
 }
 
 }  // namespace engine::ui

@@ -47,8 +47,11 @@ class RectTransform : public Component {
   // Sets the size through sizeDelta, keeping the anchors.
   void SetSize(glm::vec2 size);
 
-  [[nodiscard]] glm::vec2 Size() const;
-  [[nodiscard]] Rect LocalRect() const;
+  [[nodiscard]] glm::vec2 Size() const { return SizeIn(ParentRect()); }
+  [[nodiscard]] Rect LocalRect() const { return LocalRectIn(ParentRect()); }
+  // The same for a known parent rectangle (a walk that goes down the tree has it already).
+  [[nodiscard]] glm::vec2 SizeIn(const Rect& parentRect) const;
+  [[nodiscard]] Rect LocalRectIn(const Rect& parentRect) const;
   // Corners in world space: bottom-left, top-left, top-right, bottom-right.
   [[nodiscard]] std::array<glm::vec3, 4> WorldCorners() const;
 
@@ -58,11 +61,14 @@ class RectTransform : public Component {
 
   // Moves the object by how far its anchor point moved since it was last placed (the parent
   // was resized or the object re-parented). Called by the canvases' layout walk, parents first.
-  void Reanchor();
+  void Reanchor() { ReanchorIn(ParentRect()); }
+  void ReanchorIn(const Rect& parentRect);
 
  private:
   // The anchor point in the parent's local space: where anchoredPosition is measured from.
-  [[nodiscard]] glm::vec2 AnchorReference() const;
+  [[nodiscard]] glm::vec2 AnchorReference() const { return AnchorReferenceIn(ParentRect()); }
+  [[nodiscard]] glm::vec2 AnchorReferenceIn(const Rect& parentRect) const;
+  void PlaceAt(glm::vec2 reference, glm::vec2 anchoredPosition);
 
   glm::vec2 _anchorMin{0.5f};
   glm::vec2 _anchorMax{0.5f};

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -28,7 +29,12 @@ const std::vector<UIElement>& UIElementCollector::Collect(Scene& scene) {
     const bool world = canvas->GetRenderMode() == RenderMode::WORLD_SPACE;
     if (world && camera == nullptr) continue;
     canvas->FitToScreen(_screenSize);
-    Visit(canvas->GetGameObject(), {canvas, 1.0f, true}, world ? camera : nullptr);
+    const Transform* parent = canvas->GetTransform().Parent();
+    const auto* rect = canvas->GetGameObject().GetComponent<RectTransform>();
+    Visit(canvas->GetGameObject(),
+          {canvas, 1.0f, true, parent != nullptr ? parent->LocalToWorldMatrix() : glm::mat4(1.0f),
+           rect != nullptr ? rect->ParentRect() : RectTransform::Rect{}},
+          world ? camera : nullptr);
   }
   return _elements;
 }
@@ -49,8 +55,18 @@ void UIElementCollector::Visit(GameObject& object, Inherited inherited, const Ca
     inherited.alpha *= group->Alpha();
     inherited.blocksRaycasts = inherited.blocksRaycasts && group->BlocksRaycasts();
   }
-  if (auto* rect = object.GetComponent<RectTransform>(); rect != nullptr) {
-    if (&object != &inherited.canvas->GetGameObject()) rect->Reanchor();
+  auto* rect = object.GetComponent<RectTransform>();
+  if (rect != nullptr && &object != &inherited.canvas->GetGameObject()) rect->ReanchorIn(inherited.parentRect);
+  const glm::mat4 toWorld = inherited.parentToWorld * object.GetTransform().LocalMatrix();
+  const auto screenPoint = [&](glm::vec2 local) {
+    const glm::vec3 world(toWorld * glm::vec4(local, 0.0f, 1.0f));
+    return camera != nullptr ? glm::vec2(camera->WorldToScreenPoint(world)) : glm::vec2(world);
+  };
+  RectTransform::Rect childRect{};
+  if (rect != nullptr) {
+    const RectTransform::Rect local = rect->LocalRectIn(inherited.parentRect);
+    childRect = local;
+    if (auto* layout = object.GetComponent<LayoutGroup>(); layout != nullptr && layout->Enabled()) layout->Arrange();
     UIElement element;
     element.object = &object;
     element.rect = rect;
@@ -60,25 +76,16 @@ void UIElementCollector::Visit(GameObject& object, Inherited inherited, const Ca
     if (auto* graphic = object.GetComponent<Graphic>(); graphic != nullptr && graphic->Enabled()) {
       element.graphic = graphic;
     }
-    const auto world = rect->WorldCorners();
-    for (std::size_t i = 0; i < world.size(); ++i) {
-      element.corners[i] = camera != nullptr ? glm::vec2(camera->WorldToScreenPoint(world[i]))
-                                             : glm::vec2(world[i]);
-    }
-    const float localHeight = rect->Size().y;
-    if (localHeight > 0.0f) {
-      element.pixelsPerUnit = glm::length(element.corners[1] - element.corners[0]) / localHeight;
-    } else {
-      const Transform& t = object.GetTransform();
-      const glm::vec3 a = t.TransformPoint({0.0f, 0.0f, 0.0f});
-      const glm::vec3 b = t.TransformPoint({0.0f, 1.0f, 0.0f});
-      element.pixelsPerUnit = camera != nullptr
-                                  ? glm::length(glm::vec2(camera->WorldToScreenPoint(b) -
-                                                          camera->WorldToScreenPoint(a)))
-                                  : glm::length(glm::vec2(b - a));
-    }
+    const glm::vec2 max = local.Max();
+    element.corners = {screenPoint(local.min), screenPoint({local.min.x, max.y}), screenPoint(max),
+                       screenPoint({max.x, local.min.y})};
+    element.pixelsPerUnit = local.size.y > 0.0f
+                                ? glm::length(element.corners[1] - element.corners[0]) / local.size.y
+                                : glm::length(screenPoint({0.0f, 1.0f}) - screenPoint({0.0f, 0.0f}));
     _elements.push_back(element);
   }
+  inherited.parentToWorld = toWorld;
+  inherited.parentRect = childRect;
   const Transform& t = object.GetTransform();
   for (int i = 0; i < t.ChildCount(); ++i) Visit(t.GetChild(i).GetGameObject(), inherited, camera);
 }

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIElement.h"
 
 namespace engine {
@@ -27,10 +28,13 @@ class UIElementCollector {
   [[nodiscard]] glm::vec2 ScreenSize() const { return _screenSize; }
 
  private:
+  // What a walk down the tree carries from parents to children.
   struct Inherited {
     const Canvas* canvas;
     float alpha;
     bool blocksRaycasts;
+    glm::mat4 parentToWorld;
+    RectTransform::Rect parentRect;  // empty below an object that is not a UI object
   };
   void FindCanvases(GameObject& object);
   void Visit(GameObject& object, Inherited inherited, const Camera* camera);
