@@ -9,6 +9,7 @@
 #include "game/features/units/UnitServiceSettings.h"
 #include "game/features/user/UserServiceSettings.h"
 #include "game/services/level/LevelServiceSettings.h"
+#include "game/services/ui/HUDUIServiceSettings.h"
 
 namespace zor::installers {
 
@@ -23,6 +24,7 @@ void AppConfig::Describe(engine::Fields& fields) {
   fields.Field("_buildingServiceSettings", _buildingServiceSettings);
   fields.Field("_powerUpServiceSettings", _powerUpServiceSettings);
   fields.Field("_levelServiceSettings", _levelServiceSettings);
+  fields.Field("_hudUIServiceSettings", _hudUIServiceSettings);
 }
 
 void AppConfig::DeclareFields(core::SettingsFields& fields) const {
@@ -34,6 +36,7 @@ void AppConfig::DeclareFields(core::SettingsFields& fields) const {
   fields.Field("_buildingServiceSettings", _buildingServiceSettings);
   fields.Field("_powerUpServiceSettings", _powerUpServiceSettings);
   fields.Field("_levelServiceSettings", _levelServiceSettings);
+  fields.Field("_hudUIServiceSettings", _hudUIServiceSettings);
 }
 
 void AppConfig::Validate(engine::Fields& faults) {

@@ -20,7 +20,7 @@
 #include "game/services/audio/MockAudioService.h"
 #include "game/services/camera/MockCameraService.h"
 #include "game/services/level/LevelService.h"
-#include "game/services/ui/MockHUDUIService.h"
+#include "game/services/ui/HUDUIService.h"
 #include "game/services/vfx/MockVfxService.h"
 
 namespace zor::installers {
@@ -64,8 +64,8 @@ void AppInstaller::Construct(std::unique_ptr<TInterface>& field) {
   _services.push_back(field.get());
 }
 
-// The fixed order of construction, injection and notification. The camera, audio, HUD and
-// effects services stand in as their inert mocks until their real ones are written.
+// The fixed order of construction, injection and notification. The camera, audio and effects
+// services stand in as their inert mocks until their real ones are written.
 void AppInstaller::ConstructServices() {
   Construct<input::InputService>(_inputService);
   Construct<user::UserService>(_userService);
@@ -76,7 +76,7 @@ void AppInstaller::ConstructServices() {
   Construct<level::LevelService>(_levelService);
   Construct<camera::MockCameraService>(_cameraService);
   Construct<audio::MockAudioService>(_audioService);
-  Construct<ui::MockHUDUIService>(_hudUIService);
+  Construct<ui::HUDUIService>(_hudUIService);
   Construct<vfx::MockVfxService>(_vfxService);
 }
 

@@ -19,7 +19,7 @@
 #include "game/services/audio/MockAudioService.h"
 #include "game/services/camera/MockCameraService.h"
 #include "game/services/level/LevelService.h"
-#include "game/services/ui/MockHUDUIService.h"
+#include "game/services/ui/HUDUIService.h"
 #include "game/services/vfx/MockVfxService.h"
 #include "support/TempDataFolder.h"
 #include "support/TempFolder.h"
@@ -58,7 +58,7 @@ TEST_F(GameSessionTest, FirstFrameBuildsAndStartsTheServicesInOrder) {
       {"LevelService", Is<level::LevelService>},
       {"MockCameraService", Is<camera::MockCameraService>},
       {"MockAudioService", Is<audio::MockAudioService>},
-      {"MockHUDUIService", Is<ui::MockHUDUIService>},
+      {"HUDUIService", Is<ui::HUDUIService>},
       {"MockVfxService", Is<vfx::MockVfxService>},
   };
   ASSERT_EQ(services.size(), expected.size());
