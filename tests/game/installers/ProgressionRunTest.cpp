@@ -22,8 +22,7 @@ constexpr std::uint64_t kSeed = 2024;
 constexpr int kMaxFramesPerMatch = 60 * 60 * 20;
 
 // One app run on the game's own content: the installer's services, and a match driver that
-// plays the HUD's part (which is still the inert stand-in): draw an opponent, start the
-// fight, and award the trophies of the outcome.
+// draws an opponent and starts the fight directly (the HUD awards the trophies at its end).
 class AppRun {
  public:
   AppRun() : _session(BATTALION_CONTENT_DIR, kSeed) {
@@ -56,7 +55,6 @@ class AppRun {
       _session.Step();
     }
     if (!_outcome) return false;
-    users->AddTrophies(*_outcome ? users->TrophiesPerVictory() : users->TrophiesPerDefeat());
     _session.Step();  // the board goes at the end of the frame
     return true;
   }
