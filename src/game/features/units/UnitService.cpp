@@ -186,8 +186,12 @@ std::shared_ptr<Unit> UnitService::SpawnUnit(const std::shared_ptr<UnitModel>& m
   unit->SetDefaultSpeed(_settings->UnitSpeed());
   unit->SetSpeedBumpDuration(_settings->SpeedBumpDuration());
   ++_numberOfUnits;
+  const bool joinsTheQueue = !_isWaveOver && !_isFightActive;
   AddUnitToCannonQueue(unit, true);
   OnUnitSpawned().Invoke(unit);
+  // Counted for the next wave, but in no list: nothing else would ever remove its view, which
+  // would stand at the origin for the rest of the match.
+  if (!joinsTheQueue) unit->Destroy();
   return unit;
 }
 

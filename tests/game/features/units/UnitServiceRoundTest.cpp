@@ -54,6 +54,22 @@ TEST_F(UnitServiceRoundTest, AnArmyOfBaseUnitsIsRebuiltEveryWaveAtItsLastSize) {
   EXPECT_EQ(service.NumberOfUnits(), 2);  // a finished match leaves no count behind
 }
 
+TEST_F(UnitServiceRoundTest, UnitsSpawnedDuringTheWalkOrTheFightOnlyCountForTheNextWave) {
+  EqualArmies();
+  world.settings->_unitsPerWave = 2;
+  service.StartFight();
+  ASSERT_TRUE(world.RunUntil([this] { return service.IsWaveOver(); }));
+  const auto walking = service.SpawnUnit();
+  ASSERT_TRUE(RunToFight());
+  const auto fighting = service.SpawnUnit();
+  EXPECT_EQ(service.NumberOfUnits(), 4);
+  EXPECT_EQ(service.FightUnits().size(), 2u);
+  EXPECT_TRUE(service.CannonUnits().empty() && service.WaveUnits().empty());
+  world.Frames(1);
+  EXPECT_EQ(walking->View(), nullptr);  // no stray figure left at the origin
+  EXPECT_EQ(fighting->View(), nullptr);
+}
+
 TEST_F(UnitServiceRoundTest, WaveTimerEventsAndTheEndComeInTheFrameAfterZero) {
   world.settings->_waveDuration = 2.0f;
   service.StartFight();
