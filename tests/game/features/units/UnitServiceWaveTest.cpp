@@ -142,6 +142,28 @@ TEST_F(UnitServiceWaveTest, TheUnitInFlightAtTheWaveEndJoinsTheArmyAndItsShotNev
   EXPECT_EQ(world.mapService->WallDoorAnimator()->CurrentState(), "Close");
 }
 
+// The game's own board: every unit shot during a whole wave comes back round the edge roads
+// (none is lost or wanders off), and the army then lines up in the arena beyond the wall.
+TEST(UnitServiceBoardTest, TheGamesBoardBringsEveryUnitBackToTheCannon) {
+  UnitServiceWorld world("MAP_Board1", 3, BATTALION_CONTENT_DIR, "PFB_Arena");
+  UnitService& service = world.service;
+  int shots = 0;
+  service.OnCannonShoot() += [&] { ++shots; };
+  service.StartFight();
+  const int army = service.NumberOfUnits();
+  float farthest = 0.0f;
+  ASSERT_TRUE(world.RunUntil([&] {
+    const std::size_t held = service.CannonUnits().size() + service.WaveUnits().size() + (service.CannonUnit() ? 1 : 0);
+    EXPECT_EQ(static_cast<int>(held), army);
+    for (const auto& unit : service.WaveUnits()) farthest = std::max(farthest, glm::length(unit->Position()));
+    return service.IsWaveOver();
+  }));
+  EXPECT_GT(shots, 3 * army) << "units came back and were shot again";
+  EXPECT_LT(farthest, 10.0f);
+  ASSERT_TRUE(world.RunUntil([&] { return service.IsFightActive() || service.CurrentRound() == 2; }));
+  EXPECT_EQ(world.errors, std::vector<std::string>{});
+}
+
 // A whole match, driven only through StartFight and frames.
 std::vector<std::string> PlayMatch(std::uint64_t seed, int* rounds) {
   UnitServiceWorld world("MAP_Loop", seed);

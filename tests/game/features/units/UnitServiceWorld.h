@@ -38,7 +38,9 @@ struct TestConfig : zor::core::ISettingsRecord {
 // Tests may change `settings` (the injected record) before the match starts.
 class UnitServiceWorld : public UnitTestWorld {
  public:
-  explicit UnitServiceWorld(const char* board = nullptr, std::uint64_t seed = 7) : UnitTestWorld(seed) {
+  explicit UnitServiceWorld(const char* board = nullptr, std::uint64_t seed = 7, const char* folder = kFixtures,
+                            const char* arenaTemplate = "PFB_FxArena")
+      : UnitTestWorld(seed, folder) {
     config.mapServiceSettings = content.Find<maps::MapServiceSettings>("MapServiceSettings");
     config.unitServiceSettings = settings;
     mapService = board != nullptr ? static_cast<maps::IMapService*>(&realMap) : &mockMap;
@@ -48,7 +50,7 @@ class UnitServiceWorld : public UnitTestWorld {
       engine::TemplateRef boardTemplate{board, content.FindTemplate(board)};
       realMap.LoadMap(boardTemplate);
     }
-    arena = scene.Instantiate(*content.FindTemplate("PFB_FxArena")).GetComponent<UnitFightPositionsView>();
+    arena = scene.Instantiate(*content.FindTemplate(arenaTemplate)).GetComponent<UnitFightPositionsView>();
     service.Init(arena);
     Record();
   }

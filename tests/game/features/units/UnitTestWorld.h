@@ -37,14 +37,16 @@ class UnitTestWorld {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
 
-  explicit UnitTestWorld(std::uint64_t seed = 7) : random(seed), app(scene) {
+  static constexpr const char* kFixtures = BATTALION_TEST_FIXTURES "/content";
+
+  explicit UnitTestWorld(std::uint64_t seed = 7, const char* folder = kFixtures) : random(seed), app(scene) {
     zor::core::TickService::ResetForTests();
     zor::core::ZorCoroutineRunner::ResetForTests();
     Unit::ResetForTests();
     UnitView::ResetForTests();
     RegisterGameContent(content);
     engine::ContentErrors faults;
-    if (!content.Load(BATTALION_TEST_FIXTURES "/content", faults)) throw std::runtime_error(faults.Format());
+    if (!content.Load(folder, faults)) throw std::runtime_error(faults.Format());
     scene.Context().random = &random;
     scene.Context().physics = &physics;
     scene.Context().content = &content;
