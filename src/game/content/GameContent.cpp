@@ -37,6 +37,7 @@ void RegisterGameContent(engine::Content& content) {
 void CheckGameContent(const engine::Content& content, engine::ContentErrors& errors) {
   units::CheckUnitContent(content, errors);
   buildings::CheckBuildingContent(content, errors);
+  powerups::CheckPowerUpContent(content, errors);
 }
 
 }  // namespace zor

@@ -25,17 +25,4 @@ void BuildingServiceSettings::Validate(engine::Fields& faults) {
   if (_buildingPlacementMaxDistance < 0.0f) faults.Fault("_buildingPlacementMaxDistance", "must be at least 0");
 }
 
-std::shared_ptr<BuildingServiceSettings> BuildingServiceSettings::Make(Authoring authoring) {
-  auto settings = std::make_shared<BuildingServiceSettings>();
-  settings->_bumperModels = std::move(authoring.bumperModels);
-  settings->_buildingModels = std::move(authoring.buildingModels);
-  settings->_buildingViewSettings = std::move(authoring.buildingViewSettings);
-  settings->_buildingPlacementMaxDistance = authoring.buildingPlacementMaxDistance;
-  settings->_buildingsYPosition = authoring.buildingsYPosition;
-  settings->_maxTier = authoring.maxTier;
-  settings->_greenMaterial = authoring.greenMaterial;
-  settings->_redMaterial = authoring.redMaterial;
-  return settings;
-}
-
 }  // namespace zor::buildings

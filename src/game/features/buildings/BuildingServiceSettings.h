@@ -34,19 +34,6 @@ class BuildingServiceSettings : public engine::Record {
   [[nodiscard]] const engine::Color& GreenMaterial() const { return _greenMaterial; }
   [[nodiscard]] const engine::Color& RedMaterial() const { return _redMaterial; }
 
-  // For tests that build the settings in code.
-  struct Authoring {
-    std::vector<std::shared_ptr<BuildingModel>> bumperModels;
-    std::vector<std::shared_ptr<BuildingModel>> buildingModels;
-    std::shared_ptr<zor::buildings::BuildingViewSettings> buildingViewSettings;
-    float buildingPlacementMaxDistance = 0.5f;
-    float buildingsYPosition = 0.0f;
-    int maxTier = 3;
-    engine::Color greenMaterial{0.0f, 1.0f, 0.0f, 1.0f};
-    engine::Color redMaterial{1.0f, 0.0f, 0.0f, 1.0f};
-  };
-  static std::shared_ptr<BuildingServiceSettings> Make(Authoring authoring);
-
  private:
   std::vector<std::shared_ptr<BuildingModel>> _bumperModels;
   std::vector<std::shared_ptr<BuildingModel>> _buildingModels;

@@ -59,6 +59,9 @@ TEST_F(BuildingContentCheckTest, NamesEveryBuildingFault) {
   Write("buildings/settings/BuildingServiceSettings.json",
         R"({"record": "BuildingServiceSettings", "_bumperModels": [], "_buildingModels": [],
             "_buildingViewSettings": "BuildingViewSettings", "_maxTier": 3})");
+  Write("powerups/power_rogue.json", R"({"record": "PowerUpModel", "_prefab": "PFB_TestPowerUp", "_type": "ROGUE"})");
+  Write("powerups/PowerUpServiceSettings.json",
+        R"({"record": "PowerUpServiceSettings", "_models": ["power_archer", "power_rogue"], "_spawnTime": 5})");
   WriteMapWith({{{"template", "PFB_TestWall"}, {"name", "Stray"}, {"position", {4, 0, 4}}},
                 {{"template", "PFB_TestBumper"}, {"name", "Plain"}, {"position", {1, 0, 1}}}});
 
@@ -71,6 +74,8 @@ TEST_F(BuildingContentCheckTest, NamesEveryBuildingFault) {
            "content/buildings/models/lonely_switch.json: _buildingTierBonuses[2]._cooldown: must be at least 0",
            "content/buildings/settings/BuildingServiceSettings.json: _bumperModels: the bumper offer pool must not be empty",
            "content/buildings/settings/BuildingServiceSettings.json: _buildingModels: the building offer pool must not be empty",
+           "content/powerups/PowerUpServiceSettings.json: _models[1]: no kind of class ROGUE in _unitModels of "
+           "content/settings/UnitServiceSettings.json",
            map + "Buildings/Stray: a pre-placed building must stand on a cell (one within 1)",
            map + "Buildings/Stray: warning: a pre-placed building without a model stays inert",
            map + "Buildings/Plain: warning: a pre-placed building without a model stays inert",
@@ -78,6 +83,7 @@ TEST_F(BuildingContentCheckTest, NamesEveryBuildingFault) {
     EXPECT_NE(text.find(expected), std::string::npos) << "missing: " << expected << "\nall:\n" << text;
   }
   EXPECT_EQ(text.find("Buildings/Plain: a pre-placed"), std::string::npos) << text;  // it stands on a cell
+  EXPECT_EQ(text.find("_models[0]"), std::string::npos) << text;  // archers are among the unit kinds
 }
 
 }  // namespace

@@ -29,14 +29,8 @@ class BuildingTestWorld {
   static constexpr float kFrame = 1.0f / 60.0f;
 
   BuildingTestWorld() : random(7) {
-    core::ZorCoroutineRunner::ResetForTests();
+    ResetProcessState();
     core::ZorCoroutineRunner::Init();
-    core::TickService::ResetForTests();
-    Building::ResetForTests();
-    BuildingView::ResetForTests();
-    UnitSpawnerView::ResetForTests();
-    units::Unit::ResetForTests();
-    units::UnitView::ResetForTests();
     RegisterGameContent(content);
     engine::ContentErrors errors;
     content.Load(std::string(BATTALION_TEST_FIXTURES) + "/content", errors);
@@ -47,6 +41,11 @@ class BuildingTestWorld {
     engine::Scene::SetCurrent(&scene);
   }
   ~BuildingTestWorld() {
+    ResetProcessState();
+    engine::Scene::SetCurrent(nullptr);
+  }
+
+  static void ResetProcessState() {
     core::ZorCoroutineRunner::ResetForTests();
     core::TickService::ResetForTests();
     Building::ResetForTests();
@@ -54,7 +53,6 @@ class BuildingTestWorld {
     UnitSpawnerView::ResetForTests();
     units::Unit::ResetForTests();
     units::UnitView::ResetForTests();
-    engine::Scene::SetCurrent(nullptr);
   }
 
   [[nodiscard]] std::shared_ptr<BuildingModel> Model(const std::string& id) const {

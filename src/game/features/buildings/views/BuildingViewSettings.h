@@ -22,11 +22,6 @@ class BuildingViewSettings : public engine::Record {
   // keys, the first or last factor outside them, 1 without keys.
   [[nodiscard]] float ScaleAnimationCurve(float progress) const;
 
-  void Set(float scaleAnimationDuration, std::vector<glm::vec2> scaleAnimationCurve) {
-    _scaleAnimationDuration = scaleAnimationDuration;
-    _scaleAnimationCurve = std::move(scaleAnimationCurve);
-  }
-
  private:
   float _scaleAnimationDuration = 0.0f;
   std::vector<glm::vec2> _scaleAnimationCurve;
