@@ -68,7 +68,7 @@ void BuildingService::HandleDependenciesInjected() {
         HandleEconomyBuildingTokensAdded(building, tokens);
       },
       _settings->MaxTier());
-  BuildingView::InitStatic(_mainCamera, _settings->BuildingViewSettings());
+  BuildingView::InitStatic(_settings->BuildingViewSettings());
   UnitSpawnerView::OnHit = [this](UnitSpawnerView& spawner) { HandleUnitSpawnerHit(spawner); };
 }
 

@@ -64,7 +64,7 @@ class BuildingTestWorld {
   // Building::InitStatic and BuildingView::InitStatic as the service makes them.
   void InitStatics(int maxTier, Building::TokensAddedCallback onTokensAdded = nullptr) {
     Building::InitStatic(std::move(onTokensAdded), maxTier);
-    BuildingView::InitStatic(nullptr, content.Find<BuildingViewSettings>("BuildingViewSettings"));
+    BuildingView::InitStatic(content.Find<BuildingViewSettings>("BuildingViewSettings"));
   }
 
   // Timers advance, then destroyed objects go.

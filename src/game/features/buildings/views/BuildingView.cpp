@@ -13,14 +13,12 @@
 
 namespace zor::buildings {
 
-void BuildingView::InitStatic(engine::Camera* mainCamera, std::shared_ptr<BuildingViewSettings> settings) {
-  _mainCamera = mainCamera;
+void BuildingView::InitStatic(std::shared_ptr<BuildingViewSettings> settings) {
   _settings = std::move(settings);
   _parent = &engine::Scene::Current()->CreateObject("Buildings");
 }
 
 void BuildingView::ResetForTests() {
-  _mainCamera = nullptr;
   _settings = nullptr;
   _parent = nullptr;
 }

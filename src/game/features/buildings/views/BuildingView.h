@@ -11,7 +11,6 @@
 
 namespace engine {
 class Animator;
-class Camera;
 namespace physics {
 class TriggerVolume;
 }
@@ -39,8 +38,9 @@ class BuildingView : public core::View, public IChildTriggerReceiver {
   using UnitHitCallback = std::function<void(units::Unit& unit)>;
   using DeleteCallback = std::function<void()>;
 
-  // Stores both and makes the "Buildings" object under which bought views are made.
-  static void InitStatic(engine::Camera* mainCamera, std::shared_ptr<BuildingViewSettings> settings);
+  // Stores the settings and makes the "Buildings" object under which bought views are made.
+  // (World canvases are seen through the main camera already; there is nothing to bind.)
+  static void InitStatic(std::shared_ptr<BuildingViewSettings> settings);
   static void ResetForTests();
   [[nodiscard]] static engine::GameObject* Parent() { return _parent.Get(); }
 
@@ -86,7 +86,6 @@ class BuildingView : public core::View, public IChildTriggerReceiver {
   void Setup(UnitHitCallback onUnitHit);
   void StopTimer(core::ZorTimer*& timer);
 
-  static inline engine::Camera* _mainCamera = nullptr;
   static inline std::shared_ptr<BuildingViewSettings> _settings;
   static inline engine::Ref<engine::GameObject> _parent;
 
