@@ -5,6 +5,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
+#include "game/features/buildings/BuildingService.h"
 #include "game/features/buildings/BuildingServiceSettings.h"
 #include "game/features/buildings/models/BuildingModel.h"
 #include "game/features/buildings/views/BumperBuildingView.h"
@@ -18,9 +19,6 @@
 namespace zor::buildings {
 
 namespace {
-
-// Pre-placed buildings take the nearest cell within this squared distance.
-constexpr float kPrePlacedCellMaxDistance = 1.0f;
 
 bool IsMapTemplate(const engine::Template& objectTemplate) {
   const nlohmann::json& components = objectTemplate.root.value("components", nlohmann::json::array());
@@ -79,7 +77,7 @@ void CheckPrePlacedBuildings(const engine::Content& content, const engine::Templ
     for (const engine::Ref<maps::SquareCellView>& cell : map->Cells()) {
       if (!cell) continue;
       const glm::vec3 d = position - cell->GetTransform().Position();
-      onCell = onCell || glm::dot(d, d) <= kPrePlacedCellMaxDistance;
+      onCell = onCell || glm::dot(d, d) <= BuildingService::kPrePlacedCellMaxDistance;
     }
     const std::string path = PathBelow(view->GetGameObject(), *root);
     if (!onCell) errors.Error(mapTemplate.file, path, "a pre-placed building must stand on a cell (one within 1)");

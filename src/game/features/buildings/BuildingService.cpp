@@ -30,8 +30,6 @@ namespace zor::buildings {
 namespace {
 
 constexpr int kRolledBumpers = 3;
-// Pre-placed buildings take the nearest cell within this squared distance.
-constexpr float kPrePlacedCellMaxDistance = 1.0f;
 
 bool IsBuildable(const std::shared_ptr<maps::SquareCell>& cell) {
   return cell && cell->View() != nullptr && cell->View()->IsBuildable();

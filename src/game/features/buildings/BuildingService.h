@@ -32,6 +32,9 @@ class BuildingView;
 // map service, raised inside the input service's tick, before this service's own tick.
 class BuildingService : public IBuildingService, public core::ITickable {
  public:
+  // A pre-placed building stands on the nearest cell within this squared distance.
+  static constexpr float kPrePlacedCellMaxDistance = 1.0f;
+
   BuildingService() = default;
   BuildingService(const BuildingService&) = delete;
   BuildingService& operator=(const BuildingService&) = delete;
