@@ -1,8 +1,8 @@
 #include "app/DemoMatch.h"
 
-#include "game/features/units/IUnitService.h"
 #include "game/installers/AppInstaller.h"
 #include "game/installers/GameSession.h"
+#include "game/services/ui/HUDUIService.h"
 
 namespace zor::app {
 
@@ -10,8 +10,9 @@ bool StartDemoMatch(installers::GameSession& session) {
   const installers::AppInstaller* installer = session.Installer();
   if (installer == nullptr) return false;
   for (core::IZorService* service : installer->Services()) {
-    if (auto* units = dynamic_cast<units::IUnitService*>(service)) {
-      units->StartFight();
+    // As the start button does: matchmaking, then the match with its fight screen.
+    if (auto* hud = dynamic_cast<ui::HUDUIService*>(service)) {
+      hud->HandleStartFightButtonClicked();
       return true;
     }
   }

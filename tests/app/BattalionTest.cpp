@@ -2,7 +2,10 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "support/BattalionProcess.h"
 #include "support/TempFolder.h"
@@ -14,7 +17,7 @@ TEST(BattalionTest, HelpAndVersion) {
   EXPECT_EQ(help.status, 0);
   for (const char* option :
        {"--headless", "--frames N", "--script FILE", "--seed N", "--data-dir DIR", "--demo",
-        "--screenshot FILE", "--version"}) {
+        "--screenshot FILE", "--ui-dump FILE", "--version"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   const Outcome version = Battalion("--version");
@@ -40,6 +43,8 @@ TEST(BattalionTest, WrongArgumentsNameTheFaultShowTheUsageAndExitWithTwo) {
       {"--screenshot", "--screenshot needs a value"},
       {"--screenshot ''", "--screenshot needs a file name"},
       {"--headless --frames 5 --screenshot out.png", "--screenshot needs the window"},
+      {"--headless --frames 5 --ui-dump", "--ui-dump needs a value"},
+      {"--headless --frames 5 --ui-dump ''", "--ui-dump needs a file name"},
   };
   for (const auto& [arguments, fault] : cases) {
     const Outcome run = Battalion(arguments);
@@ -85,6 +90,35 @@ TEST(BattalionTest, AScriptFeedsTheRunAndABadLineStopsItBeforeTheFirstFrame) {
   const Outcome missing = Battalion("--headless --frames 5 --script '" + (folder.Path() / "none.txt").string() + "'" + data);
   EXPECT_EQ(missing.status, 2);
   EXPECT_NE(missing.err.find("none.txt: cannot read the script"), std::string::npos) << missing.err;
+}
+
+// The main menu after start: its start button can be found and pressed from the dump alone.
+TEST(BattalionTest, UIDumpListsTheVisibleScreenWhenTheRunEnds) {
+  TempFolder folder;
+  const auto dump = folder.Path() / "ui.json";
+  const std::string data = " --data-dir '" + folder.Path().string() + "'";
+  const Outcome run = Battalion("--headless --frames 3 --ui-dump '" + dump.string() + "'" + data);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const nlohmann::json ui = nlohmann::json::parse(std::ifstream(dump));
+  EXPECT_EQ(ui["screen"]["width"], 1080);
+  EXPECT_EQ(ui["screen"]["height"], 1920);
+  std::optional<nlohmann::json> start;
+  bool fightShown = false;
+  for (const auto& element : ui["elements"]) {
+    const std::string path = element["path"];
+    if (path == "MainMenuUI/Arena/Start") start = element;
+    fightShown = fightShown || path.rfind("FightUI/", 0) == 0;
+  }
+  ASSERT_TRUE(start.has_value()) << ui.dump(2);
+  EXPECT_TRUE((*start)["pressable"]);
+  const auto rect = (*start)["rect"];
+  EXPECT_GT(rect[1].get<double>(), 960.0) << "in the lower half, measured from the top";
+  EXPECT_FALSE(fightShown) << "the fight screen starts hidden";
+
+  const Outcome unwritable =
+      Battalion("--headless --frames 1 --ui-dump '" + (folder.Path() / "none" / "ui.json").string() + "'" + data);
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_NE(unwritable.err.find("battalion: cannot write the UI dump to"), std::string::npos) << unwritable.err;
 }
 
 TEST(BattalionTest, CheckContentValidatesTheGameContent) {
