@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/camera/Camera.h"
+#include "engine/scene/Scene.h"
+#include "framework/helpers/KMBHelper.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -28,6 +30,7 @@
 #include "game/features/ui/UnitCardUIView.h"
 #include "game/features/ui/VictoryUIView.h"
 #include "game/features/units/IUnitService.h"
+#include "game/features/units/Unit.h"
 #include "game/features/user/IUserService.h"
 #include "game/features/user/User.h"
 #include "game/installers/AppInstaller.h"
@@ -192,6 +195,26 @@ TEST_F(HUDUIServiceMatchTest, AWholeMatchPlayedThroughThePointer) {
     expect(TextAt(*banner, "Ribbon/Title") == (youWon ? "VICTORY" : "DEFEAT"), "banner title");
     expect(TextAt(*banner, "Tokens/Value") == "+" + std::to_string(game.currency->TokensPerRound()), "banner tokens");
   };
+  // Floating texts start where the unit is seen, one screen unit higher.
+  int healthTexts = 0;
+  const auto placedAt = [&](const std::shared_ptr<units::Unit>& unit, const char* pool, const std::string& text) {
+    const glm::vec3 seen = game.session.Scene().Context().mainCamera->WorldToScreenPoint(unit->Position());
+    const engine::Transform& holder = *game.session.Scene().Find("UIEffects")->GetTransform().Find(pool);
+    for (int i = 0; i < holder.ChildCount(); ++i) {
+      const engine::Transform* view = &holder.GetChild(i);
+      const engine::GameObject& object = view->GetGameObject();
+      const auto* label = object.GetComponentInChildren<engine::ui::Text>();
+      if (object.ActiveSelf() && label != nullptr && label->String() == text &&
+          view->Position() == glm::vec3(seen.x, seen.y + 1.0f, 0.0f)) {
+        return true;
+      }
+    }
+    return false;
+  };
+  game.units->OnUnitHealthAdded() += [&](const std::shared_ptr<units::Unit>& unit, float amount) {
+    ++healthTexts;
+    expect(placedAt(unit, "HealthAddedUIViews", core::KMBHelper::Create(amount, false)), "health text");
+  };
   std::optional<bool> outcome;
   game.units->OnFightEnded() += [&](bool youWon) { outcome = youWon; };
 
@@ -268,6 +291,7 @@ TEST_F(HUDUIServiceMatchTest, AWholeMatchPlayedThroughThePointer) {
   ASSERT_TRUE(game.RunUntil([&] { return outcome.has_value(); }));
   game.Frame();
   EXPECT_GE(roundsEnded, 5);
+  EXPECT_GT(healthTexts, 0);
   EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
 
   const int trophies = *outcome ? game.users->TrophiesPerVictory() : game.users->TrophiesPerDefeat();
@@ -284,6 +308,16 @@ TEST_F(HUDUIServiceMatchTest, AWholeMatchPlayedThroughThePointer) {
   EXPECT_TRUE(menu.GetGameObject().ActiveInHierarchy());
   EXPECT_TRUE(menu.GetTransform().Find("Arena")->GetGameObject().ActiveInHierarchy());
   EXPECT_FALSE(fight.GetGameObject().ActiveInHierarchy());
+
+  // The next board's pre-placed buildings are built at its start; the last match's card is
+  // forgotten, so they cost nothing.
+  game.Tap(game.ScreenPoint(menu, "Arena/Start"));
+  ASSERT_TRUE(game.RunUntil([&] { return fight.GetGameObject().ActiveInHierarchy(); }));
+  EXPECT_FALSE(game.buildings->All().empty());
+  EXPECT_EQ(game.hud->RememberedCard(), nullptr);
+  EXPECT_EQ(game.currency->Tokens(), 30);
+  EXPECT_EQ(TextAt(bumperCard(0), "Body/Price/Value"), "20") << "a bumper slot keeps its price";
+  EXPECT_EQ(TextAt(unitCard, "Body/Price/Value"), "15") << "the unit card starts again at its base";
 }
 
 }  // namespace
