@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/EngineComponents.h"
+#include "framework/components/ComponentsContent.h"
 #include "framework/core/CoreContent.h"
 #include "framework/ui/UIContent.h"
 #include "game/features/buildings/BuildingContent.h"
@@ -13,6 +14,7 @@
 #include "game/features/units/UnitContentCheck.h"
 #include "game/features/user/UserContent.h"
 #include "game/installers/InstallersContent.h"
+#include "game/services/camera/CameraContent.h"
 #include "game/services/level/LevelContent.h"
 #include "game/services/ui/HUDUIContent.h"
 
@@ -22,6 +24,7 @@ void RegisterGameContent(engine::Content& content) {
   engine::RegisterEngineComponents(content.Components());
   core::RegisterUIContent(content);
   core::RegisterCoreContent(content);
+  core::RegisterComponentsContent(content);
   currency::RegisterCurrencyContent(content);
   maps::RegisterMapContent(content);
   user::RegisterUserContent(content);
@@ -31,6 +34,7 @@ void RegisterGameContent(engine::Content& content) {
   buildings::RegisterBuildingContent(content);
   powerups::RegisterPowerUpContent(content);
   level::RegisterLevelContent(content);
+  camera::RegisterCameraContent(content);
   ui::RegisterHUDUIContent(content);
 }
 

@@ -8,6 +8,7 @@
 #include "game/features/powerups/PowerUpServiceSettings.h"
 #include "game/features/units/UnitServiceSettings.h"
 #include "game/features/user/UserServiceSettings.h"
+#include "game/services/camera/CameraServiceSettings.h"
 #include "game/services/level/LevelServiceSettings.h"
 #include "game/services/ui/HUDUIServiceSettings.h"
 
@@ -24,6 +25,7 @@ void AppConfig::Describe(engine::Fields& fields) {
   fields.Field("_buildingServiceSettings", _buildingServiceSettings);
   fields.Field("_powerUpServiceSettings", _powerUpServiceSettings);
   fields.Field("_levelServiceSettings", _levelServiceSettings);
+  fields.Field("_cameraServiceSettings", _cameraServiceSettings);
   fields.Field("_hudUIServiceSettings", _hudUIServiceSettings);
 }
 
@@ -36,6 +38,7 @@ void AppConfig::DeclareFields(core::SettingsFields& fields) const {
   fields.Field("_buildingServiceSettings", _buildingServiceSettings);
   fields.Field("_powerUpServiceSettings", _powerUpServiceSettings);
   fields.Field("_levelServiceSettings", _levelServiceSettings);
+  fields.Field("_cameraServiceSettings", _cameraServiceSettings);
   fields.Field("_hudUIServiceSettings", _hudUIServiceSettings);
 }
 

@@ -28,6 +28,9 @@ class UserServiceSettings;
 namespace zor::level {
 class LevelServiceSettings;
 }
+namespace zor::camera {
+class CameraServiceSettings;
+}
 namespace zor::ui {
 class HUDUIServiceSettings;
 }
@@ -57,6 +60,7 @@ class AppConfig : public engine::Record, public core::ISettingsRecord {
   // No power-up service is built; its settings keep their place all the same.
   std::shared_ptr<powerups::PowerUpServiceSettings> _powerUpServiceSettings;
   std::shared_ptr<level::LevelServiceSettings> _levelServiceSettings;
+  std::shared_ptr<camera::CameraServiceSettings> _cameraServiceSettings;
   std::shared_ptr<ui::HUDUIServiceSettings> _hudUIServiceSettings;
 };
 

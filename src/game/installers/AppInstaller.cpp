@@ -18,7 +18,7 @@
 #include "game/features/user/UserService.h"
 #include "game/installers/AppConfig.h"
 #include "game/services/audio/MockAudioService.h"
-#include "game/services/camera/MockCameraService.h"
+#include "game/services/camera/CameraService.h"
 #include "game/services/level/LevelService.h"
 #include "game/services/ui/HUDUIService.h"
 #include "game/services/vfx/MockVfxService.h"
@@ -64,7 +64,7 @@ void AppInstaller::Construct(std::unique_ptr<TInterface>& field) {
   _services.push_back(field.get());
 }
 
-// The fixed order of construction, injection and notification. The camera, audio and effects
+// The fixed order of construction, injection and notification. The audio and effects
 // services stand in as their inert mocks until their real ones are written.
 void AppInstaller::ConstructServices() {
   Construct<input::InputService>(_inputService);
@@ -74,7 +74,7 @@ void AppInstaller::ConstructServices() {
   Construct<units::UnitService>(_unitService);
   Construct<buildings::BuildingService>(_buildingService);
   Construct<level::LevelService>(_levelService);
-  Construct<camera::MockCameraService>(_cameraService);
+  Construct<camera::CameraService>(_cameraService);
   Construct<audio::MockAudioService>(_audioService);
   Construct<ui::HUDUIService>(_hudUIService);
   Construct<vfx::MockVfxService>(_vfxService);

@@ -17,7 +17,7 @@
 #include "game/installers/FreshFramework.h"
 #include "game/installers/GameSession.h"
 #include "game/services/audio/MockAudioService.h"
-#include "game/services/camera/MockCameraService.h"
+#include "game/services/camera/CameraService.h"
 #include "game/services/level/LevelService.h"
 #include "game/services/ui/HUDUIService.h"
 #include "game/services/vfx/MockVfxService.h"
@@ -56,7 +56,7 @@ TEST_F(GameSessionTest, FirstFrameBuildsAndStartsTheServicesInOrder) {
       {"UnitService", Is<units::UnitService>},
       {"BuildingService", Is<buildings::BuildingService>},
       {"LevelService", Is<level::LevelService>},
-      {"MockCameraService", Is<camera::MockCameraService>},
+      {"CameraService", Is<camera::CameraService>},
       {"MockAudioService", Is<audio::MockAudioService>},
       {"HUDUIService", Is<ui::HUDUIService>},
       {"MockVfxService", Is<vfx::MockVfxService>},

@@ -1,0 +1,344 @@
+#include "framework/tween/AnimationHelper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/core/Clock.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/core/CoroutineRunner.h"
+#include "framework/core/ZorCoroutineRunner.h"
+
+namespace zor::core {
+namespace {
+
+using engine::Clock;
+using engine::TaskStep;
+
+struct Curves {
+  AnimationCurve custom;
+  AnimationCurve crazy;
+  AnimationCurve pulse;
+  AnimationCurve easeOutCirc;
+  AnimationCurve easeInOutQuart;
+};
+
+const Curves& DefaultCurves() {
+  static const Curves curves = [] {
+    Curves c;
+    AnimationHelper::BezierToAnimationCurve(
+        c.custom, {{0.0f, 0.0f}, {0.333333f, 1.8f}, {0.666667f, 0.9f}, {1.0f, 1.0f}});
+    AnimationHelper::BezierToAnimationCurve(
+        c.crazy, {{0.0f, 0.0f}, {0.6f, 5.0f}, {0.7f, 5.0f}, {1.0f, 1.0f}});
+    AnimationHelper::BezierToAnimationCurve(
+        c.pulse, {{0.0f, 1.0f}, {0.33f, 0.5f}, {0.67f, 2.0f}, {1.0f, 1.0f}});
+    AnimationHelper::BezierToAnimationCurve(
+        c.easeOutCirc,
+        {{0.0f, 0.0f}, {0.001198f, 0.553198f}, {0.445976f, 0.998802f}, {1.0f, 1.0f}});
+    AnimationHelper::BezierToAnimationCurve(c.easeInOutQuart, {{0.0f, 0.0f},
+                                                               {0.217394f, 0.003031f},
+                                                               {0.365451f, -0.036291f},
+                                                               {0.5f, 0.5f},
+                                                               {0.634549f, 1.03629f},
+                                                               {0.782606f, 0.996969f},
+                                                               {1.0f, 1.0f}});
+    return c;
+  }();
+  return curves;
+}
+
+// The common shape of a finite move: an optional pause, then a timer that grows by the
+// frame's step before it is used; `write(t)` gets timer / duration, `finish` runs one step
+// after the timer reached the duration. With `checkTarget` a target gone early ends the task
+// quietly.
+struct FiniteMove {
+  engine::Ref<engine::GameObject> target;
+  float duration = 0.0f;
+  float delay = 0.0f;
+  bool usePause = false;
+  bool realTime = false;
+  bool checkTarget = true;
+  std::function<void()> begin;
+  std::function<void(float t)> write;
+  std::function<void()> finish;
+};
+
+engine::TaskHandle RunFinite(FiniteMove move) {
+  auto state = std::make_shared<FiniteMove>(std::move(move));
+  auto paused = std::make_shared<bool>(state->usePause);
+  auto begun = std::make_shared<bool>(false);
+  auto timer = std::make_shared<float>(0.0f);
+  return CoroutineRunner::Run([state, paused, begun, timer](const Clock& clock) -> TaskStep {
+    if (*paused) {
+      *paused = false;
+      return state->realTime ? TaskStep::AfterRealSeconds(state->delay)
+                             : TaskStep::AfterSeconds(state->delay);
+    }
+    if (!*begun) {
+      *begun = true;
+      if (state->begin) state->begin();
+    }
+    if (*timer >= state->duration) {
+      if (state->finish) state->finish();
+      return TaskStep::Done();
+    }
+    if (state->checkTarget && !state->target) return TaskStep::Done();
+    *timer += state->realTime ? clock.UnscaledDeltaTime() : clock.DeltaTime();
+    state->write(*timer / state->duration);
+    return TaskStep::NextFrame();
+  });
+}
+
+}  // namespace
+
+engine::TaskHandle AnimationHelper::SmoothTranslate(engine::GameObject& target, glm::vec3 position,
+                                                    float duration, float delay,
+                                                    Callback onEnd) {
+  engine::Ref<engine::GameObject> ref(&target);
+  auto start = std::make_shared<glm::vec3>(0.0f);
+  FiniteMove move;
+  move.target = ref;
+  move.duration = duration;
+  move.delay = delay;
+  move.usePause = true;
+  move.begin = [ref, start] { *start = ref->GetTransform().Position(); };
+  move.write = [ref, start, position](float t) {
+    ref->GetTransform().SetPosition(*start + std::clamp(t, 0.0f, 1.0f) * (position - *start));
+  };
+  move.finish = [ref, position, onEnd = std::move(onEnd)] {
+    if (ref) ref->GetTransform().SetPosition(position);
+    if (onEnd) onEnd();
+  };
+  return RunFinite(std::move(move));
+}
+
+engine::TaskHandle AnimationHelper::SmoothTranslateLocal(engine::GameObject& target,
+                                                         glm::vec3 localPosition, float duration,
+                                                         float delay) {
+  engine::Ref<engine::GameObject> ref(&target);
+  auto start = std::make_shared<glm::vec3>(0.0f);
+  FiniteMove move;
+  move.target = ref;
+  move.duration = duration;
+  move.delay = delay;
+  move.usePause = true;
+  move.realTime = true;
+  move.begin = [ref, start] { *start = ref->GetTransform().LocalPosition(); };
+  move.write = [ref, start, localPosition](float t) {
+    ref->GetTransform().SetLocalPosition(*start +
+                                         std::clamp(t, 0.0f, 1.0f) * (localPosition - *start));
+  };
+  move.finish = [ref, localPosition] {
+    if (ref) ref->GetTransform().SetLocalPosition(localPosition);
+  };
+  return RunFinite(std::move(move));
+}
+
+engine::TaskHandle AnimationHelper::SmoothScale(engine::GameObject& target, glm::vec3 scale,
+                                                float duration) {
+  engine::Ref<engine::GameObject> ref(&target);
+  const glm::vec3 start = target.GetTransform().LocalScale();
+  FiniteMove move;
+  move.target = ref;
+  move.duration = duration;
+  move.write = [ref, start, scale](float t) {
+    ref->GetTransform().SetLocalScale(start + std::clamp(t, 0.0f, 1.0f) * (scale - start));
+  };
+  move.finish = [ref, scale] {
+    if (ref) ref->GetTransform().SetLocalScale(scale);
+  };
+  return RunFinite(std::move(move));
+}
+
+ZorTimer* AnimationHelper::ScaleTransformOverTime(engine::GameObject& target,
+                                                  glm::vec3 initialScale, glm::vec3 targetScale,
+                                                  float duration) {
+  engine::Transform* transform = &target.GetTransform();
+  return ZorCoroutineRunner::Run(
+      &target, duration,
+      [transform, initialScale, targetScale](float progress) {
+        transform->SetLocalScale(initialScale +
+                                 std::clamp(progress, 0.0f, 1.0f) * (targetScale - initialScale));
+      },
+      [transform, targetScale] { transform->SetLocalScale(targetScale); });
+}
+
+void AnimationHelper::ScaleSpawn(engine::GameObject& target, float duration) {
+  engine::Transform* transform = &target.GetTransform();
+  FiniteMove move;
+  move.duration = duration;
+  move.checkTarget = false;
+  move.write = [transform](float t) { transform->SetLocalScale(glm::vec3(CustomAnimation(t))); };
+  move.finish = [transform] { transform->SetLocalScale(glm::vec3(1.0f)); };
+  RunFinite(std::move(move));
+}
+
+engine::TaskHandle AnimationHelper::PulseAnimation(engine::GameObject& target, float duration,
+                                                   Callback onEnd) {
+  engine::Transform* transform = &target.GetTransform();
+  FiniteMove move;
+  move.duration = duration;
+  move.checkTarget = false;
+  move.write = [transform](float t) { transform->SetLocalScale(glm::vec3(Pulse(t))); };
+  move.finish = [transform, onEnd = std::move(onEnd)] {
+    transform->SetLocalScale(glm::vec3(1.0f));
+    if (onEnd) onEnd();
+  };
+  return RunFinite(std::move(move));
+}
+
+engine::TaskHandle AnimationHelper::GentlePulseAnimation(engine::GameObject& target) {
+  engine::Ref<engine::GameObject> ref(&target);
+  const glm::vec3 start = target.GetTransform().LocalScale();
+  auto elapsed = std::make_shared<float>(0.0f);
+  return CoroutineRunner::Run([ref, start, elapsed](const Clock& clock) {
+    if (!ref) return TaskStep::Done();
+    *elapsed += 5.0f * clock.DeltaTime();
+    ref->GetTransform().SetLocalScale(start * (1.0f + 0.1f * std::sin(*elapsed)));
+    return TaskStep::NextFrame();
+  });
+}
+
+void AnimationHelper::GentlePulseAnimation(engine::GameObject& /*target*/,
+                                           glm::vec3 /*initialScale*/, float /*duration*/) {
+  throw std::logic_error("GentlePulseAnimation with an initial scale and duration is not implemented");
+}
+
+ZorTimer* AnimationHelper::AnimateScaleSquishySquish(const void* owner, engine::GameObject& target,
+                                                     float squishIntensity) {
+  engine::Ref<engine::GameObject> ref(&target);
+  const glm::vec3 start(1.0f);
+  const glm::vec3 squashed(1.0f + 0.2f * squishIntensity, 1.0f - 0.4f * squishIntensity,
+                           1.0f + 0.2f * squishIntensity);
+  struct Swing {
+    float timer = 0.0f;
+    float speed = 1.0f;
+    float lastProgress = 0.0f;
+    bool gone = false;
+  };
+  auto swing = std::make_shared<Swing>();
+  return ZorCoroutineRunner::Run(
+      owner, 10.0f,
+      [ref, start, squashed, swing](float progress) {
+        if (swing->gone || !ref) {
+          swing->gone = true;
+          return;
+        }
+        // The runner passes elapsed / 10 s, so the frame's step is the growth of that.
+        const float step = (progress - swing->lastProgress) * 10.0f;
+        swing->lastProgress = progress;
+        swing->timer += swing->speed * step;
+        float x = swing->timer / 0.2f;
+        if (x > 1.0f) {
+          swing->speed = -1.0f;
+          x = 1.0f;
+        } else if (x < 0.0f) {
+          swing->speed = 1.0f;
+          x = 0.0f;
+        }
+        ref->GetTransform().SetLocalScale(start + x * (squashed - start));
+      },
+      nullptr);
+}
+
+engine::TaskHandle AnimationHelper::Rotate(engine::GameObject& target, float speed,
+                                           glm::vec3 direction) {
+  engine::Transform* transform = &target.GetTransform();
+  return CoroutineRunner::Run([transform, speed, direction](const Clock& clock) {
+    const glm::vec3 euler = glm::radians(direction * speed * clock.DeltaTime());
+    transform->SetLocalRotation(transform->LocalRotation() * glm::quat(euler));
+    return TaskStep::NextFrame();
+  });
+}
+
+engine::TaskHandle AnimationHelper::RotateTo(engine::GameObject& target, glm::quat localRotation,
+                                             float duration) {
+  engine::Transform* transform = &target.GetTransform();
+  const glm::quat start = transform->LocalRotation();
+  FiniteMove move;
+  move.duration = duration;
+  move.checkTarget = false;
+  move.write = [transform, start, localRotation](float t) {
+    const float s = std::clamp(t, 0.0f, 1.0f);
+    // Take the short way round, as a normalised linear interpolation does.
+    const glm::quat end = glm::dot(start, localRotation) < 0.0f ? -localRotation : localRotation;
+    transform->SetLocalRotation(glm::normalize(start * (1.0f - s) + end * s));
+  };
+  move.finish = [transform, localRotation] { transform->SetLocalRotation(localRotation); };
+  return RunFinite(std::move(move));
+}
+
+void AnimationHelper::FadeOutCanvasGroup(engine::ui::CanvasGroup& group, float duration) {
+  engine::ui::CanvasGroup* target = &group;
+  auto timer = std::make_shared<float>(0.0f);
+  CoroutineRunner::Run([target, duration, timer](const Clock& clock) {
+    *timer += clock.DeltaTime();
+    const float alpha = 1.0f - *timer / duration;
+    if (alpha < 0.33f) {
+      target->SetAlpha(0.33f);
+      return TaskStep::Done();
+    }
+    target->SetAlpha(alpha);
+    return TaskStep::NextFrame();
+  });
+}
+
+void AnimationHelper::FadeInCanvasGroup(engine::ui::CanvasGroup& group, float duration) {
+  engine::ui::CanvasGroup* target = &group;
+  auto timer = std::make_shared<float>(0.0f);
+  CoroutineRunner::Run([target, duration, timer](const Clock& clock) {
+    *timer += clock.DeltaTime();
+    const float alpha = duration > 0.0f ? *timer / duration : 2.0f;
+    if (alpha > 1.0f) {
+      target->SetAlpha(1.0f);
+      return TaskStep::Done();
+    }
+    target->SetAlpha(alpha);
+    return TaskStep::NextFrame();
+  });
+}
+
+float AnimationHelper::ExponentialLerp(float a, float b, float t, bool& maximumReached, float k) {
+  const float f = std::clamp(1.0f - std::pow(k, -t), 0.0f, 1.0f);
+  const float v = a + (b - a) * f;
+  maximumReached = std::abs(v - b) < 0.001f;
+  return maximumReached ? b : v;
+}
+
+float AnimationHelper::CustomAnimation(float value) { return DefaultCurves().custom.Evaluate(value); }
+float AnimationHelper::EaseOutCircAnimation(float value) {
+  return DefaultCurves().easeOutCirc.Evaluate(value);
+}
+float AnimationHelper::Crazy(float value) { return DefaultCurves().crazy.Evaluate(value); }
+float AnimationHelper::Pulse(float value) { return DefaultCurves().pulse.Evaluate(value); }
+float AnimationHelper::SlowFastSlow(float value) {
+  return DefaultCurves().easeInOutQuart.Evaluate(value);
+}
+
+void AnimationHelper::BezierToAnimationCurve(AnimationCurve& curve,
+                                             const std::vector<glm::vec2>& points) {
+  if (points.size() < 4) throw std::invalid_argument("a Bezier curve needs at least four points");
+  const std::size_t n = (points.size() - 4) / 3;
+  std::vector<Keyframe> keys(n + 2);
+  keys[0].time = points[0].x;
+  keys[0].value = points[0].y;
+  for (std::size_t i = 0; i <= n; ++i) {
+    const glm::vec2& p = points[3 * i];
+    const glm::vec2& c = points[3 * i + 1];
+    const glm::vec2& d = points[3 * i + 2];
+    const glm::vec2& q = points[3 * i + 3];
+    keys[i].outTangent = (c.y - p.y) / (c.x - p.x);
+    keys[i].outWeight = (c.x - p.x) / (q.x - p.x);
+    keys[i + 1].time = q.x;
+    keys[i + 1].value = q.y;
+    keys[i + 1].inTangent = (q.y - d.y) / (q.x - d.x);
+    keys[i + 1].inWeight = (q.x - d.x) / (q.x - p.x);
+  }
+  curve.SetKeys(std::move(keys));
+}
+
+}  // namespace zor::core
