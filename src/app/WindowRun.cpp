@@ -27,7 +27,8 @@ int RunWindow(const Options& options) {
               << "; run battalion --headless --frames N to play without one\n";
     return 1;
   }
-  installers::GameSession session(options.contentDir, options.seed);
+  installers::GameSession session(options.contentDir, options.seed,
+                                  installers::GameSession::FirstScene::SPLASH);
   engine::SceneRenderer renderer;
   engine::ui::UIRenderer ui;
   renderer.AddOverlay([&](engine::DrawList& list, glm::vec2) { ui.Draw(session.Scene(), list); });

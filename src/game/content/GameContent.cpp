@@ -4,6 +4,7 @@
 #include "engine/content/EngineComponents.h"
 #include "framework/components/ComponentsContent.h"
 #include "framework/core/CoreContent.h"
+#include "framework/splash/SplashContent.h"
 #include "framework/ui/UIContent.h"
 #include "game/features/buildings/BuildingContent.h"
 #include "game/features/currency/CurrencyContent.h"
@@ -25,6 +26,7 @@ void RegisterGameContent(engine::Content& content) {
   core::RegisterUIContent(content);
   core::RegisterCoreContent(content);
   core::RegisterComponentsContent(content);
+  core::RegisterSplashContent(content);
   currency::RegisterCurrencyContent(content);
   maps::RegisterMapContent(content);
   user::RegisterUserContent(content);

@@ -10,7 +10,8 @@
 
 namespace zor::installers {
 
-GameSession::GameSession(const std::filesystem::path& contentFolder, std::uint64_t seed)
+GameSession::GameSession(const std::filesystem::path& contentFolder, std::uint64_t seed,
+                         FirstScene firstScene)
     : _random(seed) {
   RegisterGameContent(_content);
   engine::ContentErrors errors;
@@ -19,8 +20,8 @@ GameSession::GameSession(const std::filesystem::path& contentFolder, std::uint64
   if (errors.HasErrors()) {
     throw std::runtime_error(errors.Format());
   }
-  const engine::Template* sceneTemplate = _content.FindTemplate(kSceneTemplate);
-  if (sceneTemplate == nullptr) {
+  _gameTemplate = _content.FindTemplate(kSceneTemplate);
+  if (_gameTemplate == nullptr) {
     throw std::runtime_error(contentFolder.string() + ": no scene template \"" +
                              std::string(kSceneTemplate) + "\"");
   }
@@ -35,15 +36,45 @@ GameSession::GameSession(const std::filesystem::path& contentFolder, std::uint64
   _scene.AddSystem(_animation, engine::SceneSystem::Phase::Late);
   engine::Scene::SetCurrent(&_scene);
   _app.onError = [](const std::string& message) { engine::Log::Error(message); };
-  _installer = _scene.Instantiate(*sceneTemplate).GetComponentInChildren<AppInstaller>(true);
+  const engine::Template* splash =
+      firstScene == FirstScene::SPLASH ? _content.FindTemplate(kSplashSceneTemplate) : nullptr;
+  if (firstScene == FirstScene::SPLASH && splash == nullptr) {
+    throw std::runtime_error(contentFolder.string() + ": no scene template \"" +
+                             std::string(kSplashSceneTemplate) + "\"");
+  }
+  if (splash == nullptr) {
+    LoadGameScene();
+    return;
+  }
+  core::SceneLoading::SetLoader([this] {
+    // The game is the last scene of the list: it is loaded once.
+    if (_pendingLoad) return std::shared_ptr<core::SceneLoad>();
+    _pendingLoad = std::make_shared<core::SceneLoad>();
+    return _pendingLoad;
+  });
+  _scene.Instantiate(*splash);
+}
+
+GameSession::~GameSession() { core::SceneLoading::SetLoader(nullptr); }
+
+void GameSession::LoadGameScene() {
+  _installer = _scene.Instantiate(*_gameTemplate).GetComponentInChildren<AppInstaller>(true);
+  if (_screenSize.x > 0.0f) SetScreenSize(_screenSize);
 }
 
 void GameSession::Step() {
+  // A requested load completes at the start of the next frame, before anything steps.
+  if (_pendingLoad && !_pendingLoad->isDone) {
+    LoadGameScene();
+    _pendingLoad->progress = 1.0f;
+    _pendingLoad->isDone = true;
+  }
   _clock.Step();
   _app.Step(_clock.DeltaTime(), _clock.UnscaledDeltaTime());
 }
 
 void GameSession::SetScreenSize(glm::vec2 size) {
+  _screenSize = size;
   if (engine::Camera* camera = _scene.Context().mainCamera) {
     camera->SetScreenSize(size);
   }

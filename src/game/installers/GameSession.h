@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <glm/vec2.hpp>
+#include <memory>
 #include <string_view>
 
 #include "engine/animation/AnimationSystem.h"
@@ -13,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
+#include "framework/splash/SceneLoad.h"
 
 namespace zor::installers {
 
@@ -28,12 +30,20 @@ class AppInstaller;
 class GameSession {
  public:
   static constexpr std::string_view kSceneTemplate = "Game";
+  // The scene list: the splash first, then the game it loads.
+  static constexpr std::string_view kSplashSceneTemplate = "Splash";
+
+  // The app starts on the splash; tests and scripted runs that count frames from the game's
+  // start skip it.
+  enum class FirstScene { SPLASH, GAME };
 
   // Throws std::runtime_error listing every fault when the content cannot be loaded or the
   // scene cannot be built.
-  GameSession(const std::filesystem::path& contentFolder, std::uint64_t seed);
+  GameSession(const std::filesystem::path& contentFolder, std::uint64_t seed,
+              FirstScene firstScene = FirstScene::GAME);
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
+  ~GameSession();
 
   // Advances the clock one fixed step and runs one frame.
   void Step();
@@ -43,7 +53,7 @@ class GameSession {
   engine::Input& Input() { return _input; }
   engine::Scene& Scene() { return _scene; }
   [[nodiscard]] const engine::Clock& Clock() const { return _clock; }
-  // Null when the scene has no installer.
+  // Null when the scene has no installer, or while the splash shows.
   [[nodiscard]] AppInstaller* Installer() const { return _installer; }
 
  private:
@@ -55,6 +65,11 @@ class GameSession {
   engine::AnimationSystem _animation;
   engine::Scene _scene;
   engine::App _app{_scene};
+  void LoadGameScene();
+
+  const engine::Template* _gameTemplate = nullptr;
+  std::shared_ptr<core::SceneLoad> _pendingLoad;
+  glm::vec2 _screenSize{0.0f};
   AppInstaller* _installer = nullptr;
 };
 
