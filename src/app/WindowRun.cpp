@@ -47,7 +47,22 @@ int RunWindow(const Options& options) {
       }
       session.SetScreenSize(platform->ScreenSize());
     }
-    for (int step = 0; step < due && stepsLeft != 0; ++step, --stepsLeft) {
+    // Esc toggles the pause, losing the focus pauses, and a click on the overlay resumes; that
+    // click is spent on resuming, not passed to the game.
+    bool resumedByClick = false;
+    if (due > 0) {
+      const bool escape = session.Input().KeyDown("Escape");
+      // A run of a set number of frames would never end if a lost focus paused it.
+      const bool focusLost = platform->TakeFocusLost() && !options.frames;
+      if (focusLost || (escape && !session.Paused())) {
+        session.SetPaused(true);
+      } else if (session.Paused() && (escape || session.Input().PointerDown())) {
+        session.SetPaused(false);
+        resumedByClick = !escape;
+      }
+    }
+    for (int step = 0; step < due && stepsLeft != 0 && !session.Paused() && !resumedByClick;
+         ++step, --stepsLeft) {
       if (step > 0) {
         session.Input().BeginFrame();  // this frame's presses went to its first step
       }

@@ -141,6 +141,7 @@ void SdlPlatform::HandleEvent(const SDL_Event& event, engine::Input& input) {
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreens();
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _focusLost = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -42,6 +44,8 @@ class SdlPlatform : public engine::IPlatform {
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
   bool PollEvents(engine::Input& input) override;
+  // True once after the window lost the keyboard focus.
+  bool TakeFocusLost() { return std::exchange(_focusLost, false); }
   glm::vec2 ScreenSize() const override { return _drawScreen.Size(); }
   void Render(const engine::DrawList& frame) override;
   engine::IAudioDevice& Audio() override;
@@ -73,6 +77,7 @@ class SdlPlatform : public engine::IPlatform {
   engine::LogicalScreen _eventScreen;  // window coordinates of mouse events
   std::optional<SDL_FingerID> _primaryFinger;
   bool _quit = false;
+  bool _focusLost = false;
   engine::DrawList _lastFrame;
   bool _hasFrame = false;
 };

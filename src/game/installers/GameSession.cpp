@@ -5,6 +5,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "game/content/GameContent.h"
 #include "game/installers/AppInstaller.h"
 
@@ -63,6 +64,7 @@ void GameSession::LoadGameScene() {
 }
 
 void GameSession::Step() {
+  if (_paused) return;
   // A requested load completes at the start of the next frame, before anything steps.
   if (_pendingLoad && !_pendingLoad->isDone) {
     LoadGameScene();
@@ -71,6 +73,16 @@ void GameSession::Step() {
   }
   _clock.Step();
   _app.Step(_clock.DeltaTime(), _clock.UnscaledDeltaTime());
+}
+
+void GameSession::SetPaused(bool paused) {
+  _paused = paused;
+  if (_pausedOverlay == nullptr && paused) {
+    const engine::Template* overlay = _content.FindTemplate(kPausedOverlayTemplate);
+    if (overlay == nullptr) return;  // content without the overlay pauses all the same
+    _pausedOverlay = &_scene.Instantiate(*overlay);
+  }
+  if (_pausedOverlay != nullptr) _pausedOverlay->SetActive(paused);
 }
 
 void GameSession::SetScreenSize(glm::vec2 size) {

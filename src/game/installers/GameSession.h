@@ -32,6 +32,7 @@ class GameSession {
   static constexpr std::string_view kSceneTemplate = "Game";
   // The scene list: the splash first, then the game it loads.
   static constexpr std::string_view kSplashSceneTemplate = "Splash";
+  static constexpr std::string_view kPausedOverlayTemplate = "PFB_PausedOverlay";
 
   // The app starts on the splash; tests and scripted runs that count frames from the game's
   // start skip it.
@@ -45,8 +46,11 @@ class GameSession {
   GameSession& operator=(const GameSession&) = delete;
   ~GameSession();
 
-  // Advances the clock one fixed step and runs one frame.
+  // Advances the clock one fixed step and runs one frame; nothing while paused.
   void Step();
+  // Paused, the simulation holds still under a "Paused" overlay.
+  void SetPaused(bool paused);
+  [[nodiscard]] bool Paused() const { return _paused; }
   // Keeps the main camera's idea of the screen in line with the platform's.
   void SetScreenSize(glm::vec2 size);
 
@@ -70,6 +74,8 @@ class GameSession {
   const engine::Template* _gameTemplate = nullptr;
   std::shared_ptr<core::SceneLoad> _pendingLoad;
   glm::vec2 _screenSize{0.0f};
+  bool _paused = false;
+  engine::GameObject* _pausedOverlay = nullptr;
   AppInstaller* _installer = nullptr;
 };
 

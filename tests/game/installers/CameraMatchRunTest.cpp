@@ -13,18 +13,11 @@
 #include "game/installers/AppInstaller.h"
 #include "game/installers/FreshFramework.h"
 #include "game/installers/GameSession.h"
-#include "support/TempDataFolder.h"
 
 namespace zor::installers {
 namespace {
 
-class CameraMatchRunTest : public ::testing::Test {
- protected:
-  CameraMatchRunTest() { FreshFramework(); }
-  ~CameraMatchRunTest() override { FreshFramework(); }
-
-  TempDataFolder data;
-};
+using CameraMatchRunTest = FreshSessionTest;
 
 // A whole match on the game's content: the camera frames the arena while the armies fight and
 // is back on its own place before the next wave ends and after the last round.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include "support/TempDataFolder.h"
+
 #include "framework/core/TickService.h"
 #include "framework/core/ZorCoroutineRunner.h"
 #include "game/features/buildings/instances/Building.h"
@@ -23,5 +27,14 @@ inline void FreshFramework() {
   buildings::UnitSpawnerView::ResetForTests();
   user::User::ResetForTests();
 }
+
+// A fixture for tests that start sessions: fresh framework lists and an empty data folder.
+class FreshSessionTest : public ::testing::Test {
+ protected:
+  FreshSessionTest() { FreshFramework(); }
+  ~FreshSessionTest() override { FreshFramework(); }
+
+  TempDataFolder data;
+};
 
 }  // namespace zor::installers

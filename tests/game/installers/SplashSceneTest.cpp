@@ -7,18 +7,11 @@
 #include "game/installers/AppInstaller.h"
 #include "game/installers/FreshFramework.h"
 #include "game/installers/GameSession.h"
-#include "support/TempDataFolder.h"
 
 namespace zor::installers {
 namespace {
 
-class SplashSceneTest : public ::testing::Test {
- protected:
-  SplashSceneTest() { FreshFramework(); }
-  ~SplashSceneTest() override { FreshFramework(); }
-
-  TempDataFolder data;
-};
+using SplashSceneTest = FreshSessionTest;
 
 // 2.5 s of splash at 60 frames a second, then the game loads over the first scene and the
 // loading bar stops at 0.69 of its length.
