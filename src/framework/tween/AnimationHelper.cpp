@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/core/CoroutineRunner.h"
@@ -92,6 +96,51 @@ engine::TaskHandle RunFinite(FiniteMove move) {
     return TaskStep::NextFrame();
   });
 }
+
+// The level of the shines: bounces between 0 and 1, at `speed` until it first leaves them.
+struct ShineLevel {
+  float level = 0.0f;
+  float speed = 1.0f;
+  float Step(float deltaTime) {
+    if (level > 1.0f) {
+      speed = -1.0f;
+    } else if (level < 0.0f) {
+      speed = 1.0f;
+    }
+    level += speed * deltaTime;
+    return level;
+  }
+};
+
+engine::TaskHandle Shine(engine::MeshRenderer& renderer,
+                         std::function<glm::vec4(float level)> color, float speed) {
+  engine::Ref<engine::MeshRenderer> ref(&renderer);
+  auto shine = std::make_shared<ShineLevel>();
+  shine->speed = speed;
+  return CoroutineRunner::Run([ref, shine, color = std::move(color)](const Clock& clock) {
+    if (!ref) return TaskStep::Done();
+    ref->SetColor(color(shine->Step(clock.DeltaTime())));
+    return TaskStep::NextFrame();
+  });
+}
+
+// Two phases of 0.1 s: white towards half red, then from near full red back to half red.
+struct Blink {
+  int phase = 0;
+  float timer = 0.0f;
+  // The shade for this step, or none once both phases are over.
+  std::optional<float> Step(float deltaTime) {
+    while (phase < 2) {
+      if (timer < 0.1f) {
+        timer += deltaTime;
+        return phase == 0 ? 1.0f - timer / 0.2f : timer / 0.2f;
+      }
+      ++phase;
+      timer = 0.0f;
+    }
+    return std::nullopt;
+  }
+};
 
 }  // namespace
 
@@ -270,6 +319,153 @@ engine::TaskHandle AnimationHelper::RotateTo(engine::GameObject& target, glm::qu
   };
   move.finish = [transform, localRotation] { transform->SetLocalRotation(localRotation); };
   return RunFinite(std::move(move));
+}
+
+engine::TaskHandle AnimationHelper::RotateLeftRight(engine::GameObject& target, float speed) {
+  engine::Random* random = engine::Scene::Current() != nullptr
+                               ? engine::Scene::Current()->Context().random
+                               : nullptr;
+  if (random == nullptr) return {};
+  const float sign = random->NextInt(0, 2) == 1 ? 1.0f : -1.0f;
+  const float stored = sign * speed * random->NextFloat(1.0f, 2.0f);
+  engine::Ref<engine::GameObject> ref(&target);
+  auto timer = std::make_shared<float>(0.0f);
+  return CoroutineRunner::Run([ref, stored, timer, random](const Clock& clock) {
+    if (!ref) return TaskStep::Done();
+    *timer += clock.DeltaTime();
+    const auto window = static_cast<long>(std::nearbyint(*timer * 10.0f));
+    const float swing = window % 4 == 0 ? random->NextFloat(-2.0f, -0.5f) : 1.0f;
+    const float degrees = stored * swing * clock.DeltaTime();
+    engine::Transform& transform = ref->GetTransform();
+    transform.SetLocalRotation(transform.LocalRotation() *
+                               glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f)));
+    return TaskStep::NextFrame();
+  });
+}
+
+engine::TaskHandle AnimationHelper::PanToObject(engine::GameObject& target, glm::vec3 panPosition,
+                                                float delay, Callback onEnd, Callback onStart,
+                                                float holdDuration, glm::vec3 finalPosition,
+                                                bool breakHalfway,
+                                                std::function<bool()> shouldBreakHalfway) {
+  engine::Transform* transform = &target.GetTransform();
+  struct Pan {
+    int stage = 0;  // 0: the pause, 1: starting, 2: moving, 3: after the hold's pause
+    float timer = 0.0f;
+    bool holdDone = false;
+    glm::vec3 initial{0.0f};
+  };
+  auto pan = std::make_shared<Pan>();
+  return CoroutineRunner::Run([=, onEnd = std::move(onEnd), onStart = std::move(onStart),
+                               shouldBreakHalfway = std::move(shouldBreakHalfway)](
+                                  const Clock& clock) {
+    if (pan->stage == 0) {
+      pan->stage = 1;
+      return TaskStep::AfterRealSeconds(delay);
+    }
+    if (pan->stage == 1) {
+      onStart();
+      pan->initial = transform->Position();
+      pan->stage = 2;
+    } else if (pan->stage == 3) {
+      if (breakHalfway || shouldBreakHalfway()) {
+        onEnd();
+        return TaskStep::Done();
+      }
+      pan->stage = 2;
+      return TaskStep::NextFrame();
+    }
+    if (pan->timer >= 2.0f) {
+      onEnd();
+      return TaskStep::Done();
+    }
+    pan->timer += clock.UnscaledDeltaTime();
+    const float h = pan->timer * 0.5f;
+    if (h < 0.4f) {
+      const float a = std::clamp(SlowFastSlow(h * 2.5f), 0.0f, 1.0f);
+      transform->SetPosition(pan->initial + a * (panPosition - pan->initial));
+    } else if (h > 0.6f) {
+      const float a = std::clamp(SlowFastSlow((h - 0.6f) * 2.5f), 0.0f, 1.0f);
+      transform->SetPosition(panPosition + a * (finalPosition - panPosition));
+    } else if (!pan->holdDone) {
+      pan->holdDone = true;
+      pan->stage = 3;
+      return TaskStep::AfterRealSeconds(holdDuration);
+    }
+    return TaskStep::NextFrame();
+  });
+}
+
+void AnimationHelper::FadeOut(engine::MeshRenderer& renderer, float duration, float delay,
+                              float breakPoint, Callback onEnd) {
+  engine::MeshRenderer* target = &renderer;
+  auto paused = std::make_shared<bool>(true);
+  auto timer = std::make_shared<float>(0.0f);
+  CoroutineRunner::Run([=, onEnd = std::move(onEnd)](const Clock& clock) {
+    if (*paused) {
+      *paused = false;
+      return TaskStep::AfterSeconds(delay);
+    }
+    *timer += clock.DeltaTime();
+    const float alpha = 1.0f - *timer / duration;
+    if (alpha < breakPoint) {
+      if (onEnd) onEnd();
+      return TaskStep::Done();
+    }
+    target->SetColor({1.0f, 1.0f, 1.0f, alpha});
+    return TaskStep::NextFrame();
+  });
+}
+
+void AnimationHelper::FadeIn(engine::MeshRenderer& renderer, float duration, Callback onEnd) {
+  engine::MeshRenderer* target = &renderer;
+  auto timer = std::make_shared<float>(0.0f);
+  CoroutineRunner::Run([=, onEnd = std::move(onEnd)](const Clock& clock) {
+    const float alpha = *timer / duration + 0.33f;
+    *timer += clock.DeltaTime();
+    if (alpha > 1.0f) {
+      if (onEnd) onEnd();
+      return TaskStep::Done();
+    }
+    target->SetColor({1.0f, 1.0f, 1.0f, alpha});
+    return TaskStep::NextFrame();
+  });
+}
+
+engine::TaskHandle AnimationHelper::ShineRed(engine::MeshRenderer& renderer) {
+  return Shine(renderer, [](float c) { return glm::vec4(1.0f, c, c, 1.0f); }, 1.0f);
+}
+
+engine::TaskHandle AnimationHelper::ShineBlack(engine::MeshRenderer& renderer) {
+  return Shine(renderer, [](float c) { return glm::vec4(c, c, c, 1.0f); }, 1.0f);
+}
+
+engine::TaskHandle AnimationHelper::ShineForever(engine::MeshRenderer& renderer, glm::vec4 color,
+                                                 float speed) {
+  const glm::vec4 start = renderer.GetColor();
+  return Shine(
+      renderer,
+      [start, color](float c) { return start + std::clamp(c, 0.0f, 1.0f) * (color - start); },
+      speed);
+}
+
+engine::TaskHandle AnimationHelper::BlinkRed(engine::MeshRenderer& renderer) {
+  return BlinkRedMultipleRenderers({&renderer});
+}
+
+engine::TaskHandle AnimationHelper::BlinkRedMultipleRenderers(
+    const std::vector<engine::MeshRenderer*>& renderers) {
+  if (renderers.empty()) return {};
+  std::vector<engine::Ref<engine::MeshRenderer>> refs(renderers.begin(), renderers.end());
+  auto blink = std::make_shared<Blink>();
+  return CoroutineRunner::Run([refs, blink](const Clock& clock) {
+    const std::optional<float> shade = blink->Step(clock.DeltaTime());
+    const glm::vec4 color = shade ? glm::vec4(1.0f, *shade, *shade, 1.0f) : glm::vec4(1.0f);
+    for (const auto& ref : refs) {
+      if (ref) ref->SetColor(color);
+    }
+    return shade ? TaskStep::NextFrame() : TaskStep::Done();
+  });
 }
 
 void AnimationHelper::FadeOutCanvasGroup(engine::ui::CanvasGroup& group, float duration) {

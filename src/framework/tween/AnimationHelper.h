@@ -11,6 +11,7 @@
 
 namespace engine {
 class GameObject;
+class MeshRenderer;
 }
 namespace engine::ui {
 class CanvasGroup;
@@ -55,6 +56,29 @@ class AnimationHelper {
   static engine::TaskHandle Rotate(engine::GameObject& target, float speed, glm::vec3 direction);
   static engine::TaskHandle RotateTo(engine::GameObject& target, glm::quat localRotation,
                                      float duration);
+  // Endless wobble about the forward axis with random back-swings; ends with the target.
+  static engine::TaskHandle RotateLeftRight(engine::GameObject& target, float speed);
+  // Two legs over 2 s of real time with a hold in the middle; breaking halfway ends at the
+  // hold. The callbacks and, with the flag clear, the predicate must be given.
+  static engine::TaskHandle PanToObject(engine::GameObject& target, glm::vec3 panPosition,
+                                        float delay, Callback onEnd, Callback onStart,
+                                        float holdDuration, glm::vec3 finalPosition,
+                                        bool breakHalfway,
+                                        std::function<bool()> shouldBreakHalfway);
+
+  // The colour forms write the renderer's colour, the one material it has.
+  static void FadeOut(engine::MeshRenderer& renderer, float duration, float delay = 0.0f,
+                      float breakPoint = 0.33f, Callback onEnd = nullptr);
+  static void FadeIn(engine::MeshRenderer& renderer, float duration, Callback onEnd = nullptr);
+  static engine::TaskHandle ShineRed(engine::MeshRenderer& renderer);
+  static engine::TaskHandle ShineBlack(engine::MeshRenderer& renderer);
+  static engine::TaskHandle BlinkRed(engine::MeshRenderer& renderer);
+  // No task, and an empty handle, for an empty list.
+  static engine::TaskHandle BlinkRedMultipleRenderers(
+      const std::vector<engine::MeshRenderer*>& renderers);
+  static engine::TaskHandle ShineForever(engine::MeshRenderer& renderer, glm::vec4 color,
+                                         float speed);
+
   static void FadeOutCanvasGroup(engine::ui::CanvasGroup& group, float duration);
   static void FadeInCanvasGroup(engine::ui::CanvasGroup& group, float duration);
 

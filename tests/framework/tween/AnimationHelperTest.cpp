@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/core/CoroutineRunner.h"
@@ -204,6 +205,55 @@ TEST_F(AnimationTaskTest, PulseEndsOnUnitScaleThenCallsBack) {
   EXPECT_TRUE(called);
   EXPECT_THROW(AnimationHelper::GentlePulseAnimation(target, glm::vec3(1.0f), 1.0f),
                std::logic_error);
+}
+
+TEST_F(AnimationTaskTest, ColourFadesAndBlinks) {
+  auto& renderer = target.AddComponent<engine::MeshRenderer>();
+  AnimationHelper::FadeIn(renderer, Frames(10));
+  EXPECT_FLOAT_EQ(renderer.GetColor().a, 0.33f) << "a fade in starts at 0.33, not 0";
+
+  bool faded = false;
+  AnimationHelper::FadeOut(renderer, Frames(10), 0.0f, 0.33f, [&] { faded = true; });
+  float lowest = 1.0f;
+  for (int i = 0; i < 20; ++i) {
+    Frame();
+    lowest = std::min(lowest, renderer.GetColor().a);
+  }
+  EXPECT_TRUE(faded);
+  EXPECT_GE(lowest, 0.33f) << "the step below the break point is not written";
+
+  renderer.SetColor(glm::vec4(1.0f));
+  AnimationHelper::BlinkRed(renderer);
+  float reddest = 1.0f;
+  for (int i = 0; i < 20; ++i) {
+    Frame();
+    reddest = std::min(reddest, renderer.GetColor().g);
+  }
+  EXPECT_LT(reddest, 0.1f) << "the second phase starts near full red";
+  EXPECT_EQ(renderer.GetColor(), glm::vec4(1.0f));
+  EXPECT_FALSE(AnimationHelper::BlinkRedMultipleRenderers({})) << "an empty list starts nothing";
+}
+
+TEST_F(AnimationTaskTest, PanBreakingHalfwayEndsAtTheHoldWithoutTheSecondLeg) {
+  const glm::vec3 pan{0.0f, 0.0f, 10.0f};
+  const glm::vec3 final{50.0f, 0.0f, 0.0f};
+  int ends = 0;
+  int starts = 0;
+  AnimationHelper::PanToObject(target, pan, 0.0f, [&] { ++ends; }, [&] { ++starts; }, 0.5f, final,
+                               true, nullptr);
+  int frames = 0;
+  while (ends == 0 && frames < 600) {
+    Frame();
+    ++frames;
+  }
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(ends, 1);
+  EXPECT_NEAR(glm::distance(target.GetTransform().Position(), pan), 0.0f, 1e-3f);
+  // 0.8 s of the first leg, then the 0.5 s hold.
+  EXPECT_NEAR(frames, 60 * 1.3, 3);
+  for (int i = 0; i < 200; ++i) Frame();
+  EXPECT_EQ(ends, 1);
+  EXPECT_NEAR(glm::distance(target.GetTransform().Position(), pan), 0.0f, 1e-3f);
 }
 
 }  // namespace
