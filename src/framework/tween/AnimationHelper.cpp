@@ -396,6 +396,89 @@ engine::TaskHandle AnimationHelper::PanToObject(engine::GameObject& target, glm:
   });
 }
 
+void AnimationHelper::PanToObject(engine::GameObject& target, engine::GameObject& panTarget,
+                                  glm::vec3 panTargetOffset, float delay, Callback onEnd,
+                                  Callback onStart, bool breakHalfwayThrough) {
+  engine::Transform* transform = &target.GetTransform();
+  engine::Transform* goalTransform = &panTarget.GetTransform();
+  struct Pan {
+    bool paused = false;
+    bool started = false;
+    float timer = 0.0f;
+    glm::vec3 initial{0.0f};
+  };
+  auto pan = std::make_shared<Pan>();
+  CoroutineRunner::Run([=, onEnd = std::move(onEnd), onStart = std::move(onStart)](
+                           const Clock& clock) {
+    if (delay != 0.0f && !pan->paused) {
+      pan->paused = true;
+      return TaskStep::AfterRealSeconds(delay);
+    }
+    if (!pan->started) {
+      pan->started = true;
+      if (onStart) onStart();
+      pan->initial = transform->Position();
+    }
+    if (pan->timer >= 2.0f) {
+      if (onEnd) onEnd();
+      return TaskStep::Done();
+    }
+    pan->timer += clock.UnscaledDeltaTime();
+    const float h = pan->timer * 0.5f;
+    const glm::vec3 goal = goalTransform->Position() + panTargetOffset;
+    if (h < 0.4f) {
+      const float a = std::clamp(SlowFastSlow(h * 2.5f), 0.0f, 1.0f);
+      transform->SetPosition(pan->initial + a * (goal - pan->initial));
+    } else if (breakHalfwayThrough) {
+      if (onEnd) onEnd();
+      return TaskStep::Done();
+    } else if (h > 0.6f) {
+      const float a = std::clamp(SlowFastSlow((h - 0.6f) * 2.5f), 0.0f, 1.0f);
+      transform->SetPosition(goal + a * (pan->initial - goal));
+    } else {
+      transform->SetPosition(goal);
+    }
+    return TaskStep::NextFrame();
+  });
+}
+
+void AnimationHelper::LerpPosition(engine::GameObject& moving, engine::GameObject& target,
+                                   float duration, bool /*destroyUponArrival*/, Callback onEnd) {
+  engine::Random* random = engine::Scene::Current() != nullptr
+                               ? engine::Scene::Current()->Context().random
+                               : nullptr;
+  engine::Transform& movingTransform = moving.GetTransform();
+  movingTransform.SetParent(&target.GetTransform(), true);
+  const auto draw = [random] { return random != nullptr ? random->NextFloat(-0.5f, 0.5f) : 0.0f; };
+  const glm::vec3 jitter(draw(), draw(), draw());
+  const glm::vec3 offset = target.GetTransform().Position() - (movingTransform.Position() + jitter);
+  const glm::quat start = movingTransform.Rotation();
+  const int yaw = random != nullptr ? random->NextInt(-30, 30) : 0;
+  const glm::quat end =
+      start * glm::angleAxis(glm::radians(static_cast<float>(yaw)), glm::vec3(0.0f, 1.0f, 0.0f));
+  engine::Ref<engine::GameObject> movingRef(&moving);
+  engine::Transform* targetTransform = &target.GetTransform();
+  auto timer = std::make_shared<float>(0.0f);
+  CoroutineRunner::Run([=, onEnd = std::move(onEnd)](const Clock& clock) {
+    if (*timer >= duration || !movingRef) {
+      if (onEnd) onEnd();
+      return TaskStep::Done();
+    }
+    *timer += clock.DeltaTime();
+    const float p = *timer / duration;
+    const float c = Crazy(p);
+    engine::Transform& flying = movingRef->GetTransform();
+    const glm::vec3 top = flying.Parent() != nullptr
+                              ? flying.Parent()->TransformPoint(glm::vec3(0.0f, 1.0f, 0.0f))
+                              : targetTransform->Position() + glm::vec3(0.0f, 1.0f, 0.0f);
+    const glm::vec3 base = targetTransform->Position() + offset;
+    flying.SetPosition(base + c * (top - base));
+    const float s = p < 0.6f ? p * 1.67f : 1.0f;
+    flying.SetRotation(p < 0.6f ? glm::normalize(start * (1.0f - s) + end * s) : end);
+    return TaskStep::NextFrame();
+  });
+}
+
 void AnimationHelper::FadeOut(engine::MeshRenderer& renderer, float duration, float delay,
                               float breakPoint, Callback onEnd) {
   engine::MeshRenderer* target = &renderer;

@@ -66,6 +66,15 @@ class AnimationHelper {
                                         bool breakHalfway,
                                         std::function<bool()> shouldBreakHalfway);
 
+  // Towards a moving object and back; with `breakHalfwayThrough` it ends at the middle.
+  static void PanToObject(engine::GameObject& target, engine::GameObject& panTarget,
+                          glm::vec3 panTargetOffset, float delay, Callback onEnd,
+                          Callback onStart, bool breakHalfwayThrough = false);
+  // Flies `moving`, made a child of `target`, along the rising Crazy curve with a random yaw.
+  // The destroy flag is accepted and not used.
+  static void LerpPosition(engine::GameObject& moving, engine::GameObject& target, float duration,
+                           bool destroyUponArrival, Callback onEnd = nullptr);
+
   // The colour forms write the renderer's colour, the one material it has.
   static void FadeOut(engine::MeshRenderer& renderer, float duration, float delay = 0.0f,
                       float breakPoint = 0.33f, Callback onEnd = nullptr);

@@ -256,5 +256,20 @@ TEST_F(AnimationTaskTest, PanBreakingHalfwayEndsAtTheHoldWithoutTheSecondLeg) {
   EXPECT_NEAR(glm::distance(target.GetTransform().Position(), pan), 0.0f, 1e-3f);
 }
 
+TEST_F(AnimationTaskTest, PanTowardsAnObjectFollowsItAndComesBack) {
+  engine::GameObject& goal = scene.CreateObject("Goal");
+  goal.GetTransform().SetPosition({0.0f, 0.0f, 10.0f});
+  int ends = 0;
+  AnimationHelper::PanToObject(target, goal, {0.0f, 1.0f, 0.0f}, 0.0f, [&] { ++ends; }, nullptr);
+  for (int i = 0; i < 60; ++i) Frame();  // h = 0.5: the hold follows the goal
+  goal.GetTransform().SetPosition({3.0f, 0.0f, 10.0f});
+  Frame();
+  EXPECT_NEAR(glm::distance(target.GetTransform().Position(), glm::vec3(3.0f, 1.0f, 10.0f)), 0.0f,
+              1e-4f);
+  for (int i = 0; i < 70; ++i) Frame();
+  EXPECT_EQ(ends, 1);
+  EXPECT_NEAR(glm::length(target.GetTransform().Position()), 0.0f, 1e-3f) << "back at the start";
+}
+
 }  // namespace
 }  // namespace zor::core
