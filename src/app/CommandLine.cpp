@@ -84,6 +84,8 @@ bool CommandLine::Parse(std::span<const std::string_view> args,
       options.script = std::filesystem::path(value);
     } else if (arg == "--demo") {
       options.demo = true;
+    } else if (arg == "--console") {
+      options.console = true;
     } else if (arg == "--screenshot") {
       if (!TakeValue(args, i, value, error)) return false;
       if (value.empty()) {
@@ -130,13 +132,14 @@ std::string CommandLine::Usage() {
          "Options:\n"
          "  --headless       run without a window, one fixed step per frame, as fast as it can\n"
          "  --frames N       run N frames (fixed steps of 1/60 s), then exit\n"
-         "  --script FILE    with --headless: pointer input from FILE, one \"FRAME down|move|up X Y\"\n"
-         "                   a line (frames from 0; pixels of the 1080 x 1920 screen, top-left\n"
-         "                   origin, y down; # starts a comment)\n"
+         "  --script FILE    with --headless: input from FILE, one \"FRAME down|move|up X Y\",\n"
+         "                   \"FRAME text \\\"TEXT\\\"\" or \"FRAME key NAME\" a line (frames from 0; pixels\n"
+         "                   of the 1080 x 1920 screen, top-left origin, y down; # starts a comment)\n"
          "  --seed N         seed of the game's random numbers (default 1)\n"
          "  --data-dir DIR   keep saveData/ in DIR instead of $XDG_DATA_HOME/bumper-battalion\n"
          "                   (else ~/.local/share/bumper-battalion)\n"
          "  --demo           start a match right away, to watch the board in motion\n"
+         "  --console        start the cheat console: ` opens and closes it, help lists its commands\n"
          "  --screenshot FILE  write the last drawn frame to FILE (PNG) when the run ends\n"
          "  --ui-dump FILE   write the visible UI to FILE (JSON) when the run ends: one entry per\n"
          "                   element with its path, screen rectangle (top-left origin, y down),\n"

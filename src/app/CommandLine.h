@@ -21,6 +21,8 @@ struct Options {
   std::optional<std::filesystem::path> script;  // headless pointer input
   // Start a match right after start-up.
   bool demo = false;
+  // Start the cheat console (the back-quote key opens it).
+  bool console = false;
   // Write the last drawn frame here as a PNG when the run ends (window only).
   std::optional<std::filesystem::path> screenshot;
   // Write the visible UI here as JSON when the run ends.

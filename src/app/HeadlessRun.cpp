@@ -9,6 +9,7 @@
 #include "backends/headless/HeadlessPlatform.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/input/InputScript.h"
+#include "game/console/GameConsole.h"
 #include "game/installers/GameSession.h"
 
 namespace zor::app {
@@ -39,12 +40,14 @@ int RunHeadless(const Options& options) {
     });
   }
   bool demoStarted = !options.demo;
+  bool consoleStarted = !options.console;
   for (int frame = 0; frame < options.frames.value_or(0); ++frame) {
     if (!platform.PollEvents(session.Input())) {
       break;
     }
     session.Step();
     if (!demoStarted) demoStarted = StartDemoMatch(session);
+    if (!consoleStarted) consoleStarted = gameconsole::StartGameConsole(session);
   }
   return WriteUIDumpIfAsked(options, session) ? 0 : 1;
 }

@@ -12,6 +12,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/UIRenderer.h"
+#include "game/console/GameConsole.h"
 #include "game/installers/GameSession.h"
 
 namespace zor::app {
@@ -37,6 +38,7 @@ int RunWindow(const Options& options) {
 
   int stepsLeft = options.frames.value_or(-1);
   bool demoStarted = !options.demo;
+  bool consoleStarted = !options.console;
   while (stepsLeft != 0) {
     const double frameStart = platform->RealTime();
     const int due = pacer.StepsDue(frameStart);
@@ -68,6 +70,7 @@ int RunWindow(const Options& options) {
       }
       session.Step();
       if (!demoStarted) demoStarted = StartDemoMatch(session);
+      if (!consoleStarted) consoleStarted = gameconsole::StartGameConsole(session);
     }
     renderer.Render(session.Scene(), session.Scene().Context().mainCamera, platform->ScreenSize(),
                     frame);

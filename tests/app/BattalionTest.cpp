@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -119,6 +120,39 @@ TEST(BattalionTest, UIDumpListsTheVisibleScreenWhenTheRunEnds) {
       Battalion("--headless --frames 1 --ui-dump '" + (folder.Path() / "none" / "ui.json").string() + "'" + data);
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_NE(unwritable.err.find("battalion: cannot write the UI dump to"), std::string::npos) << unwritable.err;
+}
+
+TEST(BattalionTest, TheConsoleTakesTypedCommandsAndShowsItsHistoryInTheUIDump) {
+  TempFolder folder;
+  const auto script = folder.Path() / "console.txt";
+  std::ofstream(script) << "5 key BackQuote  # opens the console\n"
+                           "6 text \"help\"\n"
+                           "7 key Return\n"
+                           "8 text \"add_gold 25\"\n"
+                           "9 key Return\n"
+                           "10 text \"jump\"\n"
+                           "11 key Return\n";
+  const auto dump = folder.Path() / "ui.json";
+  const Outcome run = Battalion("--headless --console --frames 14 --script '" + script.string() + "' --ui-dump '" +
+                                dump.string() + "' --data-dir '" + folder.Path().string() + "'");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const nlohmann::json ui = nlohmann::json::parse(std::ifstream(dump));
+  std::vector<std::string> history;
+  std::string field;
+  for (const auto& entry : ui["elements"]) {
+    const std::string path = entry.value("path", "");
+    if (path.starts_with("ConsoleView/Panel/History/")) history.push_back(entry.value("text", ""));
+    if (path == "ConsoleView/Panel/Input/Text") field = entry.value("text", "");
+  }
+  ASSERT_GE(history.size(), 5u);
+  EXPECT_EQ(history[0], "Available commands:");
+  EXPECT_EQ(history[1], "clear");
+  EXPECT_EQ(history[2], "help");
+  const std::vector<std::string> tail(history.end() - 4, history.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"help", "gold: 25", "add_gold 25", "Invalid command: jump"}));
+  // An unknown name keeps its text in the field (shown with the caret).
+  EXPECT_EQ(field.substr(0, 4), "jump");
+  EXPECT_NE(run.err.find("Console: 2 static commands loaded"), std::string::npos) << run.err;
 }
 
 TEST(BattalionTest, CheckContentValidatesTheGameContent) {

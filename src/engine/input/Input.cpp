@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 
@@ -52,6 +53,23 @@ void Input::PointerMove(glm::vec2 gamePoint) { Feed({EventKind::Move, gamePoint}
 void Input::PointerRelease(glm::vec2 gamePoint) { Feed({EventKind::Release, gamePoint}); }
 
 void Input::KeyPress(std::string_view name) { _keys.emplace_back(name); }
+
+bool Input::IsKeyName(std::string_view name) {
+  static constexpr std::string_view kNamed[] = {"Escape", "BackQuote", "Return", "Backspace", "Tab", "Space",
+                                                "Delete", "Up",        "Down",   "Left",      "Right", "Home",
+                                                "End",    "PageUp",    "PageDown"};
+  if (std::find(std::begin(kNamed), std::end(kNamed), name) != std::end(kNamed)) return true;
+  if (name.size() == 1) return (name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9');
+  if (name.size() >= 2 && name.size() <= 3 && name[0] == 'F') {
+    int number = 0;
+    for (const char c : name.substr(1)) {
+      if (c < '0' || c > '9') return false;
+      number = number * 10 + (c - '0');
+    }
+    return name[1] != '0' && number >= 1 && number <= 12;
+  }
+  return false;
+}
 
 void Input::TextTyped(std::string_view utf8) { _text.append(utf8); }
 

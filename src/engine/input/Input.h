@@ -30,6 +30,8 @@ class Input {
   // "Delete", "Up", "Down", "Left", "Right", "Home", "End", "PageUp", "PageDown",
   // "A".."Z", "0".."9".
   void KeyPress(std::string_view name);
+  // Whether `name` is one of the key names above.
+  [[nodiscard]] static bool IsKeyName(std::string_view name);
   void TextTyped(std::string_view utf8);
 
   // Reading side.

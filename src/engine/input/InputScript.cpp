@@ -37,10 +37,65 @@ std::string Number(float value) {
   return out.str();
 }
 
+// Cuts a comment off, but not a '#' inside a quoted text.
+std::string_view WithoutComment(std::string_view line) {
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (quoted && line[i] == '\\') {
+      ++i;
+    } else if (line[i] == '"') {
+      quoted = !quoted;
+    } else if (line[i] == '#' && !quoted) {
+      return line.substr(0, i);
+    }
+  }
+  return line;
+}
+
+// `rest` is everything after the action word: one quoted text and nothing else.
+std::string ParseQuoted(std::string_view rest, std::string& out) {
+  std::size_t i = 0;
+  while (i < rest.size() && (rest[i] == ' ' || rest[i] == '\t')) ++i;
+  if (i == rest.size() || rest[i] != '"') return "expected FRAME text \"TEXT\" with the text in double quotes";
+  for (++i; i < rest.size(); ++i) {
+    if (rest[i] == '\\' && i + 1 < rest.size() && (rest[i + 1] == '"' || rest[i + 1] == '\\')) {
+      out.push_back(rest[++i]);
+    } else if (rest[i] == '"') {
+      if (!Words(rest.substr(i + 1)).empty()) return "unexpected words after the quoted text";
+      return {};
+    } else {
+      out.push_back(rest[i]);
+    }
+  }
+  return "the quoted text has no closing \"";
+}
+
+// Reads a text or key line into `event`; returns what is wrong, or nothing.
+std::string ParseKeyboardLine(const std::vector<std::string_view>& words, std::string_view line,
+                              InputScript::Event& event) {
+  if (words[1] == "text") {
+    event.action = InputScript::Action::Text;
+    const std::size_t afterAction = static_cast<std::size_t>(words[1].data() - line.data()) + words[1].size();
+    return ParseQuoted(line.substr(afterAction), event.text);
+  }
+  event.action = InputScript::Action::Key;
+  if (words.size() != 3) return "expected FRAME key NAME";
+  if (!Input::IsKeyName(words[2])) return "unknown key " + Quoted(words[2]);
+  event.text = std::string(words[2]);
+  return {};
+}
+
 // Reads one non-empty line into `event`; returns what is wrong, or nothing.
-std::string ParseLine(const std::vector<std::string_view>& words, glm::vec2 screenSize, InputScript::Event& event) {
+std::string ParseLine(const std::vector<std::string_view>& words, std::string_view line, glm::vec2 screenSize,
+                      InputScript::Event& event) {
+  if (words.size() >= 2 && (words[1] == "text" || words[1] == "key")) {
+    if (!ParseNumber(words[0], event.frame) || event.frame < 0) {
+      return "frame " + Quoted(words[0]) + " is not a whole number of 0 or more";
+    }
+    return ParseKeyboardLine(words, line, event);
+  }
   if (words.size() != 4) {
-    return "expected FRAME ACTION X Y (ACTION one of down, move, up), found " + std::to_string(words.size()) +
+    return "expected FRAME ACTION X Y (ACTION one of down, move, up), FRAME text \"TEXT\" or FRAME key NAME, found " + std::to_string(words.size()) +
            " word" + (words.size() == 1 ? "" : "s");
   }
   if (!ParseNumber(words[0], event.frame) || event.frame < 0) {
@@ -53,7 +108,7 @@ std::string ParseLine(const std::vector<std::string_view>& words, glm::vec2 scre
   } else if (words[1] == "up") {
     event.action = InputScript::Action::Up;
   } else {
-    return "unknown action " + Quoted(words[1]) + " (one of down, move, up)";
+    return "unknown action " + Quoted(words[1]) + " (one of down, move, up, text, key)";
   }
   float x = 0.0f;
   float y = 0.0f;
@@ -79,13 +134,13 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     std::string_view line = text.substr(0, newline);
     text = newline == std::string_view::npos ? std::string_view{} : text.substr(newline + 1);
     ++lineNumber;
-    if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    line = WithoutComment(line);
     const std::vector<std::string_view> words = Words(line);
     if (words.empty()) continue;
 
     Event event;
     event.line = lineNumber;
-    std::string fault = ParseLine(words, screenSize, event);
+    std::string fault = ParseLine(words, line, screenSize, event);
     if (fault.empty() && !script._events.empty() && event.frame < script._events.back().frame) {
       fault = "frame " + std::to_string(event.frame) + " comes after frame " +
               std::to_string(script._events.back().frame) + " (line " + std::to_string(script._events.back().line) +
@@ -98,7 +153,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
       error = std::string(source) + ":" + std::to_string(lineNumber) + ": " + fault;
       return std::nullopt;
     }
-    if (event.action != Action::Move) pointerDown = event.action == Action::Down;
+    if (event.action == Action::Down || event.action == Action::Up) pointerDown = event.action == Action::Down;
     script._events.push_back(event);
   }
   return script;
@@ -128,6 +183,12 @@ void InputScript::Feed(int frame, Input& input) {
         break;
       case Action::Up:
         input.PointerRelease(event.point);
+        break;
+      case Action::Text:
+        input.TextTyped(event.text);
+        break;
+      case Action::Key:
+        input.KeyPress(event.text);
         break;
     }
   }

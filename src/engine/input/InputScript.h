@@ -13,18 +13,21 @@ namespace engine {
 
 class Input;
 
-// Scripted pointer input for headless runs. One event per line:
+// Scripted pointer and keyboard input for headless runs. One event per line:
 //   FRAME down X Y | FRAME move X Y | FRAME up X Y      # a comment
+//   FRAME text "typed text"                              # \" and \\ inside the quotes
+//   FRAME key NAME                                       # a key name of engine::Input
 // FRAME counts the run's frames from 0 and never goes back; X and Y are pixels of the screen
 // with the origin at the top-left, y down, as a screenshot shows them. They are turned into
 // game points (y up) once, while reading.
 class InputScript {
  public:
-  enum class Action { Down, Move, Up };
+  enum class Action { Down, Move, Up, Text, Key };
   struct Event {
     int frame = 0;
     Action action = Action::Move;
     glm::vec2 point{0.0f};  // game point
+    std::string text;       // the typed text or the key name
     int line = 0;
   };
 

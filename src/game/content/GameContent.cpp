@@ -3,6 +3,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/EngineComponents.h"
 #include "framework/components/ComponentsContent.h"
+#include "framework/console/ConsoleContent.h"
 #include "framework/core/CoreContent.h"
 #include "framework/splash/SplashContent.h"
 #include "framework/ui/UIContent.h"
@@ -27,6 +28,7 @@ void RegisterGameContent(engine::Content& content) {
   core::RegisterCoreContent(content);
   core::RegisterComponentsContent(content);
   core::RegisterSplashContent(content);
+  console::RegisterConsoleContent(content);
   currency::RegisterCurrencyContent(content);
   maps::RegisterMapContent(content);
   user::RegisterUserContent(content);

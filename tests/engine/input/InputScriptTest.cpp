@@ -37,9 +37,9 @@ TEST(InputScriptTest, NamesTheFileLineAndFaultOfTheFirstBadLine) {
     const char* error;
   };
   const Case cases[] = {
-      {"1 down 10 10\n2 press 5 5\n", "s.txt:2: unknown action \"press\" (one of down, move, up)"},
-      {"1 down 10\n", "s.txt:1: expected FRAME ACTION X Y (ACTION one of down, move, up), found 3 words"},
-      {"1 down 10 10 20\n", "s.txt:1: expected FRAME ACTION X Y (ACTION one of down, move, up), found 5 words"},
+      {"1 down 10 10\n2 press 5 5\n", "s.txt:2: unknown action \"press\" (one of down, move, up, text, key)"},
+      {"1 down 10\n", "s.txt:1: expected FRAME ACTION X Y (ACTION one of down, move, up), FRAME text \"TEXT\" or FRAME key NAME, found 3 words"},
+      {"1 down 10 10 20\n", "s.txt:1: expected FRAME ACTION X Y (ACTION one of down, move, up), FRAME text \"TEXT\" or FRAME key NAME, found 5 words"},
       {"-1 down 10 10\n", "s.txt:1: frame \"-1\" is not a whole number of 0 or more"},
       {"1.5 down 10 10\n", "s.txt:1: frame \"1.5\" is not a whole number of 0 or more"},
       {"99999999999 down 10 10\n", "s.txt:1: frame \"99999999999\" is not a whole number of 0 or more"},
@@ -50,12 +50,41 @@ TEST(InputScriptTest, NamesTheFileLineAndFaultOfTheFirstBadLine) {
       {"# ok\n9 down 1 1\n4 up 1 1\n", "s.txt:3: frame 4 comes after frame 9 (line 2); frames never go back"},
       {"1 down 1 1\n2 down 1 1\n", "s.txt:2: down while the pointer is already down"},
       {"1 move 1 1\n2 up 1 1\n", "s.txt:2: up while the pointer is not down"},
+      {"1 text help\n", "s.txt:1: expected FRAME text \"TEXT\" with the text in double quotes"},
+      {"1 text \"help\n", "s.txt:1: the quoted text has no closing \""},
+      {"1 text \"a\" b\n", "s.txt:1: unexpected words after the quoted text"},
+      {"x text \"a\"\n", "s.txt:1: frame \"x\" is not a whole number of 0 or more"},
+      {"1 key\n", "s.txt:1: expected FRAME key NAME"},
+      {"1 key Enter\n", "s.txt:1: unknown key \"Enter\""},
+      {"1 key F13\n", "s.txt:1: unknown key \"F13\""},
+      {"5 key A\n2 text \"a\"\n", "s.txt:2: frame 2 comes after frame 5 (line 1); frames never go back"},
   };
   for (const Case& c : cases) {
     std::string error;
     EXPECT_FALSE(InputScript::Parse(c.text, "s.txt", kScreen, error)) << c.text;
     EXPECT_EQ(error, c.error) << c.text;
   }
+}
+
+TEST(InputScriptTest, FeedsTypedTextAndKeysInTheirFrames) {
+  std::string error;
+  auto script = InputScript::Parse(
+      "0 key BackQuote\n"
+      "1 text \"say \\\"hi\\\" # not a comment \\\\\"  # a comment\n"
+      "1 key Return\n"
+      "2 key F12\n",
+      "s.txt", kScreen, error);
+  ASSERT_TRUE(script) << error;
+  Input input;
+  const std::vector<std::string> keys[] = {{"BackQuote"}, {"Return"}, {"F12"}};
+  const std::string texts[] = {"", "say \"hi\" # not a comment \\", ""};
+  for (int frame = 0; frame < 3; ++frame) {
+    input.BeginFrame();
+    script->Feed(frame, input);
+    EXPECT_EQ(input.KeysDown(), keys[frame]) << frame;
+    EXPECT_EQ(input.Text(), texts[frame]) << frame;
+  }
+  EXPECT_TRUE(script->Done());
 }
 
 TEST(InputScriptTest, MissingFileIsNamed) {

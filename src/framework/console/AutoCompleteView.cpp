@@ -1,0 +1,44 @@
+#include "framework/console/AutoCompleteView.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/content/Content.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace zor::console {
+
+AutoCompleteView* AutoCompleteView::Create(const std::string& command, ClickAction onClick,
+                                           engine::Transform& parent) {
+  engine::Scene& scene = parent.GetGameObject().GetScene();
+  const engine::Content* content = scene.Context().content;
+  const engine::Template* prefab = content == nullptr ? nullptr : content->FindTemplate(kTemplate);
+  if (prefab == nullptr) throw std::runtime_error("the console needs the template \"" + std::string(kTemplate) + "\"");
+  engine::GameObject& object = scene.Instantiate(*prefab, &parent);
+  auto* view = object.GetComponent<AutoCompleteView>();
+  if (view == nullptr) {
+    scene.Destroy(object);
+    throw std::runtime_error("the template \"" + std::string(kTemplate) + "\" has no AutoCompleteView on its root");
+  }
+  return &view->Init(command, std::move(onClick));
+}
+
+AutoCompleteView& AutoCompleteView::Init(const std::string& command, ClickAction onClick) {
+  _command = command;
+  if (engine::ui::Text* text = _text.Get()) text->SetText(command);
+  if (engine::ui::Button* button = _button.Get()) {
+    button->OnClick().Add([this, onClick = std::move(onClick)] { onClick(_command); });
+  }
+  return *this;
+}
+
+void AutoCompleteView::Describe(engine::Fields& fields) {
+  fields.Field("_text", _text);
+  fields.Field("_button", _button);
+}
+
+}  // namespace zor::console
