@@ -58,8 +58,10 @@ int RunWindow(const Options& options) {
       const bool focusLost = platform->TakeFocusLost() && !options.frames;
       if (focusLost || (escape && !session.Paused())) {
         session.SetPaused(true);
+        platform->Audio().SetMusicPaused(true);
       } else if (session.Paused() && (escape || session.Input().PointerDown())) {
         session.SetPaused(false);
+        platform->Audio().SetMusicPaused(false);
         resumedByClick = !escape;
       }
     }

@@ -96,6 +96,14 @@ void SdlAudioDevice::PlayMusic(std::string_view clip) {
 
 void SdlAudioDevice::StopMusic() { Mix_HaltChannel(kMusicChannel); }
 
+void SdlAudioDevice::SetMusicPaused(bool paused) {
+  if (paused) {
+    Mix_Pause(kMusicChannel);
+  } else {
+    Mix_Resume(kMusicChannel);
+  }
+}
+
 void SdlAudioDevice::PlaySound(int player, std::string_view clip) {
   const Clip* found = Find(clip);
   if (found == nullptr || player < 0) return;

@@ -31,6 +31,7 @@ class SdlAudioDevice : public engine::IAudioDevice {
   bool IsSilent() const override { return false; }
   void PlayMusic(std::string_view clip) override;
   void StopMusic() override;
+  void SetMusicPaused(bool paused) override;
   void PlaySound(int player, std::string_view clip) override;
   void StopSound(int player) override;
 

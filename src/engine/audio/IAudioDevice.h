@@ -22,6 +22,8 @@ class IAudioDevice {
   // Replaces the music player's clip and plays it from its start, looping. Unknown: stops.
   virtual void PlayMusic(std::string_view clip) = 0;
   virtual void StopMusic() = 0;
+  // Holds the music where it is (the game's pause) and lets it go on from there.
+  virtual void SetMusicPaused(bool paused) = 0;
 
   // Sound-effect players are numbered from 0; any number may be used, a new one is made on
   // first use. Playing on a busy player cuts its sound off. Unknown clip: nothing plays.

@@ -21,6 +21,7 @@ class SilentAudioDevice : public IAudioDevice {
   bool IsSilent() const override { return true; }
   void PlayMusic(std::string_view) override {}
   void StopMusic() override {}
+  void SetMusicPaused(bool) override {}
   void PlaySound(int, std::string_view) override {}
   void StopSound(int) override {}
 
