@@ -69,7 +69,8 @@ TEST(BattalionTest, WindowRunsItsFramesAndSaves) {
   if (std::getenv("DISPLAY") == nullptr)
     GTEST_SKIP() << "no DISPLAY: the window needs a display (xvfb-run)";
   TempFolder data;
-  const Outcome run = Battalion("--frames 10 --data-dir '" + data.Path().string() + "'");
+  // The window opens on the 2.5 s splash (150 frames); the game scene and its saves follow.
+  const Outcome run = Battalion("--frames 240 --data-dir '" + data.Path().string() + "'");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(std::filesystem::exists(data.Path() / "saveData" / "userService.txt"));
 }
