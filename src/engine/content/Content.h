@@ -38,6 +38,8 @@ class Content {
             const std::vector<std::string>& skipFolders = {"sprites", "audio"});
 
   [[nodiscard]] const Template* FindTemplate(std::string_view name) const;
+  // Every object template by name.
+  [[nodiscard]] const std::map<std::string, Template, std::less<>>& Templates() const { return _templates; }
   // Every template's name, in name order.
   [[nodiscard]] std::vector<std::string> TemplateNames() const {
     std::vector<std::string> names;

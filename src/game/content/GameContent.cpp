@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/EngineComponents.h"
+#include "engine/ui/ImageSpriteCheck.h"
 #include "framework/components/ComponentsContent.h"
 #include "framework/console/ConsoleContent.h"
 #include "framework/core/CoreContent.h"
@@ -43,6 +44,7 @@ void RegisterGameContent(engine::Content& content) {
 }
 
 void CheckGameContent(const engine::Content& content, engine::ContentErrors& errors) {
+  engine::ui::CheckImageSprites(content, errors);
   units::CheckUnitContent(content, errors);
   buildings::CheckBuildingContent(content, errors);
   powerups::CheckPowerUpContent(content, errors);

@@ -1,0 +1,38 @@
+#include "engine/ui/ImageSpriteCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/content/Content.h"
+#include "engine/content/EngineComponents.h"
+#include "support/TempFolder.h"
+
+namespace engine::ui {
+namespace {
+
+TEST(ImageSpriteCheckTest, NamesImagesWhoseSpriteIsNotInTheSpritesFolder) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder.Path() / "sprites");
+  std::ofstream(folder.Path() / "sprites" / "heart_full.json") << "{}";
+  std::ofstream(folder.Path() / "PFB_Hearts.json") << R"({"object": {"name": "Hearts", "children": [
+      {"name": "Full", "components": [{"type": "RectTransform"}, {"type": "Image", "_sprite": "heart_full"}]},
+      {"name": "Plain", "components": [{"type": "Image"}]},
+      {"name": "Row", "children": [{"name": "Empty", "components": [
+        {"type": "RectTransform"}, {"type": "Image", "_sprite": "heart_emtpy"}]}]}]}})";
+  Content content;
+  RegisterEngineComponents(content.Components());
+  ContentErrors errors;
+  ASSERT_TRUE(content.Load(folder.Path(), errors)) << errors.Format();
+
+  CheckImageSprites(content, errors);
+  ASSERT_EQ(errors.Faults().size(), 1u) << errors.Format();
+  const ContentErrors::Fault& fault = errors.Faults()[0];
+  EXPECT_NE(fault.file.find("PFB_Hearts.json"), std::string::npos);
+  EXPECT_EQ(fault.path, "object.children[2].children[0].components[1]._sprite");
+  EXPECT_EQ(fault.rule, "unknown sprite \"heart_emtpy\"");
+}
+
+}  // namespace
+}  // namespace engine::ui
