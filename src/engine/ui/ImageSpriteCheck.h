@@ -7,7 +7,7 @@ class ContentErrors;
 
 namespace engine::ui {
 
-// Names every Image in the content's templates whose `_sprite` is not a sprite of the
+// Names every Image (of any registered kind) in the content's templates whose `_sprite` is not a sprite of the
 // content's sprites/ folder (such an image would silently draw nothing).
 void CheckImageSprites(const Content& content, ContentErrors& errors);
 
