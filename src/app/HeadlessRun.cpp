@@ -26,6 +26,7 @@ int RunHeadless(const Options& options) {
   backends::HeadlessPlatform platform(
       engine::AudioClipLibrary::Load(options.contentDir / "audio").Lengths());
   session.SetScreenSize(platform.ScreenSize());
+  session.SetAudioDevice(platform.Audio());
   std::optional<engine::InputScript> script;
   if (options.script) {
     std::string error;

@@ -30,6 +30,7 @@ int RunWindow(const Options& options) {
   }
   installers::GameSession session(options.contentDir, options.seed,
                                   installers::GameSession::FirstScene::SPLASH);
+  session.SetAudioDevice(platform->Audio());
   engine::SceneRenderer renderer;
   engine::ui::UIRenderer ui;
   renderer.AddOverlay([&](engine::DrawList& list, glm::vec2) { ui.Draw(session.Scene(), list); });

@@ -1,6 +1,7 @@
 #include "engine/content/EngineComponents.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/particles/ParticleEmitter.h"
@@ -41,6 +42,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<ui::EventSystem>("EventSystem");
   registry.Register<Animator>("Animator");
   registry.Register<ParticleEmitter>("ParticleEmitter");
+  registry.Register<AudioSource>("AudioSource");
 }
 
 }  // namespace engine

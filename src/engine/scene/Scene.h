@@ -19,6 +19,7 @@ class Content;
 class Template;
 struct TemplateRef;
 class AnimationSystem;
+class IAudioDevice;
 namespace physics {
 class PhysicsWorld;
 }
@@ -33,6 +34,7 @@ struct SceneContext {
   physics::PhysicsWorld* physics = nullptr;
   AnimationSystem* animation = nullptr;
   const Content* content = nullptr;
+  IAudioDevice* audio = nullptr;
 };
 
 // Owns every scene object as a tree. Destroy is deferred to the end of the frame

@@ -17,9 +17,11 @@
 #include "game/features/units/UnitContentCheck.h"
 #include "game/features/user/UserContent.h"
 #include "game/installers/InstallersContent.h"
+#include "game/services/audio/AudioServiceContent.h"
 #include "game/services/camera/CameraContent.h"
 #include "game/services/level/LevelContent.h"
 #include "game/services/ui/HUDUIContent.h"
+#include "game/services/vfx/VfxServiceContent.h"
 
 namespace zor {
 
@@ -41,6 +43,8 @@ void RegisterGameContent(engine::Content& content) {
   level::RegisterLevelContent(content);
   camera::RegisterCameraContent(content);
   ui::RegisterHUDUIContent(content);
+  vfx::RegisterVfxServiceContent(content);
+  audio::RegisterAudioServiceContent(content);
 }
 
 void CheckGameContent(const engine::Content& content, engine::ContentErrors& errors) {
@@ -48,6 +52,8 @@ void CheckGameContent(const engine::Content& content, engine::ContentErrors& err
   units::CheckUnitContent(content, errors);
   buildings::CheckBuildingContent(content, errors);
   powerups::CheckPowerUpContent(content, errors);
+  vfx::CheckVfxServiceContent(content, errors);
+  audio::CheckAudioServiceContent(content, errors);
 }
 
 }  // namespace zor

@@ -8,9 +8,11 @@
 #include "game/features/powerups/PowerUpServiceSettings.h"
 #include "game/features/units/UnitServiceSettings.h"
 #include "game/features/user/UserServiceSettings.h"
+#include "game/services/audio/AudioServiceSettings.h"
 #include "game/services/camera/CameraServiceSettings.h"
 #include "game/services/level/LevelServiceSettings.h"
 #include "game/services/ui/HUDUIServiceSettings.h"
+#include "game/services/vfx/VfxServiceSettings.h"
 
 namespace zor::installers {
 
@@ -27,6 +29,8 @@ void AppConfig::Describe(engine::Fields& fields) {
   fields.Field("_levelServiceSettings", _levelServiceSettings);
   fields.Field("_cameraServiceSettings", _cameraServiceSettings);
   fields.Field("_hudUIServiceSettings", _hudUIServiceSettings);
+  fields.Field("_audioServiceSettings", _audioServiceSettings);
+  fields.Field("_vfxServiceSettings", _vfxServiceSettings);
 }
 
 void AppConfig::DeclareFields(core::SettingsFields& fields) const {
@@ -40,6 +44,8 @@ void AppConfig::DeclareFields(core::SettingsFields& fields) const {
   fields.Field("_levelServiceSettings", _levelServiceSettings);
   fields.Field("_cameraServiceSettings", _cameraServiceSettings);
   fields.Field("_hudUIServiceSettings", _hudUIServiceSettings);
+  fields.Field("_audioServiceSettings", _audioServiceSettings);
+  fields.Field("_vfxServiceSettings", _vfxServiceSettings);
 }
 
 void AppConfig::Validate(engine::Fields& faults) {

@@ -24,6 +24,12 @@ class UnitServiceSettings;
 namespace zor::user {
 class UserServiceSettings;
 }
+namespace zor::audio {
+class AudioServiceSettings;
+}
+namespace zor::vfx {
+class VfxServiceSettings;
+}
 
 namespace zor::level {
 class LevelServiceSettings;
@@ -62,6 +68,8 @@ class AppConfig : public engine::Record, public core::ISettingsRecord {
   std::shared_ptr<level::LevelServiceSettings> _levelServiceSettings;
   std::shared_ptr<camera::CameraServiceSettings> _cameraServiceSettings;
   std::shared_ptr<ui::HUDUIServiceSettings> _hudUIServiceSettings;
+  std::shared_ptr<audio::AudioServiceSettings> _audioServiceSettings;
+  std::shared_ptr<vfx::VfxServiceSettings> _vfxServiceSettings;
 };
 
 }  // namespace zor::installers

@@ -17,11 +17,11 @@
 #include "game/features/units/UnitService.h"
 #include "game/features/user/UserService.h"
 #include "game/installers/AppConfig.h"
-#include "game/services/audio/MockAudioService.h"
+#include "game/services/audio/AudioService.h"
 #include "game/services/camera/CameraService.h"
 #include "game/services/level/LevelService.h"
 #include "game/services/ui/HUDUIService.h"
-#include "game/services/vfx/MockVfxService.h"
+#include "game/services/vfx/VfxService.h"
 
 namespace zor::installers {
 
@@ -64,8 +64,7 @@ void AppInstaller::Construct(std::unique_ptr<TInterface>& field) {
   _services.push_back(field.get());
 }
 
-// The fixed order of construction, injection and notification. The audio and effects
-// services stand in as their inert mocks until their real ones are written.
+// The fixed order of construction, injection and notification.
 void AppInstaller::ConstructServices() {
   Construct<input::InputService>(_inputService);
   Construct<user::UserService>(_userService);
@@ -75,9 +74,9 @@ void AppInstaller::ConstructServices() {
   Construct<buildings::BuildingService>(_buildingService);
   Construct<level::LevelService>(_levelService);
   Construct<camera::CameraService>(_cameraService);
-  Construct<audio::MockAudioService>(_audioService);
+  Construct<audio::AudioService>(_audioService);
   Construct<ui::HUDUIService>(_hudUIService);
-  Construct<vfx::MockVfxService>(_vfxService);
+  Construct<vfx::VfxService>(_vfxService);
 }
 
 void AppInstaller::Run() {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -26,7 +27,9 @@ GameSession::GameSession(const std::filesystem::path& contentFolder, std::uint64
     throw std::runtime_error(contentFolder.string() + ": no scene template \"" +
                              std::string(kSceneTemplate) + "\"");
   }
+  _silentAudio = engine::SilentAudioDevice(engine::AudioClipLibrary::Load(contentFolder / "audio").Lengths());
   engine::SceneContext& context = _scene.Context();
+  context.audio = &_silentAudio;
   context.clock = &_clock;
   context.input = &_input;
   context.random = &_random;
@@ -84,6 +87,8 @@ void GameSession::SetPaused(bool paused) {
   }
   if (_pausedOverlay != nullptr) _pausedOverlay->SetActive(paused);
 }
+
+void GameSession::SetAudioDevice(engine::IAudioDevice& device) { _scene.Context().audio = &device; }
 
 void GameSession::SetScreenSize(glm::vec2 size) {
   _screenSize = size;

@@ -8,6 +8,7 @@
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/app/App.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/content/Content.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
@@ -53,6 +54,9 @@ class GameSession {
   [[nodiscard]] bool Paused() const { return _paused; }
   // Keeps the main camera's idea of the screen in line with the platform's.
   void SetScreenSize(glm::vec2 size);
+  // The platform's sound device, set before the first frame; until then (and in tests) a
+  // silent one that knows the content's clip lengths, so sound timers run all the same.
+  void SetAudioDevice(engine::IAudioDevice& device);
 
   engine::Input& Input() { return _input; }
   engine::Scene& Scene() { return _scene; }
@@ -62,6 +66,7 @@ class GameSession {
 
  private:
   engine::Content _content;
+  engine::SilentAudioDevice _silentAudio;
   engine::Clock _clock;
   engine::Random _random;
   engine::Input _input;

@@ -2,16 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempDataFolder.h"
-
+#include "framework/audio/AudioView.h"
 #include "framework/core/TickService.h"
 #include "framework/core/ZorCoroutineRunner.h"
+#include "framework/vfx/VfxView.h"
 #include "game/features/buildings/instances/Building.h"
 #include "game/features/buildings/views/BuildingView.h"
 #include "game/features/buildings/views/UnitSpawnerView.h"
+#include "game/features/ui/AudioSettingsUIView.h"
 #include "game/features/units/Unit.h"
 #include "game/features/units/UnitView.h"
 #include "game/features/user/User.h"
+#include "support/TempDataFolder.h"
 
 namespace zor::installers {
 
@@ -26,6 +28,9 @@ inline void FreshFramework() {
   buildings::BuildingView::ResetForTests();
   buildings::UnitSpawnerView::ResetForTests();
   user::User::ResetForTests();
+  audio::AudioView::ResetForTests();
+  vfx::VfxView::ResetForTests();
+  ui::AudioSettingsUIView::ResetForTests();
 }
 
 // A fixture for tests that start sessions: fresh framework lists and an empty data folder.

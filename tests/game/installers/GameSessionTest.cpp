@@ -16,11 +16,11 @@
 #include "game/installers/AppInstaller.h"
 #include "game/installers/FreshFramework.h"
 #include "game/installers/GameSession.h"
-#include "game/services/audio/MockAudioService.h"
+#include "game/services/audio/AudioService.h"
 #include "game/services/camera/CameraService.h"
 #include "game/services/level/LevelService.h"
 #include "game/services/ui/HUDUIService.h"
-#include "game/services/vfx/MockVfxService.h"
+#include "game/services/vfx/VfxService.h"
 #include "support/TempDataFolder.h"
 #include "support/TempFolder.h"
 
@@ -57,9 +57,9 @@ TEST_F(GameSessionTest, FirstFrameBuildsAndStartsTheServicesInOrder) {
       {"BuildingService", Is<buildings::BuildingService>},
       {"LevelService", Is<level::LevelService>},
       {"CameraService", Is<camera::CameraService>},
-      {"MockAudioService", Is<audio::MockAudioService>},
+      {"AudioService", Is<audio::AudioService>},
       {"HUDUIService", Is<ui::HUDUIService>},
-      {"MockVfxService", Is<vfx::MockVfxService>},
+      {"VfxService", Is<vfx::VfxService>},
   };
   ASSERT_EQ(services.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {

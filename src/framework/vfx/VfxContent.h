@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class Content;
+}
+
+namespace zor::vfx {
+
+void RegisterVfxContent(engine::Content& content);
+
+}  // namespace zor::vfx

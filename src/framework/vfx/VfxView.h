@@ -1,0 +1,61 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include <glm/vec3.hpp>
+
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/scene/Ref.h"
+#include "framework/core/ITickable.h"
+#include "framework/ui/View.h"
+#include "framework/vfx/VfxViewParams.h"
+
+namespace zor::vfx {
+
+// One effect instance. Instances live in process-wide pools, one first-in first-out queue per
+// template, and are never destroyed by the pools: Create takes the oldest hidden one or makes
+// a new one, Hide puts it back. A timed or following effect ticks with TickService while
+// shown.
+class VfxView : public zor::core::View, public zor::core::ITickable {
+ public:
+  using Pool = std::deque<engine::Ref<VfxView>>;
+
+  // An instance of params.Prefab from its pool (or a new one), initialised and shown.
+  static VfxView* Create(const VfxViewParams& params);
+  // The template's pool, made empty the first time it is asked for.
+  static Pool& GetPool(const engine::Template* prefab);
+  static void ResetForTests();
+
+  ~VfxView() override;
+
+  void Describe(engine::Fields& fields) override;
+
+  // Places and starts the effect under its follow target (or at the scene root) and shows it.
+  // Throws std::out_of_range for a duration option outside the enumeration, before anything
+  // is registered, parented or shown.
+  VfxView& Init(const VfxViewParams& params);
+  // Back to the pool, to the scene root (so destroying a followed object leaves it alone),
+  // unregistered and inactive.
+  void Hide() override;
+  void Tick(float deltaTime, float unscaledDeltaTime) override;
+
+  [[nodiscard]] const engine::Template* Prefab() const { return _prefab; }
+  [[nodiscard]] engine::ParticleEmitter* ParticleSystem() const { return _particleSystem.Get(); }
+  [[nodiscard]] bool IsRegisteredTickable() const { return _isRegisteredTickable; }
+
+ private:
+  static inline std::map<const engine::Template*, Pool> _pools;
+
+  engine::Ref<engine::ParticleEmitter> _particleSystem;
+  engine::Transform* _transform = nullptr;
+  const engine::Template* _prefab = nullptr;
+  engine::Ref<engine::GameObject> _followTarget;
+  glm::vec3 _followTargetOffset{0.0f};
+  float _timer = 0.0f;
+  bool _shouldFollowTarget = false;
+  bool _hasTimer = false;
+  bool _isRegisteredTickable = false;
+};
+
+}  // namespace zor::vfx
