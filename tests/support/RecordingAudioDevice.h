@@ -9,7 +9,7 @@
 #include "engine/audio/IAudioDevice.h"
 
 // A silent device that writes down what it was asked to do, one line a call:
-// "music menu", "stop music", "sound 3 chime", "stop sound 3".
+// "music menu", "stop music", "pause music", "sound 3 chime", "stop sound 3".
 class RecordingAudioDevice : public engine::IAudioDevice {
  public:
   explicit RecordingAudioDevice(std::map<std::string, float, std::less<>> clipLengths)
@@ -23,6 +23,7 @@ class RecordingAudioDevice : public engine::IAudioDevice {
   bool IsSilent() const override { return true; }
   void PlayMusic(std::string_view clip) override { calls.push_back("music " + std::string(clip)); }
   void StopMusic() override { calls.push_back("stop music"); }
+  void SetMusicPaused(bool paused) override { calls.push_back(paused ? "pause music" : "resume music"); }
   void PlaySound(int player, std::string_view clip) override {
     calls.push_back("sound " + std::to_string(player) + " " + std::string(clip));
   }
