@@ -16,6 +16,7 @@
 #include "game/features/buildings/models/BuildingModel.h"
 #include "game/features/currency/BuyGoldModel.h"
 #include "game/features/currency/CurrencyContent.h"
+#include "game/features/input/InputContentCheck.h"
 #include "game/features/map/MapContent.h"
 #include "game/features/powerups/PowerUpContent.h"
 #include "game/features/ui/ScreenContent.h"
@@ -90,6 +91,7 @@ void CheckGameContent(const engine::Content& content, engine::ContentErrors& err
   engine::ui::CheckImageSprites(content, errors);
   CheckRecordSprites(content, errors);
   units::CheckUnitContent(content, errors);
+  input::CheckInputContent(content, errors);
   buildings::CheckBuildingContent(content, errors);
   powerups::CheckPowerUpContent(content, errors);
   vfx::CheckVfxServiceContent(content, errors);
