@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -174,14 +175,37 @@ TEST(BattalionTest, TheConsoleTakesTypedCommandsAndShowsItsHistoryInTheUIDump) {
     if (path.starts_with("ConsoleView/Panel/History/")) history.push_back(entry.value("text", ""));
     if (path == "ConsoleView/Panel/Input/Text") field = entry.value("text", "");
   }
-  ASSERT_GE(history.size(), 5u);
+  ASSERT_GE(history.size(), 8u);
   EXPECT_EQ(history[0], "Available commands:");
   EXPECT_EQ(history[1], "clear");
   EXPECT_EQ(history[2], "help");
+  // Every listed command is its bare name, so it can be typed back as it reads.
+  const auto echo = std::find(history.begin() + 3, history.end(), "help");
+  ASSERT_NE(echo, history.end());
+  for (auto line = history.begin() + 1; line != echo; ++line) {
+    EXPECT_EQ(line->find_first_not_of("abcdefghijklmnopqrstuvwxyz_"), std::string::npos) << *line;
+  }
+  EXPECT_NE(std::find(history.begin(), echo, "add_gold"), echo);
   const std::vector<std::string> tail(history.end() - 4, history.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"help", "gold: 25", "add_gold 25", "Invalid command: jump"}));
   // An unknown name keeps its text in the field (shown with the caret).
   EXPECT_EQ(field.substr(0, 4), "jump");
+
+  // What each command does is shown beside its name in the suggestions.
+  std::ofstream(script) << "5 key BackQuote\n6 text \"add_\"\n";
+  ASSERT_EQ(Battalion("--headless --console --frames 10 --script '" + script.string() + "' --ui-dump '" + dump.string() +
+                      "' --data-dir '" + folder.Path().string() + "'")
+                .status,
+            0);
+  const nlohmann::json typed = nlohmann::json::parse(std::ifstream(dump));
+  std::vector<std::string> suggestions;
+  for (const auto& entry : typed["elements"]) {
+    if (entry.value("path", "").starts_with("ConsoleView/Panel/AutoComplete/") && entry.contains("text")) {
+      suggestions.push_back(entry["text"]);
+    }
+  }
+  EXPECT_EQ(suggestions, (std::vector<std::string>{"add_tokens - N: adds N tokens to this match",
+                                                   "add_gold - N: adds N gold (changes saved progress)"}));
   EXPECT_NE(run.err.find("Console: 2 static commands loaded"), std::string::npos) << run.err;
 }
 

@@ -28,7 +28,7 @@ float Align(engine::TextAlign align, float start, float room, float size) {
 void SdlDrawListRenderer::Draw(const engine::DrawList& list, float scale) {
   const SDL_Color background = ToSdl(list.Background());
   SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
-  SDL_RenderClear(_renderer);
+  SDL_RenderFillRect(_renderer, nullptr);  // the viewport only: a clear would paint the bars too
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
   for (const engine::DrawList::Command& command : list.Commands()) {
     switch (command.kind) {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <glm/common.hpp>
+
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
@@ -141,8 +143,9 @@ void SdlPlatform::HandleEvent(const SDL_Event& event, std::vector<engine::InputE
   };
   // Touch positions are 0..1 across the window.
   const auto fingerPoint = [&](float x, float y) {
-    const glm::vec2 size = _eventScreen.Size();
-    return glm::vec2(x * size.x, (1.0f - y) * size.y);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(_window, &width, &height);
+    return _eventScreen.WindowToGame({x * static_cast<float>(width), y * static_cast<float>(height)});
   };
   switch (event.type) {
     case SDL_QUIT:
@@ -196,8 +199,20 @@ void SdlPlatform::HandleEvent(const SDL_Event& event, std::vector<engine::InputE
   }
 }
 
-void SdlPlatform::Render(const engine::DrawList& frame) {
+void SdlPlatform::DrawLetterboxed(const engine::DrawList& frame) {
+  SDL_RenderSetViewport(_renderer, nullptr);
+  SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+  SDL_RenderClear(_renderer);  // the bars
+  const glm::vec2 offset = _drawScreen.Offset();
+  const glm::vec2 size = glm::ceil(_drawScreen.Size() * _drawScreen.Scale());
+  const SDL_Rect game{static_cast<int>(offset.x), static_cast<int>(offset.y), static_cast<int>(size.x),
+                      static_cast<int>(size.y)};
+  SDL_RenderSetViewport(_renderer, &game);
   _drawer->Draw(frame, _drawScreen.Scale());
+}
+
+void SdlPlatform::Render(const engine::DrawList& frame) {
+  DrawLetterboxed(frame);
   SDL_RenderPresent(_renderer);
   _lastFrame = frame;
   _hasFrame = true;
@@ -209,7 +224,8 @@ bool SdlPlatform::SaveScreenshot(const std::string& path, std::string& error) {
     return false;
   }
   // The shown buffer cannot be read back reliably, so the frame is drawn again unseen.
-  _drawer->Draw(_lastFrame, _drawScreen.Scale());
+  DrawLetterboxed(_lastFrame);
+  SDL_RenderSetViewport(_renderer, nullptr);
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(_renderer, &width, &height);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);

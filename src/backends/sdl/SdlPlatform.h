@@ -66,6 +66,8 @@ class SdlPlatform : public engine::IPlatform {
  private:
   SdlPlatform() = default;
   void UpdateScreens();
+  // The game's screen centred in the window, black bars around it.
+  void DrawLetterboxed(const engine::DrawList& frame);
   void HandleEvent(const SDL_Event& event, std::vector<engine::InputEvent>& events);
 
   SDL_Window* _window = nullptr;

@@ -10,6 +10,7 @@
 #include "framework/ui/UIContent.h"
 #include "game/features/buildings/BuildingContent.h"
 #include "game/features/currency/CurrencyContent.h"
+#include "game/features/input/InputContentCheck.h"
 #include "game/features/map/MapContent.h"
 #include "game/features/powerups/PowerUpContent.h"
 #include "game/features/ui/ScreenContent.h"
@@ -50,6 +51,7 @@ void RegisterGameContent(engine::Content& content) {
 void CheckGameContent(const engine::Content& content, engine::ContentErrors& errors) {
   engine::ui::CheckImageSprites(content, errors);
   units::CheckUnitContent(content, errors);
+  input::CheckInputContent(content, errors);
   buildings::CheckBuildingContent(content, errors);
   powerups::CheckPowerUpContent(content, errors);
   vfx::CheckVfxServiceContent(content, errors);

@@ -44,9 +44,11 @@ class SdlPlatformTest : public testing::Test {
     if (!_dir.empty()) std::filesystem::remove_all(_dir);
   }
 
-  void Open() {
+  void Open(int windowWidth = 540, int windowHeight = 960) {
     SdlPlatformOptions options;
     options.contentDir = _dir / "content";
+    options.windowWidth = windowWidth;
+    options.windowHeight = windowHeight;
     options.vsync = false;
     std::string error;
     platform = SdlPlatform::Create(options, error);
@@ -137,6 +139,61 @@ TEST_F(SdlPlatformTest, DrawsMeshesSpritesAndTextWhereTheyBelong) {
   }
   EXPECT_GT(lit, 200) << "the text was not drawn";
   SDL_FreeSurface(image);
+}
+
+TEST_F(SdlPlatformTest, WideAndTallWindowsShowThePortraitScreenCentredBetweenBars) {
+  struct Case {
+    int width, height;
+    SDL_Rect game;  // where the game's screen must be drawn
+  };
+  for (const Case& c : {Case{960, 540, {328, 0, 304, 540}}, Case{300, 1000, {0, 175, 300, 650}}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    Open(c.width, c.height);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(SDL_GetRenderer(platform->Window()), &width, &height);
+    if (width != c.width || height != c.height) GTEST_SKIP() << "the display would not give this window size";
+
+    engine::DrawList list;
+    list.SetBackground({0.0f, 0.0f, 1.0f, 1.0f});
+    engine::SpriteDraw corner;  // the screen's top-left and bottom-right logical corners
+    corner.sprite = "square";
+    corner.color = {1.0f, 0.0f, 0.0f, 1.0f};
+    corner.rect = {0, 0, 40, 40};
+    list.AddSprite(corner);
+    corner.rect = {1040, platform->ScreenSize().y - 40, 40, 40};
+    list.AddSprite(corner);
+    platform->Render(list);
+    const std::string file = (_dir / "letterbox.png").string();
+    std::string error;
+    ASSERT_TRUE(platform->SaveScreenshot(file, error)) << error;
+    SDL_Surface* image = IMG_Load(file.c_str());
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    const SDL_Rect g = c.game;
+    // Bars are black on both sides; the game's background fills the middle, edge to edge.
+    const Rgb before = g.x > 0 ? PixelOf(image, g.x - 2, g.h / 2) : PixelOf(image, c.width / 2, g.y - 2);
+    const Rgb after = g.x > 0 ? PixelOf(image, g.x + g.w + 1, g.h / 2) : PixelOf(image, c.width / 2, g.y + g.h + 1);
+    EXPECT_EQ(before.r + before.g + before.b, 0);
+    EXPECT_EQ(after.r + after.g + after.b, 0);
+    EXPECT_GT(PixelOf(image, g.x + g.w / 2, g.y + g.h / 2).b, 200);
+    EXPECT_GT(PixelOf(image, g.x + 2, g.y + 2).r, 200);
+    EXPECT_GT(PixelOf(image, g.x + g.w - 3, g.y + g.h - 3).r, 200);
+    SDL_FreeSurface(image);
+
+    // A press on the game's top-left corner is the game's top-left; one on a bar misses it.
+    engine::Input input;
+    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+    platform->PollEvents(input);
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = g.x;
+    event.button.y = g.y;
+    SDL_PushEvent(&event);
+    ASSERT_TRUE(platform->PollEvents(input));
+    EXPECT_NEAR(input.PointerPosition().x, 0.0f, 4.0f);
+    EXPECT_NEAR(input.PointerPosition().y, platform->ScreenSize().y, 4.0f);
+    platform.reset();
+  }
 }
 
 TEST_F(SdlPlatformTest, ScreenshotBeforeAnyFrameSaysSo) {

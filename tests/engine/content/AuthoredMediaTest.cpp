@@ -14,7 +14,7 @@ const std::filesystem::path kContent = BATTALION_CONTENT_DIR;
 
 TEST(AuthoredMediaTest, EverySpriteLoadsAndPaintsSomething) {
   const SpriteLibrary library = SpriteLibrary::Load(kContent / "sprites");
-  const char* needed[] = {"icon_bumper_left", "icon_bumper_right", "icon_bumper_tape", "icon_switch",
+  const char* needed[] = {"icon_bumper_left", "icon_bumper_right", "icon_bumper_tape_left", "icon_bumper_tape_right", "icon_switch",
                           "icon_economy",     "icon_swordsman",    "icon_pikeman",     "icon_shield",
                           "icon_archer",      "icon_priest",       "icon_rogue",       "icon_wall",
                           "icon_health",      "icon_damage",       "icon_spawner",     "unit_card",
@@ -45,6 +45,17 @@ TEST(AuthoredMediaTest, TheGameSoundsLoadWithSensibleLengths) {
   EXPECT_LT(length("gold_chime"), 1.0f);
   EXPECT_GT(length("click"), 0.0f);
   EXPECT_LT(length("click"), 0.2f);
+  // Game sounds are short enough not to blur into each other; the stings say the result.
+  const struct {
+    const char* clip;
+    float shortest, longest;
+  } effects[] = {{"bump", 0.05f, 0.3f},          {"fight_hit", 0.03f, 0.2f},     {"merge", 0.2f, 0.8f},
+                 {"class_change", 0.2f, 0.8f},   {"unit_added", 0.1f, 0.4f},     {"victory_sting", 0.6f, 2.5f},
+                 {"defeat_sting", 0.6f, 2.5f}};
+  for (const auto& effect : effects) {
+    EXPECT_GE(length(effect.clip), effect.shortest) << effect.clip;
+    EXPECT_LE(length(effect.clip), effect.longest) << effect.clip;
+  }
   for (const auto& [name, clip] : library.Clips()) {
     const std::vector<std::int16_t> samples = clip.Synthesize(8000);
     int peak = 0;

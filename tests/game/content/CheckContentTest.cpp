@@ -76,5 +76,25 @@ TEST_F(BrokenMapTest, NamesEveryFaultWithFilePathAndRule) {
   EXPECT_NE(text.find("faults in "), std::string::npos) << text;
 }
 
+// A world canvas with a button must be on the UI layer throughout; one without buttons (a
+// health bar) may stay on the default layer.
+TEST_F(BrokenMapTest, AWorldCanvasWithAButtonOffTheUILayerIsAFault) {
+  Write("templates/PFB_Loose.json", R"({"object": {"name": "Loose", "children": [
+      {"name": "Canvas", "layer": 5, "components": [{"type": "Canvas", "_renderMode": "WORLD_SPACE"}], "children": [
+        {"name": "Delete", "active": false, "components": [{"type": "Image"}, {"type": "Button"}]},
+        {"name": "Bar", "layer": 5, "components": [{"type": "Image"}]}]},
+      {"name": "Health", "components": [{"type": "Canvas", "_renderMode": "WORLD_SPACE"}], "children": [
+        {"name": "Fill", "components": [{"type": "Image"}]}]}]}})");
+
+  std::ostringstream out;
+  EXPECT_EQ(CheckContent(root.Path() / "content", out), 1);
+  const std::string text = out.str();
+  EXPECT_NE(text.find("content/templates/PFB_Loose.json: Loose/Canvas/Delete.layer: is 0 in a world canvas with a button"),
+            std::string::npos) << text;
+  EXPECT_EQ(text.find("Loose/Canvas.layer"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Loose/Canvas/Bar"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Loose/Health"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace zor

@@ -89,7 +89,10 @@ class PresentationRunTest : public ::testing::Test {
     buildings->OnMerged += [this](const std::shared_ptr<buildings::Building>& building, bool) {
       Expect("merged", settings->BuildingMergeVfxViewPrefab(), building->Position() + kBody);
     };
-    units->OnFightEnded() += [this](bool) { ended = true; };
+    units->OnFightEnded() += [this](bool youWon) {
+      ended = true;
+      won = youWon;
+    };
   }
 
   // Counts the event when a shown effect of the template stands at the position.
@@ -126,7 +129,9 @@ class PresentationRunTest : public ::testing::Test {
   }
 
   TempDataFolder data;
-  RecordingAudioDevice device{{{"menu_music", 30.0f}, {"fight_music", 20.0f}, {"gold_chime", 0.4f}}};
+  RecordingAudioDevice device{{{"menu_music", 30.0f}, {"fight_music", 20.0f}, {"gold_chime", 0.4f}, {"bump", 0.125f},
+                               {"fight_hit", 0.075f}, {"merge", 0.375f}, {"victory_sting", 0.875f},
+                               {"defeat_sting", 1.2f}}};
   GameSession session{BATTALION_CONTENT_DIR, 31};
   units::IUnitService* units = nullptr;
   maps::IMapService* map = nullptr;
@@ -136,6 +141,7 @@ class PresentationRunTest : public ::testing::Test {
   std::map<std::string, int> seen;
   std::vector<std::string> missed;
   bool ended = false;
+  bool won = false;
 };
 
 TEST_F(PresentationRunTest, AWholeMatchShowsEveryEffectAtItsEventAndMusicGoesMenuFightMenu) {
@@ -164,6 +170,18 @@ TEST_F(PresentationRunTest, AWholeMatchShowsEveryEffectAtItsEventAndMusicGoesMen
     if (call.starts_with("music ")) music.push_back(call);
   }
   EXPECT_EQ(music, (std::vector<std::string>{"music menu_music", "music fight_music", "music menu_music"}));
+
+  std::map<std::string, int> sounds;
+  std::string lastSound;
+  for (const std::string& call : device.calls) {
+    if (!call.starts_with("sound ")) continue;
+    lastSound = call.substr(call.rfind(' ') + 1);
+    ++sounds[lastSound];
+  }
+  for (const char* clip : {"bump", "fight_hit", "merge"}) EXPECT_GT(sounds[clip], 0) << clip;
+  EXPECT_EQ(sounds["merge"], 1);
+  EXPECT_EQ(lastSound, won ? "victory_sting" : "defeat_sting") << "the result's sting ends the match";
+  EXPECT_EQ(sounds["victory_sting"] + sounds["defeat_sting"], 1);
 }
 
 }  // namespace

@@ -82,6 +82,12 @@ class IUnitService : public zor::core::IZorService {
   UnitEvent& OnPresetBumperHit() { return _onPresetBumperHit; }
   // A unit's health reached 0 in the fight, before it leaves its list.
   UnitEvent& OnUnitDied() { return _onUnitDied; }
+  // A placed bumper turned a unit.
+  UnitEvent& OnBumperHit() { return _onBumperHit; }
+  // A unit is about to take an attack's damage in the fight (heals are not attacks).
+  UnitEvent& OnUnitAttacked() { return _onUnitAttacked; }
+  // SpawnUnit added a unit to the army (a spawner, the unit card); not the wave's own army.
+  UnitEvent& OnUnitAdded() { return _onUnitAdded; }
 
  private:
   std::function<int()> _getNumberOfEconomyBuildings;
@@ -98,6 +104,9 @@ class IUnitService : public zor::core::IZorService {
   zor::core::Event<> _onCannonShoot;
   UnitEvent _onWallHit;
   UnitEvent _onPresetBumperHit;
+  UnitEvent _onBumperHit;
+  UnitEvent _onUnitAttacked;
+  UnitEvent _onUnitAdded;
   UnitEvent _onUnitDied;
 };
 

@@ -44,7 +44,10 @@ void UnitService::DeclareInjections(zor::core::Injections& injections) {
 void UnitService::HandleDependenciesInjected() {
   UnitView::InitStatic(_settings->GetUnitViewSettings(), _mainCamera);
   Unit::InitStatic(
-      [this](const std::shared_ptr<Unit>& unit) { unit->SetSpeedMultiplier(_settings->BumperSpeedMultiplier()); },
+      [this](const std::shared_ptr<Unit>& unit) {
+        unit->SetSpeedMultiplier(_settings->BumperSpeedMultiplier());
+        OnBumperHit().Invoke(unit);
+      },
       [this](const std::shared_ptr<Unit>& unit) {
         unit->SetSpeedMultiplier(_settings->BumperSpeedMultiplier());
         OnPresetBumperHit().Invoke(unit);
@@ -171,12 +174,14 @@ void UnitService::StartWave() {
   _isFightActive = false;
   const int count = std::max(_settings->UnitsPerWave(), _numberOfUnits);
   _numberOfUnits = 0;
-  for (int i = 0; i < count; ++i) SpawnUnit();
+  for (int i = 0; i < count; ++i) SpawnUnit(_settings->UnitModels().front(), glm::vec3(0.0f));
   OnRoundStarted().Invoke();
 }
 
 std::shared_ptr<Unit> UnitService::SpawnUnit() {
-  return SpawnUnit(_settings->UnitModels().front(), glm::vec3(0.0f));
+  std::shared_ptr<Unit> unit = SpawnUnit(_settings->UnitModels().front(), glm::vec3(0.0f));
+  OnUnitAdded().Invoke(unit);
+  return unit;
 }
 
 std::shared_ptr<Unit> UnitService::SpawnUnit(const std::shared_ptr<UnitModel>& model, const glm::vec3& position) {
@@ -493,6 +498,7 @@ void UnitService::OneTeamTick(UnitList& units, UnitList& enemies, float deltaTim
     if (heals) {
       target->Heal(unit->Damage());
     } else {
+      OnUnitAttacked().Invoke(target);
       target->TakeDamage(unit->Damage() * DamageMultiplier(*unit, *target));
     }
     // The attack ended the round: the rest of this side does not act.

@@ -10,14 +10,19 @@ class ICurrencyService;
 }
 namespace zor::units {
 class IUnitService;
+class Unit;
+}
+namespace zor::buildings {
+class IBuildingService;
 }
 
 namespace zor::audio {
 
 class AudioServiceSettings;
 
-// Menu music between matches, fight music during one, the gold sound whenever gold grows;
-// the switches come from the save record and are applied at start.
+// Menu music between matches, fight music during one, and short sounds: gold, a bumper's
+// turn, a hit in the fight, a merge, a class change, an added unit, the match's result.
+// The switches come from the save record and are applied at start.
 class AudioService : public IAudioService {
  public:
   void DeclareInjections(zor::core::Injections& injections) override;
@@ -40,6 +45,7 @@ class AudioService : public IAudioService {
  private:
   currency::ICurrencyService* _currencyService = nullptr;
   units::IUnitService* _unitService = nullptr;
+  buildings::IBuildingService* _buildingService = nullptr;
   AudioServiceSettings* _settings = nullptr;
   engine::Ref<AudioView> _audioView;
   AudioServiceSaveData _saveData;

@@ -45,7 +45,9 @@ void CheckAudioServiceContent(const engine::Content& content, engine::ContentErr
     const std::string file = content.FileOf(*settings);
     CheckClip(content, file, "_fightMusic", settings->FightMusic(), errors);
     CheckClip(content, file, "_menuMusic", settings->MenuMusic(), errors);
-    CheckClip(content, file, "_onGoldCollectedSfx._audioClip", settings->OnGoldCollectedSfx().AudioClip(), errors);
+    for (const auto& [name, effect] : settings->SoundEffects()) {
+      CheckClip(content, file, std::string(name) + "._audioClip", effect->AudioClip(), errors);
+    }
     if (!settings->AudioViewPrefab()) continue;  // Validate has named it
     try {
       engine::GameObject& root = scratch.Instantiate(settings->AudioViewPrefab());

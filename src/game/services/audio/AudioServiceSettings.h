@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/content/Record.h"
 #include "engine/scene/Fields.h"
@@ -10,8 +12,8 @@
 
 namespace zor::audio {
 
-// The audio view's template, the two music tracks and the gold sound. Clips are named after
-// their files in content/audio/ without ".json".
+// The audio view's template, the two music tracks and the sound effects. Clips are named
+// after their files in content/audio/ without ".json"; an effect without a clip stays silent.
 class AudioServiceSettings : public engine::Record {
  public:
   static constexpr std::string_view kRecordType = "AudioServiceSettings";
@@ -24,6 +26,15 @@ class AudioServiceSettings : public engine::Record {
   [[nodiscard]] const std::string& MenuMusic() const { return _menuMusic; }
   // Mutable: it counts its playing copies.
   [[nodiscard]] SoundEffect& OnGoldCollectedSfx() { return _onGoldCollectedSfx; }
+  [[nodiscard]] SoundEffect& OnBumperHitSfx() { return _onBumperHitSfx; }
+  [[nodiscard]] SoundEffect& OnUnitAttackedSfx() { return _onUnitAttackedSfx; }
+  [[nodiscard]] SoundEffect& OnMergedSfx() { return _onMergedSfx; }
+  [[nodiscard]] SoundEffect& OnUnitClassChangedSfx() { return _onUnitClassChangedSfx; }
+  [[nodiscard]] SoundEffect& OnUnitAddedSfx() { return _onUnitAddedSfx; }
+  [[nodiscard]] SoundEffect& OnVictorySfx() { return _onVictorySfx; }
+  [[nodiscard]] SoundEffect& OnDefeatSfx() { return _onDefeatSfx; }
+  // Every effect above, with the field it is authored in.
+  [[nodiscard]] std::vector<std::pair<const char*, SoundEffect*>> SoundEffects();
 
   // For tests and tools that build settings in code rather than from content.
   struct Authoring {
@@ -31,6 +42,13 @@ class AudioServiceSettings : public engine::Record {
     std::string fightMusic;
     std::string menuMusic;
     SoundEffect onGoldCollectedSfx;
+    SoundEffect onBumperHitSfx;
+    SoundEffect onUnitAttackedSfx;
+    SoundEffect onMergedSfx;
+    SoundEffect onUnitClassChangedSfx;
+    SoundEffect onUnitAddedSfx;
+    SoundEffect onVictorySfx;
+    SoundEffect onDefeatSfx;
   };
   static std::shared_ptr<AudioServiceSettings> Make(Authoring authoring);
 
@@ -39,6 +57,13 @@ class AudioServiceSettings : public engine::Record {
   std::string _fightMusic;
   std::string _menuMusic;
   SoundEffect _onGoldCollectedSfx;
+  SoundEffect _onBumperHitSfx;
+  SoundEffect _onUnitAttackedSfx;
+  SoundEffect _onMergedSfx;
+  SoundEffect _onUnitClassChangedSfx;
+  SoundEffect _onUnitAddedSfx;
+  SoundEffect _onVictorySfx;
+  SoundEffect _onDefeatSfx;
 };
 
 }  // namespace zor::audio

@@ -15,6 +15,7 @@
 #include "framework/core/ZorCoroutineRunner.h"
 #include "framework/core/ZorInjectAttribute.h"
 #include "game/content/GameContent.h"
+#include "game/features/buildings/MockBuildingService.h"
 #include "game/features/currency/MockCurrencyService.h"
 #include "game/features/units/MockUnitService.h"
 #include "game/services/audio/AudioService.h"
@@ -48,7 +49,7 @@ class AudioSettingsUIViewTest : public ::testing::Test {
     scene.Context().audio = &device;
     engine::Scene::SetCurrent(&scene);
     settings.audio = content.Find<audio::AudioServiceSettings>("AudioServiceSettings");
-    std::array<core::IZorService*, 3> services{&currency, &units, &audioService};
+    std::array<core::IZorService*, 4> services{&currency, &units, &buildings, &audioService};
     core::ZorInjectAttribute::Inject(services, nullptr, settings);
     panel = scene.Instantiate(*content.FindTemplate("PFB_AudioSettingsUI")).GetComponent<AudioSettingsUIView>();
     device.Take();
@@ -75,6 +76,7 @@ class AudioSettingsUIViewTest : public ::testing::Test {
   Settings settings;
   currency::MockCurrencyService currency;
   units::MockUnitService units;
+  buildings::MockBuildingService buildings;
   audio::AudioService audioService;
   AudioSettingsUIView* panel = nullptr;
 };

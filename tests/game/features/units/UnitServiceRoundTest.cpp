@@ -37,14 +37,19 @@ class UnitServiceRoundTest : public ::testing::Test {
 TEST_F(UnitServiceRoundTest, AnArmyOfBaseUnitsIsRebuiltEveryWaveAtItsLastSize) {
   NoEnemies();
   world.settings->_unitsPerWave = 3;
+  int added = 0;  // units added to the army, not the wave's own
+  service.OnUnitAdded() += [&](const auto&) { ++added; };
   service.StartFight();
   EXPECT_EQ(service.NumberOfUnits(), 3);
   EXPECT_EQ(service.CannonUnits().size(), 3u);
+  EXPECT_EQ(added, 0);
   for (int i = 0; i < 4; ++i) service.SpawnUnit();  // spawners during the wave
   EXPECT_EQ(service.NumberOfUnits(), 7);
+  EXPECT_EQ(added, 4);
   // A round without enemies is won when the fight would begin; the next wave spawns 7.
   ASSERT_TRUE(world.RunUntil([this] { return service.CurrentRound() == 2; }));
   EXPECT_EQ(service.NumberOfUnits(), 7);
+  EXPECT_EQ(added, 4);
   EXPECT_EQ(service.EnemyHearts(), 4);
   for (const auto& unit : service.CannonUnits()) EXPECT_TRUE(unit->IsBase());
 

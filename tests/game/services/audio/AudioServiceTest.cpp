@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/core/ZorInjectAttribute.h"
+#include "game/features/buildings/MockBuildingService.h"
 #include "game/features/currency/MockCurrencyService.h"
 #include "game/features/units/MockUnitService.h"
 #include "game/services/audio/AudioServiceSettings.h"
@@ -34,11 +36,18 @@ class AudioServiceTest : public ::testing::Test {
     settings.audio = AudioServiceSettings::Make({.audioViewPrefab = scene.AudioViewPrefab(),
                                                  .fightMusic = "fight",
                                                  .menuMusic = "menu",
-                                                 .onGoldCollectedSfx = SoundEffect("chime", 2)});
+                                                 .onGoldCollectedSfx = SoundEffect("chime", 2),
+                                                 .onBumperHitSfx = SoundEffect("bump", 2),
+                                                 .onUnitAttackedSfx = SoundEffect("hit", 2),
+                                                 .onMergedSfx = SoundEffect("merge", 2),
+                                                 .onUnitClassChangedSfx = SoundEffect("class", 2),
+                                                 .onUnitAddedSfx = SoundEffect("added", 2),
+                                                 .onVictorySfx = SoundEffect("victory", 1),
+                                                 .onDefeatSfx = SoundEffect("defeat", 1)});
   }
 
   void Start() {
-    std::array<core::IZorService*, 3> services{&currency, &units, &audio};
+    std::array<core::IZorService*, 4> services{&currency, &units, &buildings, &audio};
     core::ZorInjectAttribute::Inject(services, nullptr, settings);
   }
   static void Run(float seconds) { AudioTestScene::Run(seconds); }
@@ -50,6 +59,7 @@ class AudioServiceTest : public ::testing::Test {
   Settings settings;
   currency::MockCurrencyService currency;
   units::MockUnitService units;
+  buildings::MockBuildingService buildings;
   AudioService audio;
 };
 
@@ -78,7 +88,7 @@ TEST_F(AudioServiceTest, TheFileIsReadBackAndAMissingKeyKeepsItsDefault) {
   for (const Case& c : cases) {
     data.Write("audioService", c.file);
     AudioService service;
-    std::array<core::IZorService*, 3> services{&currency, &units, &service};
+    std::array<core::IZorService*, 4> services{&currency, &units, &buildings, &service};
     core::ZorInjectAttribute::Inject(services, nullptr, settings);
     EXPECT_EQ(service.IsMusicOn(), c.music) << c.file;
     EXPECT_EQ(service.AreSoundsOn(), c.sounds) << c.file;
@@ -97,12 +107,13 @@ TEST_F(AudioServiceTest, MatchesSwitchBetweenMenuAndFightMusicUnlessMusicIsOff) 
   units.OnFightStarted().Invoke();
   units.OnFightEnded().Invoke(true);
   units.OnFightEnded().Invoke(false);  // the menu track is loaded already
-  EXPECT_EQ(device.Take(), (Calls{"music fight", "music menu"}));
+  EXPECT_EQ(device.Take(), (Calls{"music fight", "music menu", "sound 0 victory", "sound 1 defeat"}));
 
   audio.SetMusicActive(false);
   units.OnFightStarted().Invoke();
+  Run(0.0f);
   units.OnFightEnded().Invoke(false);
-  EXPECT_EQ(device.Take(), (Calls{"stop music"}));
+  EXPECT_EQ(device.Take(), (Calls{"stop music", "sound 2 defeat"})) << "the sting is a sound, not music";
   EXPECT_FALSE(audio.IsMusicOn());
   EXPECT_NE(data.Read("audioService").find("\"_isMusicOn\": false"), std::string::npos);
 }
@@ -137,6 +148,42 @@ TEST_F(AudioServiceTest, GoldSoundsAreCappedAtTwoAndSwitchingSoundsOffStopsThem)
   Run(0.5f);
   EXPECT_EQ(settings.audio->OnGoldCollectedSfx().PlayingInstances(), 0);
   EXPECT_NE(data.Read("audioService").find("\"AreSoundsOn\": false"), std::string::npos);
+}
+
+TEST_F(AudioServiceTest, GameEventsPlayTheirOwnSoundsOnlyWhileSoundsAreOn) {
+  struct Case {
+    const char* clip;
+    std::function<void()> raise;
+  };
+  const std::shared_ptr<units::Unit> unit;  // the handlers only count the event
+  const Case cases[] = {
+      {"bump", [&] { units.OnBumperHit().Invoke(unit); }},
+      {"hit", [&] { units.OnUnitAttacked().Invoke(unit); }},
+      {"merge", [&] { buildings.OnMerged.Invoke(nullptr, false); }},
+      {"class", [&] { units.OnUnitClassChanged().Invoke(unit); }},
+      {"added", [&] { units.OnUnitAdded().Invoke(unit); }},
+      {"victory", [&] { units.OnFightEnded().Invoke(true); }},
+      {"defeat", [&] { units.OnFightEnded().Invoke(false); }},
+  };
+  Start();
+  const auto sounds = [&] {
+    Calls played;
+    for (const std::string& call : device.Take()) {
+      if (call.starts_with("sound ")) played.push_back(call.substr(call.rfind(' ') + 1));
+    }
+    return played;
+  };
+  sounds();
+  for (const Case& c : cases) {
+    c.raise();
+    EXPECT_EQ(sounds(), (Calls{c.clip})) << c.clip;
+    Run(0.0f);  // the clip ends: the next raise plays again
+  }
+  audio.SetSoundsActive(false);
+  for (const Case& c : cases) {
+    c.raise();
+    EXPECT_TRUE(sounds().empty()) << c.clip << " plays with sounds off";
+  }
 }
 
 TEST_F(AudioServiceTest, VibrationsAreOnlyStored) {
