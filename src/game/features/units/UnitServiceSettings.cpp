@@ -25,6 +25,7 @@ void UnitServiceSettings::Describe(engine::Fields& f) {
   f.Field("_wallHitPauseDuration", _wallHitPauseDuration);
   f.Field("_unitSpeedWhenExiting", _unitSpeedWhenExiting);
   f.Field("_unitSpeedInFight", _unitSpeedInFight);
+  f.Field("_maxFightDuration", _maxFightDuration);
   f.Field("_queueMaxOffset", _queueMaxOffset);
   f.Field("_maxPerFramePositionDelta", _maxPerFramePositionDelta);
   f.Field("_fightMovementVectors", _fightMovementVectors);
@@ -57,6 +58,7 @@ void UnitServiceSettings::Validate(engine::Fields& f) {
     f.Fault("_minMaxFightPositionOffset", "min must not be above max");
   }
   if (_maxPerFramePositionDelta <= 0.0f) f.Fault("_maxPerFramePositionDelta", "must be above 0");
+  if (_maxFightDuration <= 0.0f) f.Fault("_maxFightDuration", "must be above 0");
 }
 
 float UnitServiceSettings::LargestStep() const {
