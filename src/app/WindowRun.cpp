@@ -69,6 +69,13 @@ int RunWindow(const Options& options) {
     std::cerr << "battalion: " << error << "\n";
     return kBadArgument;
   }
+  // Content next: a content fault stops the game the same way with or without a window, so the
+  // window's "play without one" advice is only given when the display is what failed. Scripts
+  // and records count frames from the game's start, as a headless run does.
+  const bool countsFromGameStart = options.script || options.record;
+  installers::GameSession session(
+      options.contentDir, options.seed,
+      countsFromGameStart ? installers::GameSession::FirstScene::GAME : installers::GameSession::FirstScene::SPLASH);
   backends::SdlPlatformOptions windowOptions;
   windowOptions.contentDir = options.contentDir;
   const std::unique_ptr<backends::SdlPlatform> platform =
@@ -78,11 +85,6 @@ int RunWindow(const Options& options) {
               << "; run battalion --headless --frames N to play without one\n";
     return 1;
   }
-  // Scripts and records count frames from the game's start, as a headless run does.
-  const bool countsFromGameStart = options.script || options.record;
-  installers::GameSession session(
-      options.contentDir, options.seed,
-      countsFromGameStart ? installers::GameSession::FirstScene::GAME : installers::GameSession::FirstScene::SPLASH);
   session.SetAudioDevice(platform->Audio());
   engine::SceneRenderer renderer;
   engine::ui::UIRenderer ui;
