@@ -69,7 +69,7 @@ void BM_FightStep(benchmark::State& state) {
   for (auto _ : state) world->service.FightPhaseTick(kStep);
   state.counters["units"] = static_cast<double>(world->service.FightUnits().size() + world->service.EnemyUnits().size());
 }
-BENCHMARK(BM_FightStep)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightStep)->Arg(100)->Arg(500)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 void BM_FightFrame(benchmark::State& state) {
   const auto world = FightOf(static_cast<int>(state.range(0)), true);
