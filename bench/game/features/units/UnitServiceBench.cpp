@@ -52,6 +52,7 @@ std::unique_ptr<UnitServiceWorld> FightOf(int units, bool withFrames) {
   world->settings->_plusMinusEnemies = {1.0f, -1.0f};
   world->settings->_waveDuration = 0.05f;
   world->settings->_spawnTime = 1.0f;
+  world->settings->_maxFightDuration = 1e9f;  // the timed steps would otherwise end the round
   world->service.StartFight();
   for (int frame = 0; frame < 60 * 60 && !world->service.IsFightActive(); ++frame) {
     world->service.Tick(kStep, kStep);
