@@ -117,6 +117,7 @@ void HUDUIService::HandleGameLoaded() {
 void HUDUIService::OpenMainMenu() {
   if (_fightUIView) _fightUIView->Hide();
   if (_hudUIView) {
+    if (const std::shared_ptr<user::User> player = _userService->GetUser()) _hudUIView->ShowUser(*player);
     _hudUIView->Show();
     _hudUIView->OpenArena();
   }
