@@ -126,6 +126,8 @@ bool CommandLine::Parse(std::span<const std::string_view> args,
 std::string CommandLine::Usage() {
   return "Usage: battalion [options]\n"
          "       battalion check-content [DIR]\n"
+         "       battalion simulate [--matches N] [--bot NAME] [--seed S] [--jobs J] [--shard K/N] [--out FILE]\n"
+         "       battalion simulate-merge FILE... [--out FILE]\n"
          "\n"
          "Bumper Battalion: shoot your units over a board of bumpers, then fight.\n"
          "\n"
@@ -148,7 +150,12 @@ std::string CommandLine::Usage() {
          "  --version        show the version\n"
          "\n"
          "check-content validates the authored content (default: the game's own) and names\n"
-         "every fault.\n";
+         "every fault.\n"
+         "\n"
+         "simulate lets a bot play N whole matches headless (default 10, bot random, seed 1):\n"
+         "one JSON line per match to FILE or standard output, a summary on standard error.\n"
+         "--jobs J plays J matches at a time; --shard K/N plays the matches whose index is K\n"
+         "modulo N; simulate-merge joins the shards' files into the lines of the whole run.\n";
 }
 
 }  // namespace zor::app

@@ -1,4 +1,5 @@
 #include <exception>
+#include <span>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "app/HeadlessRun.h"
 #include "engine/core/DataFolder.h"
 #include "game/content/CheckContent.h"
+#include "sim/SimulateRun.h"
 #ifdef BATTALION_HAS_SDL
 #include "app/WindowRun.h"
 #endif
@@ -32,6 +34,12 @@ int Play(const zor::app::Options& options) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "simulate") {
+    return zor::sim::RunSimulate(std::span(args).subspan(1), BATTALION_SOURCE_CONTENT);
+  }
+  if (!args.empty() && args[0] == "simulate-merge") {
+    return zor::sim::RunSimulateMerge(std::span(args).subspan(1));
+  }
   zor::app::Options options;
   std::string error;
   if (!zor::app::CommandLine::Parse(args, BATTALION_SOURCE_CONTENT, options, error)) {

@@ -103,6 +103,7 @@ void Scene::Detach(Transform& transform) {
 
 void Scene::Reattach(Transform& transform, Transform* parent) {
   transform._parent = parent;
+  transform.MarkWorldDirty();
   (parent != nullptr ? parent->_children : _roots).push_back(&transform);
 }
 

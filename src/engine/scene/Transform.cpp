@@ -14,28 +14,58 @@ glm::mat4 Transform::LocalMatrix() const {
          glm::scale(glm::mat4(1.0f), _localScale);
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-  return _parent == nullptr ? LocalMatrix() : _parent->LocalToWorldMatrix() * LocalMatrix();
+const glm::mat4& Transform::LocalToWorldMatrix() const {
+  if ((_dirty & kMatrixBit) != 0) {
+    _localToWorld = _parent == nullptr ? LocalMatrix() : _parent->LocalToWorldMatrix() * LocalMatrix();
+    _dirty &= ~kMatrixBit;
+  }
+  return _localToWorld;
+}
+
+const glm::mat4& Transform::WorldToLocalMatrix() const {
+  if ((_dirty & kInverseBit) != 0) {
+    _worldToLocal = glm::inverse(LocalToWorldMatrix());
+    _dirty &= ~kInverseBit;
+  }
+  return _worldToLocal;
+}
+
+void Transform::MarkWorldDirty() {
+  if (_dirty == kAllWorldBits) return;
+  _dirty = kAllWorldBits;
+  for (Transform* child : _children) child->MarkWorldDirty();
 }
 
 glm::vec3 Transform::Position() const {
-  return _parent == nullptr ? _localPosition : _parent->TransformPoint(_localPosition);
+  if ((_dirty & kPositionBit) != 0) {
+    _position = _parent == nullptr ? _localPosition : _parent->TransformPoint(_localPosition);
+    _dirty &= ~kPositionBit;
+  }
+  return _position;
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
-  _localPosition = _parent == nullptr ? position : _parent->InverseTransformPoint(position);
+  SetLocalPosition(_parent == nullptr ? position : _parent->InverseTransformPoint(position));
 }
 
 glm::quat Transform::Rotation() const {
-  return _parent == nullptr ? _localRotation : _parent->Rotation() * _localRotation;
+  if ((_dirty & kRotationBit) != 0) {
+    _rotation = _parent == nullptr ? _localRotation : _parent->Rotation() * _localRotation;
+    _dirty &= ~kRotationBit;
+  }
+  return _rotation;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
-  _localRotation = _parent == nullptr ? rotation : glm::inverse(_parent->Rotation()) * rotation;
+  SetLocalRotation(_parent == nullptr ? rotation : glm::inverse(_parent->Rotation()) * rotation);
 }
 
 glm::vec3 Transform::LossyScale() const {
-  return _parent == nullptr ? _localScale : _parent->LossyScale() * _localScale;
+  if ((_dirty & kScaleBit) != 0) {
+    _lossyScale = _parent == nullptr ? _localScale : _parent->LossyScale() * _localScale;
+    _dirty &= ~kScaleBit;
+  }
+  return _lossyScale;
 }
 
 glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
@@ -47,7 +77,7 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-  return glm::vec3(glm::inverse(LocalToWorldMatrix()) * glm::vec4(world, 1.0f));
+  return glm::vec3(WorldToLocalMatrix() * glm::vec4(world, 1.0f));
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -63,7 +93,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetPosition(position);
     SetRotation(rotation);
     const glm::vec3 parentScale = parent == nullptr ? glm::vec3(1.0f) : parent->LossyScale();
-    _localScale = scale / parentScale;
+    SetLocalScale(scale / parentScale);
   }
   _owner->NotifyActiveChanged();
 }

@@ -10,8 +10,10 @@ namespace engine {
 
 class GameObject;
 
-// Placement of a scene object relative to its parent. World values are derived on demand by
-// walking the parents, so nothing goes stale after re-parenting.
+// Placement of a scene object relative to its parent. World values are derived from the
+// parents on first read and kept until this object's or an ancestor's placement changes (or it
+// is re-parented), so a read is usually a load; they are the same numbers a walk up the parents
+// would give.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : _owner(&owner) {}
@@ -21,11 +23,20 @@ class Transform {
   [[nodiscard]] GameObject& GetGameObject() const { return *_owner; }
 
   [[nodiscard]] const glm::vec3& LocalPosition() const { return _localPosition; }
-  void SetLocalPosition(const glm::vec3& position) { _localPosition = position; }
+  void SetLocalPosition(const glm::vec3& position) {
+    _localPosition = position;
+    MarkWorldDirty();
+  }
   [[nodiscard]] const glm::quat& LocalRotation() const { return _localRotation; }
-  void SetLocalRotation(const glm::quat& rotation) { _localRotation = rotation; }
+  void SetLocalRotation(const glm::quat& rotation) {
+    _localRotation = rotation;
+    MarkWorldDirty();
+  }
   [[nodiscard]] const glm::vec3& LocalScale() const { return _localScale; }
-  void SetLocalScale(const glm::vec3& scale) { _localScale = scale; }
+  void SetLocalScale(const glm::vec3& scale) {
+    _localScale = scale;
+    MarkWorldDirty();
+  }
 
   [[nodiscard]] glm::vec3 Position() const;
   void SetPosition(const glm::vec3& position);
@@ -40,7 +51,7 @@ class Transform {
 
   // Placement in the parent: translation, then rotation, then scale.
   [[nodiscard]] glm::mat4 LocalMatrix() const;
-  [[nodiscard]] glm::mat4 LocalToWorldMatrix() const;
+  [[nodiscard]] const glm::mat4& LocalToWorldMatrix() const;
   [[nodiscard]] glm::vec3 TransformPoint(const glm::vec3& local) const;
   [[nodiscard]] glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
 
@@ -59,12 +70,32 @@ class Transform {
  private:
   friend class Scene;
 
+  // One bit per cached world value, set while it is stale. Every read clears a bit of the
+  // parent's too, so an object with all bits set has nothing cached below it and marking can
+  // stop there.
+  enum WorldBits : unsigned char {
+    kPositionBit = 1,
+    kRotationBit = 2,
+    kScaleBit = 4,
+    kMatrixBit = 8,
+    kInverseBit = 16,
+    kAllWorldBits = 31,
+  };
+  void MarkWorldDirty();
+  [[nodiscard]] const glm::mat4& WorldToLocalMatrix() const;
+
   GameObject* _owner;
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _localScale{1.0f};
+  mutable unsigned char _dirty = kAllWorldBits;
+  mutable glm::vec3 _position{0.0f};
+  mutable glm::quat _rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 _lossyScale{1.0f};
+  mutable glm::mat4 _localToWorld{1.0f};
+  mutable glm::mat4 _worldToLocal{1.0f};
 };
 
 }  // namespace engine

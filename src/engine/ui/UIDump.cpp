@@ -10,6 +10,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIElementCollector.h"
+#include "engine/ui/UIPressReceiver.h"
 #include "engine/ui/UIRaycaster.h"
 
 namespace engine::ui {
@@ -25,22 +26,6 @@ bool TakesPointer(const GameObject& object) {
     }
   }
   return false;
-}
-
-bool IsUsable(const Component& control) {
-  if (const auto* button = dynamic_cast<const Button*>(&control)) return button->IsInteractable();
-  if (const auto* field = dynamic_cast<const InputField*>(&control)) return field->IsInteractable();
-  return control.IsActiveAndEnabled();
-}
-
-// The control a press at `point` would reach, or nullptr.
-Component* PressReceiver(const std::vector<UIElement>& elements, glm::vec2 point, std::vector<UIHit>& hits) {
-  UIRaycaster::RaycastAll(elements, point, hits);
-  if (hits.empty()) return nullptr;
-  GameObject* top = hits.front().gameObject;
-  Component* receiver = UIRaycaster::FindHandler<IPointerDownHandler>(top).component;
-  if (receiver == nullptr) receiver = UIRaycaster::FindHandler<IPointerClickHandler>(top).component;
-  return receiver != nullptr && IsUsable(*receiver) ? receiver : nullptr;
 }
 
 }  // namespace
@@ -67,9 +52,7 @@ nlohmann::json DumpUI(Scene& scene) {
       entry["sprite"] = image->Sprite();
     }
     entry["alpha"] = e.alpha;
-    const Component* receiver = PressReceiver(elements, e.Center(), hits);
-    entry["pressable"] = receiver != nullptr && (e.object == &receiver->GetGameObject() ||
-                                                 e.object->GetTransform().IsChildOf(receiver->GetTransform()));
+    entry["pressable"] = PressReaches(elements, e.Center(), *e.object, hits);
     list.push_back(std::move(entry));
   }
   return {{"screen", {{"width", screen.x}, {"height", screen.y}}}, {"elements", std::move(list)}};

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/scene/Scene.h"
 
@@ -38,6 +41,59 @@ TEST(SceneTest, WorldPlacementFollowsParentsAndSurvivesReparenting) {
   child.GetTransform().SetParent(&parent.GetTransform(), false);
   EXPECT_FLOAT_EQ(child.GetTransform().Position().x, 10.0f + 2.0f * 12.0f);
   EXPECT_EQ(scene.Find("parent/child"), &child);
+}
+
+// World values walked up the parents from the local ones, as a cache must reproduce them bit
+// for bit.
+glm::mat4 WalkedMatrix(const Transform& t) {
+  return t.Parent() == nullptr ? t.LocalMatrix() : WalkedMatrix(*t.Parent()) * t.LocalMatrix();
+}
+glm::quat WalkedRotation(const Transform& t) {
+  return t.Parent() == nullptr ? t.LocalRotation() : WalkedRotation(*t.Parent()) * t.LocalRotation();
+}
+glm::vec3 WalkedScale(const Transform& t) {
+  return t.Parent() == nullptr ? t.LocalScale() : WalkedScale(*t.Parent()) * t.LocalScale();
+}
+glm::vec3 WalkedPosition(const Transform& t) {
+  return t.Parent() == nullptr ? t.LocalPosition()
+                               : glm::vec3(WalkedMatrix(*t.Parent()) * glm::vec4(t.LocalPosition(), 1.0f));
+}
+
+TEST(SceneTest, CachedWorldValuesMatchAWalkUpTheParentsAfterAnyChange) {
+  // Random edits anywhere in a small tree, each followed by reads of random objects, so a value
+  // cached below an edited or re-parented object would be caught stale.
+  Scene scene;
+  std::vector<Transform*> objects;
+  for (int i = 0; i < 12; ++i) {
+    Transform* parent = i == 0 ? nullptr : objects[static_cast<std::size_t>((i - 1) / 2)];
+    objects.push_back(&scene.CreateObject("o" + std::to_string(i), parent).GetTransform());
+  }
+  std::mt19937 random(5);
+  std::uniform_real_distribution<float> value(-2.0f, 2.0f);
+  std::uniform_int_distribution<std::size_t> pick(0, objects.size() - 1);
+  const auto randomRotation = [&] { return glm::normalize(glm::quat(value(random), value(random), value(random), value(random))); };
+  for (int step = 0; step < 2000; ++step) {
+    Transform& edited = *objects[pick(random)];
+    switch (random() % 7) {
+      case 0: edited.SetLocalPosition({value(random), value(random), value(random)}); break;
+      case 1: edited.SetLocalRotation(randomRotation()); break;
+      case 2: edited.SetLocalScale({1.5f + value(random) * 0.5f, 1.0f, 1.2f}); break;
+      case 3: edited.SetPosition({value(random), value(random), value(random)}); break;
+      case 4: edited.SetRotation(randomRotation()); break;
+      case 5: edited.SetParent(random() % 4 == 0 ? nullptr : objects[pick(random)], random() % 2 == 0); break;
+      default: break;  // reads only
+    }
+    // One kind of value a read: each is cached on its own.
+    for (int read = 0; read < 3; ++read) {
+      const Transform& t = *objects[pick(random)];
+      switch (random() % 4) {
+        case 0: ASSERT_EQ(t.LocalToWorldMatrix(), WalkedMatrix(t)) << "step " << step; break;
+        case 1: ASSERT_EQ(t.Position(), WalkedPosition(t)) << "step " << step; break;
+        case 2: ASSERT_EQ(t.Rotation(), WalkedRotation(t)) << "step " << step; break;
+        default: ASSERT_EQ(t.LossyScale(), WalkedScale(t)) << "step " << step; break;
+      }
+    }
+  }
 }
 
 TEST(SceneTest, DestroyIsDeferredHarmlessTwiceAndEmptiesRefs) {

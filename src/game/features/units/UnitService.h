@@ -78,6 +78,8 @@ class UnitService : public IUnitService, public zor::core::ITickable {
   [[nodiscard]] bool IsWaveOver() const { return _isWaveOver; }
   [[nodiscard]] bool IsFightActive() const { return _isFightActive; }
   [[nodiscard]] float WaveTimer() const { return _waveTimer; }
+  // Health and damage by their power weights, summed over the army.
+  [[nodiscard]] float CalculatePower(const UnitList& units) const;
 
   // The step limit: a step whose squared length is above the setting is cut to the setting's
   // length.
@@ -109,7 +111,6 @@ class UnitService : public IUnitService, public zor::core::ITickable {
 
   void CreateEnemyArmy();
   std::shared_ptr<Unit> SpawnEnemyUnit(const std::shared_ptr<UnitModel>& model);
-  [[nodiscard]] float CalculatePower(const UnitList& units) const;
 
   void OneTeamTick(UnitList& units, UnitList& enemies, float deltaTime);
   void MoveInFight(Unit& unit, const UnitList& enemies, float deltaTime);

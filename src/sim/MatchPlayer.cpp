@@ -1,0 +1,121 @@
+#include "sim/MatchPlayer.h"
+
+#include <stdlib.h>
+
+#include <memory>
+#include <stdexcept>
+#include <system_error>
+
+#include "backends/headless/HeadlessPlatform.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/core/DataFolder.h"
+#include "engine/scene/GameObject.h"
+#include "game/features/ui/HUDUIView.h"
+#include "game/installers/GameSession.h"
+#include "game/services/level/LevelServiceSaveData.h"
+#include "game/services/level/LevelServiceSettings.h"
+#include "game/services/ui/HUDUIService.h"
+#include "sim/BotTable.h"
+#include "sim/Gestures.h"
+#include "sim/MatchRecorder.h"
+#include "sim/MatchView.h"
+
+namespace zor::sim {
+
+namespace {
+
+constexpr double kStepSeconds = 1.0 / 60.0;
+constexpr const char* kStartButton = "Arena/Start";
+
+// A fresh data folder for one match, removed with everything in it afterwards.
+class MatchDataFolder {
+ public:
+  MatchDataFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "battalion-sim-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+      throw std::runtime_error("cannot make a temporary data folder in " +
+                               std::filesystem::temp_directory_path().string());
+    }
+    _path = pattern;
+    engine::DataFolder::SetPath(_path);
+  }
+  ~MatchDataFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+  }
+  MatchDataFolder(const MatchDataFolder&) = delete;
+  MatchDataFolder& operator=(const MatchDataFolder&) = delete;
+
+ private:
+  std::filesystem::path _path;
+};
+
+std::uint64_t SplitMix64(std::uint64_t x) {
+  x += 0x9e3779b97f4a7c15ull;
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+  return x ^ (x >> 31);
+}
+
+int NumberOfLevels(installers::GameSession& session) {
+  const auto settings = session.Scene().Context().content->All<level::LevelServiceSettings>();
+  return settings.empty() || settings.front()->Levels().empty() ? 1 : static_cast<int>(settings.front()->Levels().size());
+}
+
+}  // namespace
+
+std::uint64_t MatchPlayer::MatchSeed(std::uint64_t runSeed, int match) {
+  return SplitMix64(runSeed ^ SplitMix64(static_cast<std::uint64_t>(match)));
+}
+
+MatchRecord MatchPlayer::Play(const MatchSpec& spec) {
+  MatchRecord record;
+  record.match = spec.match;
+  record.matches = spec.matches;
+  record.runSeed = spec.runSeed;
+  record.bot = std::string(spec.bot->name);
+  record.seed = MatchSeed(spec.runSeed, spec.match);
+
+  MatchDataFolder data;
+  level::LevelServiceSaveData().SetLevel(spec.match);  // the profile has finished `match` matches
+
+  installers::GameSession session(spec.contentDir, record.seed);
+  backends::HeadlessPlatform platform(engine::AudioClipLibrary::Load(spec.contentDir / "audio").Lengths());
+  session.SetScreenSize(platform.ScreenSize());
+  session.SetAudioDevice(platform.Audio());
+  record.level = spec.match % NumberOfLevels(session);
+  Gestures gestures;
+  platform.SetInputFeeder([&gestures](engine::Input& input) {
+    gestures.Feed(input);
+    return true;
+  });
+  const auto step = [&] {
+    platform.PollEvents(session.Input());
+    session.Step();
+  };
+  step();  // the installer starts its services in the first frame
+  MatchView view(session);
+  MatchRecorder recorder(view, record);
+  const std::unique_ptr<Bot> bot = spec.bot->make(SplitMix64(record.seed));
+
+  const engine::Transform* start = view.Hud().GetHUDUIView()->GetTransform().Find(kStartButton);
+  const std::optional<glm::vec2> startPoint = start != nullptr ? view.PressPoint(start->GetGameObject()) : std::nullopt;
+  if (!startPoint) throw std::runtime_error("the main menu shows no start button to press");
+  gestures.Tap(*startPoint);
+
+  int frames = 0;
+  while (!recorder.Ended()) {
+    if (frames == kMaxFrames) {
+      throw std::runtime_error("match " + std::to_string(spec.match) + " did not end within " +
+                               std::to_string(kMaxFrames) + " frames");
+    }
+    step();
+    ++frames;
+    view.NewFrame();
+    if (gestures.Idle() && !recorder.Ended()) bot->Think(view, gestures);
+  }
+  record.seconds = frames * kStepSeconds;
+  return record;
+}
+
+}  // namespace zor::sim
