@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/persistence/SaveFileStore.h"
 #include "framework/persistence/SaveMembers.h"
@@ -21,38 +22,64 @@ class DataPersistence {
     return SaveFileStore::FilePath(folderName, fileName);
   }
 
-  // Never throws; a failure is logged and the record in memory is unchanged.
+  // Never throws; a failure is logged and the record in memory is unchanged. While a record
+  // is being read, the saves its setters ask for are dropped: Load writes it once, whole.
   static void Save(const T& data, std::string_view folder, std::string_view file) {
+    if (_reading) {
+      return;
+    }
     SaveFileStore::Write(GetFilePath(folder, file),
                          Members().Write(data).dump(
                              2, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
   }
 
   // The stored record, or nothing when there is no readable file, it is empty or holds null.
-  // A file that is not a record (broken JSON, a value of the wrong type) also gives nothing,
-  // and is kept beside as "<file>.bad".
+  // A file that is no record at all (broken JSON, not an object) also gives nothing and is
+  // moved aside. A key of the wrong type keeps its default while the other keys load; the
+  // file is then kept aside as it was. A record that differs from its file after reading
+  // (a key of the wrong type, a value its setter mended) is written back once, whole.
   static std::optional<T> Load(std::string_view folder, std::string_view file) {
     const std::string path = GetFilePath(folder, file);
-    const std::optional<std::string> text = SaveFileStore::Read(path);
-    if (!text || IsBlank(*text)) {
+    const std::optional<std::string> bytes = SaveFileStore::Read(path);
+    if (!bytes) {
       return std::nullopt;
     }
-    const nlohmann::ordered_json json = nlohmann::ordered_json::parse(*text, nullptr, false);
+    const std::string text = SaveFileStore::DecodeAscii(*bytes);
+    if (IsBlank(text)) {
+      return std::nullopt;
+    }
+    const nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
     if (json.is_discarded()) {
-      SaveFileStore::KeepDamaged(path, "not valid JSON");
+      SaveFileStore::SetAside(path, "not valid JSON");
       return std::nullopt;
     }
     if (json.is_null()) {
       return std::nullopt;
     }
     if (!json.is_object()) {
-      SaveFileStore::KeepDamaged(path, "not a JSON object");
+      SaveFileStore::SetAside(path, "not a JSON object");
       return std::nullopt;
     }
     T record;
-    if (std::optional<std::string> fault = Members().Read(json, record)) {
-      SaveFileStore::KeepDamaged(path, *fault);
-      return std::nullopt;
+    std::vector<std::string> faults;
+    {
+      _reading = true;
+      struct Done {
+        ~Done() { _reading = false; }
+      } done;
+      faults = Members().Read(json, record);
+    }
+    if (!faults.empty()) {
+      std::string reason = faults.front();
+      for (std::size_t i = 1; i < faults.size(); ++i) {
+        reason += ", " + faults[i];
+      }
+      if (!SaveFileStore::KeepCopy(path, *bytes, reason)) {
+        return record;  // the file stays as it was rather than lose the only copy
+      }
+    }
+    if (!faults.empty() || Differs(json, Members().Write(record))) {
+      Save(record, folder, file);
     }
     return record;
   }
@@ -65,6 +92,19 @@ class DataPersistence {
       return declared;
     }();
     return members;
+  }
+
+  static inline bool _reading = false;
+
+  // Whether a key of the file reads back as another value.
+  static bool Differs(const nlohmann::ordered_json& file, const nlohmann::ordered_json& record) {
+    for (const auto& [key, value] : record.items()) {
+      const auto stored = file.find(key);
+      if (stored != file.end() && *stored != value) {
+        return true;
+      }
+    }
+    return false;
   }
 
   static bool IsBlank(const std::string& text) {

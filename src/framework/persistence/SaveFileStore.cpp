@@ -55,15 +55,20 @@ std::optional<std::string> SaveFileStore::Read(const std::string& path) {
   if (!std::filesystem::is_directory(std::filesystem::path(path).parent_path(), ignored)) {
     return std::nullopt;
   }
-  std::optional<std::string> bytes = engine::DataFolder::ReadAll(path);
-  if (!bytes) {
-    return std::nullopt;
-  }
-  return DecodeAscii(*bytes);
+  return engine::DataFolder::ReadAll(path);
 }
 
-void SaveFileStore::KeepDamaged(const std::string& path, std::string_view reason) {
-  const std::string kept = path + ".bad";
+std::string SaveFileStore::KeptPath(const std::string& path) {
+  std::string kept = path + ".bad";
+  std::error_code ignored;
+  for (int i = 1; i < kKeptFiles && std::filesystem::exists(kept, ignored); ++i) {
+    kept = path + ".bad." + std::to_string(i);
+  }
+  return kept;
+}
+
+void SaveFileStore::SetAside(const std::string& path, std::string_view reason) {
+  const std::string kept = KeptPath(path);
   if (std::rename(path.c_str(), kept.c_str()) == 0) {
     engine::Log::Warning("Save file " + path + " cannot be loaded (" + std::string(reason) +
                          "); kept it as " + kept + " and started from the defaults");
@@ -72,6 +77,20 @@ void SaveFileStore::KeepDamaged(const std::string& path, std::string_view reason
                        ") nor kept as " + kept + ": " + std::strerror(errno) +
                        "; started from the defaults");
   }
+}
+
+bool SaveFileStore::KeepCopy(const std::string& path, std::string_view bytes,
+                             std::string_view reason) {
+  const std::string kept = KeptPath(path);
+  std::string error;
+  if (engine::DataFolder::WriteAll(kept, bytes, error)) {
+    engine::Log::Warning("Save file " + path + ": " + std::string(reason) +
+                         "; took the default for it and kept the file as it was as " + kept);
+    return true;
+  }
+  engine::Log::Error("Save file " + path + ": " + std::string(reason) +
+                     "; took the default for it but could not keep the file as it was: " + error);
+  return false;
 }
 
 std::string SaveFileStore::EncodeAscii(std::string_view utf8) {

@@ -17,11 +17,20 @@ class SaveFileStore {
   // Writes text, encoded as ASCII, creating the folder if needed. On failure logs
   // "Failed to save data to: <path>" and "Error <reason>" and leaves the old file as it was.
   static void Write(const std::string& path, std::string_view text);
-  // The file's text decoded from ASCII, or nothing when its folder or the file cannot be read.
+  // The file's bytes, or nothing when its folder or the file cannot be read.
   static std::optional<std::string> Read(const std::string& path);
-  // Moves a file that cannot be loaded to "<path>.bad", so saving the defaults later does not
-  // destroy what the player had, and logs one line saying so.
-  static void KeepDamaged(const std::string& path, std::string_view reason);
+  // Moves a file that cannot be loaded aside (see KeptPath), so saving the defaults later does
+  // not destroy what the player had, and logs one line saying so.
+  static void SetAside(const std::string& path, std::string_view reason);
+  // Keeps bytes, the file as it was read, aside (see KeptPath) before a record mended from it
+  // replaces it, and logs one line naming what was wrong. False when the copy cannot be made.
+  static bool KeepCopy(const std::string& path, std::string_view bytes, std::string_view reason);
+  // Where the next damaged copy of path goes: "<path>.bad", then "<path>.bad.1" up to
+  // "<path>.bad.<kKeptFiles - 1>"; once all are taken the last one is replaced, so the first
+  // copies, closest to the player's real progress, survive and the folder stays small.
+  static std::string KeptPath(const std::string& path);
+
+  static constexpr int kKeptFiles = 5;
 
   // Every character outside ASCII (a whole UTF-8 sequence, or a stray byte) becomes "?".
   static std::string EncodeAscii(std::string_view utf8);

@@ -48,28 +48,26 @@ class SaveMembers {
   }
 
   // Sets every known key of object on record, in the file's key order; unknown keys are
-  // ignored. When a known key holds a value of the wrong type, nothing is set and the fault
-  // is returned.
-  std::optional<std::string> Read(const Json& object, T& record) const {
-    std::vector<std::pair<const Member*, const Json*>> known;
+  // ignored. A known key holding a value of the wrong type keeps its default and is named in
+  // the returned faults; the other keys are still set.
+  std::vector<std::string> Read(const Json& object, T& record) const {
+    std::vector<std::string> faults;
     for (const auto& [key, value] : object.items()) {
       const Member* member = Find(key);
       if (member == nullptr) {
         continue;
       }
-      if (!member->accepts(value)) {
-        std::string shown = value.dump();
-        if (shown.size() > 40) {
-          shown = shown.substr(0, 37) + "...";
-        }
-        return "\"" + key + "\" holds " + shown + ", not " + member->typeName;
+      if (member->accepts(value)) {
+        member->set(record, value);
+        continue;
       }
-      known.emplace_back(member, &value);
+      std::string shown = value.dump();
+      if (shown.size() > 40) {
+        shown = shown.substr(0, 37) + "...";
+      }
+      faults.push_back("\"" + key + "\" holds " + shown + ", not " + member->typeName);
     }
-    for (const auto& [member, value] : known) {
-      member->set(record, *value);
-    }
-    return std::nullopt;
+    return faults;
   }
 
  private:

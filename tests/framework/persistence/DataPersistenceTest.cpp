@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/core/LogCapture.h"
 #include "framework/persistence/DataPersistence.h"
@@ -15,6 +17,11 @@ using fixtures::AudioRecord;
 using fixtures::CurrencyRecord;
 using fixtures::LevelRecord;
 using fixtures::UserRecord;
+
+ino_t Inode(const std::filesystem::path& file) {
+  struct stat info {};
+  return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
+}
 
 class DataPersistenceTest : public ::testing::Test {
  protected:
@@ -67,21 +74,25 @@ TEST_F(DataPersistenceTest, FirstStartLoadsDefaultsAndTheFirstSetterCreatesTheFi
   EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(DataPersistenceTest, SavedRecordLoadsBackAndLoadingRewritesTheFileWhole) {
-  UserRecord user;
-  user.SetUsername("Ann");
-  user.SetIconIndex(4);
-  user.SetTrophies(120);
-  // Keys out of order and an unknown key: every property setter saves, and the last write
-  // holds the complete record in member order.
-  data.Write("userService",
-             "{\"Trophies\": 120, \"SaveFile\": \"x\", \"IconIndex\": 4, \"Username\": \"Ann\"}");
+TEST_F(DataPersistenceTest, LoadingAWholeRecordWritesNothing) {
+  // Keys out of order and an unknown key. Every property setter used to save, so a kill during
+  // a start could leave a partial record ({"Ann", 0, 0}) in place of the player's.
+  const std::string stored =
+      "{\"Trophies\": 120, \"SaveFile\": \"x\", \"IconIndex\": 4, \"Username\": \"Ann\"}";
+  data.Write("userService", stored);
+  const auto inode = [&] { return Inode(data.SaveFile("userService")); };
+  const ino_t before = inode();
+
   const UserRecord loaded = UserRecord().Load();
   EXPECT_EQ(loaded.Username(), "Ann");
   EXPECT_EQ(loaded.IconIndex(), 4);
   EXPECT_EQ(loaded.Trophies(), 120);
-  EXPECT_EQ(data.Read("userService"),
-            "{\n  \"Username\": \"Ann\",\n  \"IconIndex\": 4,\n  \"Trophies\": 120\n}");
+  EXPECT_EQ(data.Read("userService"), stored);
+  EXPECT_EQ(inode(), before) << "the file was replaced";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(SaveFolder()),
+                          std::filesystem::directory_iterator()),
+            1);
+  EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(DataPersistenceTest, MissingKeysKeepTheirDefaultsAndExtraKeysAreIgnored) {
@@ -108,7 +119,7 @@ TEST_F(DataPersistenceTest, EmptyOrNullFilesLoadAsDefaultsAndStayInPlace) {
   EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(DataPersistenceTest, DamagedFileLoadsAsDefaultsAndIsKeptBesideUntouched) {
+TEST_F(DataPersistenceTest, FileThatIsNoRecordLoadsAsDefaultsAndIsMovedAside) {
   struct Case {
     const char* text;
     const char* reason;
@@ -116,10 +127,6 @@ TEST_F(DataPersistenceTest, DamagedFileLoadsAsDefaultsAndIsKeptBesideUntouched) 
   const Case cases[] = {
       {"{\"Username\": \"Ann\", \"IconIndex\": 4", "not valid JSON"},
       {"[1, 2]", "not a JSON object"},
-      {"{\"Username\": \"Ann\", \"IconIndex\": \"four\"}", "\"IconIndex\" holds \"four\""},
-      {"{\"Username\": \"Ann\", \"Trophies\": 1.5}", "\"Trophies\" holds 1.5, not a whole number"},
-      {"{\"Username\": \"Ann\", \"Trophies\": 9999999999}", "\"Trophies\" holds 9999999999"},
-      {"{\"Username\": 7}", "\"Username\" holds 7, not a text"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -130,7 +137,6 @@ TEST_F(DataPersistenceTest, DamagedFileLoadsAsDefaultsAndIsKeptBesideUntouched) 
     const UserRecord loaded = UserRecord().Load();
     EXPECT_EQ(loaded.Username(), "Player");
     EXPECT_EQ(loaded.IconIndex(), 0);
-    // Nothing was set (and so nothing saved) before the fault was found.
     EXPECT_EQ(data.ReadKept("userService"), c.text);
     EXPECT_FALSE(std::filesystem::exists(SaveFolder() / "userService.txt"));
     ASSERT_EQ(log.Lines().size(), 1u);
@@ -138,6 +144,68 @@ TEST_F(DataPersistenceTest, DamagedFileLoadsAsDefaultsAndIsKeptBesideUntouched) 
     EXPECT_NE(log.Lines()[0].text.find(c.reason), std::string::npos) << log.Lines()[0].text;
     EXPECT_NE(log.Lines()[0].text.find("userService.txt.bad"), std::string::npos);
   }
+}
+
+TEST_F(DataPersistenceTest, KeyOfTheWrongTypeTakesItsDefaultAndTheOthersLoad) {
+  struct Case {
+    const char* text;
+    const char* reason;
+    const char* written;  // the record mended from it, written once
+  };
+  const Case cases[] = {
+      {"{\"Username\": \"Ann\", \"IconIndex\": 4, \"Trophies\": 1200.0}",
+       "\"Trophies\" holds 1200.0, not a whole number",
+       "{\n  \"Username\": \"Ann\",\n  \"IconIndex\": 4,\n  \"Trophies\": 0\n}"},
+      {"{\"Username\": \"Ann\", \"IconIndex\": \"four\", \"Trophies\": 9999999999}",
+       "\"IconIndex\" holds \"four\", not a whole number, \"Trophies\" holds 9999999999",
+       "{\n  \"Username\": \"Ann\",\n  \"IconIndex\": 0,\n  \"Trophies\": 0\n}"},
+      {"{\"Username\": 7, \"Trophies\": 50}", "\"Username\" holds 7, not a text",
+       "{\n  \"Username\": \"Player\",\n  \"IconIndex\": 0,\n  \"Trophies\": 50\n}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::filesystem::remove_all(SaveFolder());
+    log.Clear();
+    data.Write("userService", c.text);
+
+    UserRecord().Load();
+    EXPECT_EQ(data.Read("userService"), c.written);
+    EXPECT_EQ(data.ReadKept("userService"), c.text);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Warning);
+    EXPECT_NE(log.Lines()[0].text.find(c.reason), std::string::npos) << log.Lines()[0].text;
+    EXPECT_NE(log.Lines()[0].text.find("userService.txt.bad"), std::string::npos);
+  }
+
+  data.Write("levelService", "{\"Level\": \"3\"}");
+  data.Write("currencyService", "{\"_gold\": true, \"Diamonds\": 4.5}");
+  EXPECT_EQ(LevelRecord().Load().Level(), 1);
+  const CurrencyRecord currency = CurrencyRecord().Load();
+  EXPECT_EQ(currency.Gold(), 0.0);
+  EXPECT_EQ(currency.Diamonds(), 4.5);
+}
+
+TEST_F(DataPersistenceTest, DamagedCopiesAreNumberedAndStayAHandful) {
+  const int kept = SaveFileStore::kKeptFiles;
+  for (int i = 0; i < kept + 2; ++i) {
+    data.Write("levelService", "{\"Level\": " + std::to_string(i));  // cut short
+    LevelRecord().Load();
+  }
+  const std::string base = data.SaveFile("levelService").string();
+  const auto read = [](const std::string& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(read(base + ".bad"), "{\"Level\": 0");
+  for (int i = 1; i < kept - 1; ++i) {
+    EXPECT_EQ(read(base + ".bad." + std::to_string(i)), "{\"Level\": " + std::to_string(i));
+  }
+  // The last place holds the latest copy.
+  EXPECT_EQ(read(base + ".bad." + std::to_string(kept - 1)),
+            "{\"Level\": " + std::to_string(kept + 1));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(SaveFolder()),
+                          std::filesystem::directory_iterator()),
+            kept);
 }
 
 TEST_F(DataPersistenceTest, CharactersOutsideAsciiBecomeQuestionMarks) {

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/Injections.h"
+#include "framework/helpers/SaturatingAdd.h"
 #include "game/features/user/User.h"
 
 namespace zor::user {
@@ -23,9 +24,8 @@ void UserService::HandleDependenciesInjected() {
   _saveData = UserServiceSaveData().Load();
   const int iconCount = static_cast<int>(_settings->ProfileIcons().size());
   if (_saveData.Username().empty()) {
-    _saveData.SetUsername("Player" + std::to_string(SceneRandom().NextInt(1000, 9999)));
-    _saveData.SetIconIndex(SceneRandom().NextInt(0, iconCount));
-    _saveData.SetTrophies(0);
+    const std::string name = "Player" + std::to_string(SceneRandom().NextInt(1000, 9999));
+    _saveData.SetNewProfile(name, SceneRandom().NextInt(0, iconCount));
   }
   // The icon list may have been shortened since the profile was saved.
   const int storedIcon = _saveData.IconIndex();
@@ -65,7 +65,7 @@ void UserService::GenerateNewOpponent() {
 }
 
 void UserService::AddTrophies(int trophies) {
-  const int total = _saveData.Trophies() + trophies;
+  const int total = core::SaturatingAdd(_saveData.Trophies(), trophies);
   _user->SetTrophies(total);
   _saveData.SetTrophies(total);
 }

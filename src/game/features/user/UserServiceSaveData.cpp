@@ -25,4 +25,11 @@ void UserServiceSaveData::SetTrophies(int trophies) {
   Save();
 }
 
+void UserServiceSaveData::SetNewProfile(const std::string& username, int iconIndex) {
+  _username = username;
+  _iconIndex = iconIndex;
+  _trophies = 0;
+  Save();
+}
+
 }  // namespace zor::user

@@ -17,6 +17,8 @@ class UserServiceSaveData : public zor::persistence::SaveData<UserServiceSaveDat
   void SetIconIndex(int iconIndex);
   [[nodiscard]] int Trophies() const { return _trophies; }
   void SetTrophies(int trophies);
+  // A fresh profile with no trophies, saved in one write.
+  void SetNewProfile(const std::string& username, int iconIndex);
 
  protected:
   [[nodiscard]] std::string SaveFile() const override { return "userService"; }

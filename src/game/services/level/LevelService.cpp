@@ -1,6 +1,7 @@
 #include "game/services/level/LevelService.h"
 
 #include "framework/core/Injections.h"
+#include "framework/helpers/SaturatingAdd.h"
 #include "game/features/buildings/IBuildingService.h"
 #include "game/features/map/IMapService.h"
 #include "game/features/units/IUnitService.h"
@@ -36,7 +37,7 @@ void LevelService::HandleFightStarted() {
 }
 
 void LevelService::HandleFightEnded() {
-  _saveData.SetLevel(_saveData.Level() + 1);
+  _saveData.SetLevel(core::SaturatingAdd(_saveData.Level(), 1));
   _mapService->UnloadMap();
   _buildingService->DestroyBuildings();
 }

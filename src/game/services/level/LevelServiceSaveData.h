@@ -13,7 +13,7 @@ class LevelServiceSaveData : public zor::persistence::SaveData<LevelServiceSaveD
 
   [[nodiscard]] int Level() const { return _level; }
   // A count of matches is never negative: a damaged file's negative value is stored as 0,
-  // and since loading goes through this setter the file is corrected as it is read.
+  // and loading, which goes through this setter, writes the mended record back.
   void SetLevel(int level);
 
  protected:

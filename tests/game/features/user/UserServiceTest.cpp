@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <regex>
 #include <string>
@@ -149,23 +150,51 @@ TEST_F(UserServiceTest, TrophiesAndNameAreSavedAsGivenWithoutBounds) {
   EXPECT_EQ(next.users.GetUser()->Trophies(), -5);
 }
 
-TEST_F(UserServiceTest, DamagedProfileIsKeptAsideAndAFreshOneIsDrawn) {
-  const std::string damaged[] = {
-      "{\n  \"Username\": \"Zed\",\n  \"Trophies\": 12",
-      "{\n  \"Username\": \"Zed\",\n  \"IconIndex\": \"two\",\n  \"Trophies\": 1200\n}",
+TEST_F(UserServiceTest, DamagedProfileIsKeptAsideAndWhatReadsWellIsKept) {
+  struct Case {
+    std::string text;
+    bool keepsProfile;  // else a fresh one is drawn
   };
-  for (const std::string& text : damaged) {
-    SCOPED_TRACE(text);
+  const Case cases[] = {
+      {"{\n  \"Username\": \"Zed\",\n  \"Trophies\": 12", false},
+      {"{\n  \"Username\": \"Zed\",\n  \"IconIndex\": \"two\",\n  \"Trophies\": 1200\n}", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
     std::filesystem::remove_all(data.Path() / "saveData");
-    data.Write("userService", text);
+    data.Write("userService", c.text);
     engine::LogCapture log;
 
     AppRun run(settings);
-    EXPECT_NE(run.users.GetUser()->Name(), "Zed");
-    EXPECT_EQ(run.users.GetUser()->Trophies(), 0);
-    EXPECT_EQ(data.ReadKept("userService"), text);
+    const User& player = *run.users.GetUser();
+    EXPECT_EQ(player.Name() == "Zed", c.keepsProfile);
+    EXPECT_EQ(player.Trophies(), c.keepsProfile ? 1200 : 0);
+    if (c.keepsProfile) {
+      EXPECT_EQ(player.IconIndex(), 0);
+    }
+    EXPECT_EQ(data.Read("userService"), Profile(player.Name(), player.IconIndex(), player.Trophies()));
+    EXPECT_EQ(data.ReadKept("userService"), c.text);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_NE(log.Lines()[0].text.find("userService.txt.bad"), std::string::npos);
+  }
+}
+
+TEST_F(UserServiceTest, TrophiesHoldAtTheEndsOfTheirRange) {
+  struct Case {
+    int stored;
+    bool victory;
+    int after;
+  };
+  constexpr int kMin = std::numeric_limits<int>::min();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  for (const Case c : {Case{kMin, false, kMin}, Case{kMin + 3, false, kMin}, Case{kMax, true, kMax},
+                       Case{kMax - 1, true, kMax}}) {
+    SCOPED_TRACE(c.stored);
+    data.Write("userService", Profile("Zed", 2, c.stored));
+    AppRun run(settings);
+    run.users.AddTrophies(c.victory ? run.users.TrophiesPerVictory() : run.users.TrophiesPerDefeat());
+    EXPECT_EQ(run.users.GetUser()->Trophies(), c.after);
+    EXPECT_EQ(data.Read("userService"), Profile("Zed", 2, c.after));
   }
 }
 

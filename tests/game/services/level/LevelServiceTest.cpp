@@ -109,6 +109,9 @@ TEST_F(LevelServiceTest, SavedCountPicksTheBoardAndEveryMatchEndAdvancesIt) {
       {"{\n  \"Level\": 7\n}", true, "BoardB", "{\n  \"Level\": 7\n}", "{\n  \"Level\": 8\n}"},
       // A damaged count plays the first board and is stored as 0 as soon as it is read.
       {"{\n  \"Level\": -4\n}", false, "BoardA", "{\n  \"Level\": 0\n}", "{\n  \"Level\": 1\n}"},
+      // The count holds at its end rather than wrap to a negative number.
+      {"{\n  \"Level\": 2147483647\n}", true, "BoardB", "{\n  \"Level\": 2147483647\n}",
+       "{\n  \"Level\": 2147483647\n}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored != nullptr ? c.stored : "no file");
