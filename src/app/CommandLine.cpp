@@ -212,7 +212,7 @@ std::string CommandLine::Usage() {
          "check-content validates the authored content (default: the game's own) and names\n"
          "every fault.\n"
          "\n"
-         "simulate lets a bot play N whole matches headless (default 10, bot random, seed 1):\n"
+         "simulate lets a bot play N whole matches headless (default 10, bot greedy, seed 1):\n"
          "one JSON line per match to FILE or standard output, a summary on standard error.\n"
          "--jobs J plays J matches at a time; --shard K/N plays the matches whose index is K\n"
          "modulo N; simulate-merge joins the shards' files into the lines of the whole run.\n";
