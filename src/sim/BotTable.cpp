@@ -1,5 +1,6 @@
 #include "sim/BotTable.h"
 
+#include "sim/bots/GreedyBot.h"
 #include "sim/bots/IdleBot.h"
 #include "sim/bots/RandomBot.h"
 
@@ -10,6 +11,8 @@ const std::vector<BotEntry>& BotTable::All() {
       {"idle", "never buys anything", [](std::uint64_t) { return std::make_unique<IdleBot>(); }},
       {"random", "about once a second buys a random affordable card and drops it on a random cell",
        [](std::uint64_t seed) { return std::make_unique<RandomBot>(seed); }},
+      {"greedy", "builds a route: bumpers steering the stream through class, economy and spawner buildings",
+       [](std::uint64_t seed) { return std::make_unique<GreedyBot>(seed); }},
   };
   return bots;
 }
