@@ -65,6 +65,16 @@ TEST(BattalionTest, HeadlessRunsItsFramesAndSavesUnderTheDataFolder) {
   EXPECT_TRUE(std::filesystem::exists(data.Path() / "saveData" / "userService.txt"));
 }
 
+TEST(BattalionTest, ARunThatEndsWhileABuildingCoolsDownExitsCleanly) {
+  // By frame 1400 of the demo a building is cooling down; its timer, kept past the scene,
+  // used to reach the building's view after the scene was gone.
+  TempFolder data;
+  const Outcome run =
+      Battalion("--headless --frames 1400 --demo --data-dir '" + data.Path().string() + "'");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err.find("scene that has ended"), std::string::npos) << run.err;
+}
+
 TEST(BattalionTest, WindowRunsItsFramesAndSaves) {
   if (std::getenv("DISPLAY") == nullptr)
     GTEST_SKIP() << "no DISPLAY: the window needs a display (xvfb-run)";

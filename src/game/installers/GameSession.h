@@ -26,8 +26,9 @@ class AppInstaller;
 // test) feeds the input and calls Step once per frame. Save files go to the process's
 // engine::DataFolder.
 //
-// One session per process: its services stay registered in the framework's static tick and
-// timer lists, as the game never tears them down; tests reset those lists between sessions.
+// One session per process: its services stay registered in the framework's static tick list,
+// as the game never tears them down; tests reset it between sessions. The framework timers
+// are released by the installer when the scene ends (see ZorCoroutineRunner).
 class GameSession {
  public:
   static constexpr std::string_view kSceneTemplate = "Game";
