@@ -1,13 +1,44 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <limits>
+#include <set>
+#include <system_error>
+
+#include "engine/core/TextFile.h"
 
 namespace zor::app {
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// A mistyped argument can be anything, even a whole file pasted in: messages show its start.
+std::string Quoted(std::string_view text) { return "\"" + engine::Shortened(text) + "\""; }
+
+constexpr std::string_view kOptions[] = {"--help",    "--version",  "--headless", "--frames",
+                                         "--seed",    "--data-dir", "--content",  "--script",
+                                         "--demo",    "--console",  "--screenshot", "--ui-dump"};
+
+// The options check-content reads; any other is a mistake, not something to ignore.
+bool CheckContentTakes(std::string_view option) {
+  return option == "--content" || option == "--help" || option == "--version";
+}
+
+// Faults of the paths that the words alone cannot show.
+bool CheckPaths(const Options& options, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_directory(options.contentDir, ec)) {
+    error = "no content folder at " + Quoted(options.contentDir.string());
+    return false;
+  }
+  if (options.dataDir && fs::exists(*options.dataDir, ec) && !fs::is_directory(*options.dataDir, ec)) {
+    error = "--data-dir " + Quoted(options.dataDir->string()) + " is not a folder";
+    return false;
+  }
+  return true;
+}
 
 template <class T>
 bool ParseNumber(std::string_view text, T& value) {
@@ -35,17 +66,38 @@ bool CommandLine::Parse(std::span<const std::string_view> args,
   options = Options{};
   options.contentDir = defaultContent;
   size_t i = 0;
+  bool contentGiven = false;
   if (!args.empty() && args[0] == "check-content") {
     options.command = Options::Command::CheckContent;
     if (args.size() > 1 && !args[1].starts_with("-")) {
       options.contentDir = std::filesystem::path(args[1]);
+      contentGiven = true;
       i = 1;
     }
     ++i;
   }
+  const bool checkingContent = options.command == Options::Command::CheckContent;
+  std::set<std::string_view> seen;
   for (; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     std::string_view value;
+    if (!arg.starts_with("-")) {
+      error = "unexpected argument " + Quoted(arg);
+      return false;
+    }
+    if (std::find(std::begin(kOptions), std::end(kOptions), arg) == std::end(kOptions)) {
+      error = "unknown option " + Quoted(arg);
+      return false;
+    }
+    if (checkingContent && !CheckContentTakes(arg)) {
+      error = "check-content takes a folder (DIR or --content DIR), not " + std::string(arg);
+      return false;
+    }
+    // Taking the last of two would hide which one the caller meant.
+    if (!seen.insert(arg).second) {
+      error = std::string(arg) + " is given twice";
+      return false;
+    }
     if (arg == "--help") {
       options.command = Options::Command::Help;
     } else if (arg == "--version") {
@@ -75,6 +127,17 @@ bool CommandLine::Parse(std::span<const std::string_view> args,
         return false;
       }
       options.dataDir = std::filesystem::path(value);
+    } else if (arg == "--content") {
+      if (!TakeValue(args, i, value, error)) return false;
+      if (value.empty()) {
+        error = "--content needs a folder, not an empty text";
+        return false;
+      }
+      if (contentGiven) {
+        error = "the content folder is given twice (check-content DIR and --content DIR)";
+        return false;
+      }
+      options.contentDir = std::filesystem::path(value);
     } else if (arg == "--script") {
       if (!TakeValue(args, i, value, error)) return false;
       if (value.empty()) {
@@ -100,12 +163,6 @@ bool CommandLine::Parse(std::span<const std::string_view> args,
         return false;
       }
       options.uiDump = std::filesystem::path(value);
-    } else if (arg.starts_with("-")) {
-      error = "unknown option " + Quoted(arg);
-      return false;
-    } else {
-      error = "unexpected argument " + Quoted(arg);
-      return false;
     }
   }
   if (options.command == Options::Command::Play && options.headless && !options.frames) {
@@ -120,12 +177,13 @@ bool CommandLine::Parse(std::span<const std::string_view> args,
     error = "--screenshot needs the window: a headless run draws no pixels";
     return false;
   }
-  return true;
+  const bool runs = options.command == Options::Command::Play || options.command == Options::Command::CheckContent;
+  return !runs || CheckPaths(options, error);
 }
 
 std::string CommandLine::Usage() {
   return "Usage: battalion [options]\n"
-         "       battalion check-content [DIR]\n"
+         "       battalion check-content [DIR | --content DIR]\n"
          "       battalion simulate [--matches N] [--bot NAME] [--seed S] [--jobs J] [--shard K/N] [--out FILE]\n"
          "       battalion simulate-merge FILE... [--out FILE]\n"
          "\n"
@@ -138,6 +196,8 @@ std::string CommandLine::Usage() {
          "                   \"FRAME text \\\"TEXT\\\"\" or \"FRAME key NAME\" a line (frames from 0; pixels\n"
          "                   of the 1080 x 1920 screen, top-left origin, y down; # starts a comment)\n"
          "  --seed N         seed of the game's random numbers (default 1)\n"
+         "  --content DIR    read the game's content from DIR (default: the installed content);\n"
+         "                   check-content reads the same folder\n"
          "  --data-dir DIR   keep saveData/ in DIR instead of $XDG_DATA_HOME/bumper-battalion\n"
          "                   (else ~/.local/share/bumper-battalion)\n"
          "  --demo           start a match right away, to watch the board in motion\n"

@@ -18,6 +18,10 @@
 namespace zor::app {
 
 int RunWindow(const Options& options) {
+  // Content first: a content fault stops the game the same way with or without a window, so the
+  // window's "play without one" advice is only given when the display is what failed.
+  installers::GameSession session(options.contentDir, options.seed,
+                                  installers::GameSession::FirstScene::SPLASH);
   std::string error;
   backends::SdlPlatformOptions windowOptions;
   windowOptions.contentDir = options.contentDir;
@@ -28,8 +32,6 @@ int RunWindow(const Options& options) {
               << "; run battalion --headless --frames N to play without one\n";
     return 1;
   }
-  installers::GameSession session(options.contentDir, options.seed,
-                                  installers::GameSession::FirstScene::SPLASH);
   session.SetAudioDevice(platform->Audio());
   engine::SceneRenderer renderer;
   engine::ui::UIRenderer ui;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -46,6 +47,17 @@ TEST(BattalionTest, WrongArgumentsNameTheFaultShowTheUsageAndExitWithTwo) {
       {"--headless --frames 5 --screenshot out.png", "--screenshot needs the window"},
       {"--headless --frames 5 --ui-dump", "--ui-dump needs a value"},
       {"--headless --frames 5 --ui-dump ''", "--ui-dump needs a file name"},
+      {"--headless --frames 5 --frames 6", "--frames is given twice"},
+      {"--headless --headless --frames 5", "--headless is given twice"},
+      {"--headless --frames 5 --seed 1 --seed 2", "--seed is given twice"},
+      {"check-content --frames 5", "check-content takes a folder (DIR or --content DIR), not --frames"},
+      {"check-content --headless", "check-content takes a folder (DIR or --content DIR), not --headless"},
+      {"check-content somewhere --content elsewhere", "the content folder is given twice"},
+      {"check-content --content", "--content needs a value"},
+      {"--headless --frames 5 --content ''", "--content needs a folder"},
+      {"--headless --frames 5 --content /nonexistent", "no content folder at \"/nonexistent\""},
+      {"check-content /nonexistent", "no content folder at \"/nonexistent\""},
+      {"--headless --frames 5 --data-dir /dev/null", "--data-dir \"/dev/null\" is not a folder"},
   };
   for (const auto& [arguments, fault] : cases) {
     const Outcome run = Battalion(arguments);
@@ -55,6 +67,15 @@ TEST(BattalionTest, WrongArgumentsNameTheFaultShowTheUsageAndExitWithTwo) {
         << run.err;
     EXPECT_NE(run.err.find("Usage: battalion"), std::string::npos) << arguments;
   }
+}
+
+TEST(BattalionTest, AHugeWrongArgumentIsCutInTheMessage) {
+  const std::string junk(60000, 'x');
+  const Outcome run = Battalion("--headless --frames " + junk);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("not \"xxxx"), std::string::npos) << run.err.substr(0, 300);
+  EXPECT_NE(run.err.find("... (60000 characters)\""), std::string::npos) << run.err.substr(0, 300);
+  EXPECT_LT(run.err.size(), 4000u);
 }
 
 TEST(BattalionTest, HeadlessRunsItsFramesAndSavesUnderTheDataFolder) {
@@ -101,7 +122,11 @@ TEST(BattalionTest, AScriptFeedsTheRunAndABadLineStopsItBeforeTheFirstFrame) {
 
   const Outcome missing = Battalion("--headless --frames 5 --script '" + (folder.Path() / "none.txt").string() + "'" + data);
   EXPECT_EQ(missing.status, 2);
-  EXPECT_NE(missing.err.find("none.txt: cannot read the script"), std::string::npos) << missing.err;
+  EXPECT_NE(missing.err.find("none.txt: cannot read the script: no such file"), std::string::npos) << missing.err;
+
+  const Outcome aFolder = Battalion("--headless --frames 5 --script '" + folder.Path().string() + "'" + data);
+  EXPECT_EQ(aFolder.status, 2);
+  EXPECT_NE(aFolder.err.find(": cannot read the script: a folder, not a file"), std::string::npos) << aFolder.err;
 }
 
 // The main menu after start: its start button can be found and pressed from the dump alone.
@@ -155,14 +180,37 @@ TEST(BattalionTest, TheConsoleTakesTypedCommandsAndShowsItsHistoryInTheUIDump) {
     if (path.starts_with("ConsoleView/Panel/History/")) history.push_back(entry.value("text", ""));
     if (path == "ConsoleView/Panel/Input/Text") field = entry.value("text", "");
   }
-  ASSERT_GE(history.size(), 5u);
+  ASSERT_GE(history.size(), 8u);
   EXPECT_EQ(history[0], "Available commands:");
   EXPECT_EQ(history[1], "clear");
   EXPECT_EQ(history[2], "help");
+  // Every listed command is its bare name, so it can be typed back as it reads.
+  const auto echo = std::find(history.begin() + 3, history.end(), "help");
+  ASSERT_NE(echo, history.end());
+  for (auto line = history.begin() + 1; line != echo; ++line) {
+    EXPECT_EQ(line->find_first_not_of("abcdefghijklmnopqrstuvwxyz_"), std::string::npos) << *line;
+  }
+  EXPECT_NE(std::find(history.begin(), echo, "add_gold"), echo);
   const std::vector<std::string> tail(history.end() - 4, history.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"help", "gold: 25", "add_gold 25", "Invalid command: jump"}));
   // An unknown name keeps its text in the field (shown with the caret).
   EXPECT_EQ(field.substr(0, 4), "jump");
+
+  // What each command does is shown beside its name in the suggestions.
+  std::ofstream(script) << "5 key BackQuote\n6 text \"add_\"\n";
+  ASSERT_EQ(Battalion("--headless --console --frames 10 --script '" + script.string() + "' --ui-dump '" + dump.string() +
+                      "' --data-dir '" + folder.Path().string() + "'")
+                .status,
+            0);
+  const nlohmann::json typed = nlohmann::json::parse(std::ifstream(dump));
+  std::vector<std::string> suggestions;
+  for (const auto& entry : typed["elements"]) {
+    if (entry.value("path", "").starts_with("ConsoleView/Panel/AutoComplete/") && entry.contains("text")) {
+      suggestions.push_back(entry["text"]);
+    }
+  }
+  EXPECT_EQ(suggestions, (std::vector<std::string>{"add_tokens - N: adds N tokens to this match",
+                                                   "add_gold - N: adds N gold (changes saved progress)"}));
   EXPECT_NE(run.err.find("Console: 2 static commands loaded"), std::string::npos) << run.err;
 }
 
@@ -173,10 +221,42 @@ TEST(BattalionTest, CheckContentValidatesTheGameContent) {
   TempFolder broken;
   std::ofstream(broken.Path() / "AppConfig.json")
       << R"({"record": "AppConfig", "_targetFrameRate": 0})";
-  const Outcome faulty = Battalion("check-content '" + broken.Path().string() + "'");
-  EXPECT_EQ(faulty.status, 1);
-  EXPECT_NE(faulty.out.find("_targetFrameRate: must be at least 1"), std::string::npos)
-      << faulty.out;
+  for (const std::string& folder : {"'" + broken.Path().string() + "'", "--content '" + broken.Path().string() + "'"}) {
+    const Outcome faulty = Battalion("check-content " + folder);
+    EXPECT_EQ(faulty.status, 1) << folder;
+    EXPECT_NE(faulty.out.find("_targetFrameRate: must be at least 1"), std::string::npos)
+        << folder << "\n" << faulty.out;
+  }
+}
+
+// What check-content refuses the game refuses too, headless or not, before anything runs.
+TEST(BattalionTest, TheGameReadsTheContentFolderCheckContentReads) {
+  TempFolder folder;
+  const auto content = folder.Path() / "content";
+  std::filesystem::copy(BATTALION_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+  const std::string data = " --data-dir '" + folder.Path().string() + "'";
+  const std::string from = " --content '" + content.string() + "'";
+  EXPECT_EQ(Battalion("--headless --frames 2" + from + data).status, 0);
+
+  std::ofstream(content / "sprites" / "white.json") << R"({"size": [100000, 4], "shapes": []})";
+  std::ofstream(content / "audio" / "click.json") << R"({"tempo": 120, "tracks": [{"notes": [{"pitch": "C4", "length": -1}]}]})";
+  const std::string faults[] = {"content/sprites/white.json: size: width and height must be 1 to 4096 pixels",
+                                "content/audio/click.json: tracks[0].notes[0].length: must be more than 0"};
+  const Outcome check = Battalion("check-content" + from);
+  EXPECT_EQ(check.status, 1);
+  const Outcome headless = Battalion("--headless --frames 2" + from + data);
+  EXPECT_EQ(headless.status, 1);
+  for (const std::string& fault : faults) {
+    EXPECT_NE(check.out.find(fault), std::string::npos) << check.out;
+    EXPECT_NE(headless.err.find(fault), std::string::npos) << headless.err;
+  }
+  if (std::getenv("DISPLAY") != nullptr) {
+    const Outcome window = Battalion("--frames 2" + from + data);
+    EXPECT_EQ(window.status, 1);
+    EXPECT_NE(window.err.find(faults[0]), std::string::npos) << window.err;
+    EXPECT_EQ(window.err.find("--headless"), std::string::npos) << "a content fault is no reason to go headless\n"
+                                                                 << window.err;
+  }
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 namespace zor::console {
 
-AutoCompleteView* AutoCompleteView::Create(const std::string& command, ClickAction onClick,
+AutoCompleteView* AutoCompleteView::Create(const Suggestion& suggestion, ClickAction onClick,
                                            engine::Transform& parent) {
   engine::Scene& scene = parent.GetGameObject().GetScene();
   const engine::Content* content = scene.Context().content;
@@ -24,12 +24,14 @@ AutoCompleteView* AutoCompleteView::Create(const std::string& command, ClickActi
     scene.Destroy(object);
     throw std::runtime_error("the template \"" + std::string(kTemplate) + "\" has no AutoCompleteView on its root");
   }
-  return &view->Init(command, std::move(onClick));
+  return &view->Init(suggestion, std::move(onClick));
 }
 
-AutoCompleteView& AutoCompleteView::Init(const std::string& command, ClickAction onClick) {
-  _command = command;
-  if (engine::ui::Text* text = _text.Get()) text->SetText(command);
+AutoCompleteView& AutoCompleteView::Init(const Suggestion& suggestion, ClickAction onClick) {
+  _command = suggestion.command;
+  if (engine::ui::Text* text = _text.Get()) {
+    text->SetText(suggestion.description.empty() ? _command : _command + " - " + suggestion.description);
+  }
   if (engine::ui::Button* button = _button.Get()) {
     button->OnClick().Add([this, onClick = std::move(onClick)] { onClick(_command); });
   }

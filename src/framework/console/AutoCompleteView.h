@@ -18,7 +18,14 @@ class Text;
 
 namespace zor::console {
 
-// One clickable suggestion of the console: shows a command name and hands it back on click.
+// A command offered while typing, with what it does (empty when it was given no description).
+struct Suggestion {
+  std::string command;
+  std::string description;
+};
+
+// One clickable suggestion of the console: shows a command name with its description and
+// hands the bare name back on click.
 class AutoCompleteView : public engine::Component {
  public:
   static constexpr std::string_view kTemplate = "PFB_AutoComplete_Text";
@@ -27,8 +34,8 @@ class AutoCompleteView : public engine::Component {
 
   // Makes a suggestion from its template under `parent`; throws std::runtime_error when the
   // template is missing or has no AutoCompleteView on its root.
-  static AutoCompleteView* Create(const std::string& command, ClickAction onClick, engine::Transform& parent);
-  AutoCompleteView& Init(const std::string& command, ClickAction onClick);
+  static AutoCompleteView* Create(const Suggestion& suggestion, ClickAction onClick, engine::Transform& parent);
+  AutoCompleteView& Init(const Suggestion& suggestion, ClickAction onClick);
 
   void Describe(engine::Fields& fields) override;
 

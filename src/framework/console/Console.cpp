@@ -76,18 +76,18 @@ std::vector<std::string> SplitAtSpaces(const std::string& line) {
 }
 
 template <class Entry>
-void AppendNames(const CommandTable<Entry>& table, std::vector<std::string>& names, const std::string& prefix) {
+void AppendSuggestions(const CommandTable<Entry>& table, std::vector<Suggestion>& suggestions,
+                       const std::string& prefix) {
   for (const auto& [name, entry] : table.Entries()) {
-    if (name.starts_with(prefix)) names.push_back(name);
+    if (name.starts_with(prefix)) suggestions.push_back({name, entry.mark.Description()});
   }
 }
 
 template <class Entry>
 void WriteHelpLines(const CommandTable<Entry>& table) {
-  for (const auto& [name, entry] : table.Entries()) {
-    const std::string& description = entry.mark.Description();
-    Console::WriteLine(description.empty() ? name : name + " - " + description);
-  }
+  // Bare names, so a history line can be typed back as it reads; the suggestions show what
+  // each command does.
+  for (const auto& [name, entry] : table.Entries()) Console::WriteLine(name);
 }
 
 void AfterExecuted() {
@@ -192,11 +192,11 @@ void Console::OnValueChanged(const std::string& value) {
     return;
   }
   ConsoleState& state = State();
-  std::vector<std::string> names;
-  AppendNames(state.staticMethods, names, value);
-  AppendNames(state.instanceMethods, names, value);
-  AppendNames(state.staticProperties, names, value);
-  view->SetAutoCompleteCommands(names);
+  std::vector<Suggestion> suggestions;
+  AppendSuggestions(state.staticMethods, suggestions, value);
+  AppendSuggestions(state.instanceMethods, suggestions, value);
+  AppendSuggestions(state.staticProperties, suggestions, value);
+  view->SetAutoCompleteCommands(suggestions);
 }
 
 void Console::ClearHistory() {

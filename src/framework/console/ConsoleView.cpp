@@ -143,12 +143,12 @@ void ConsoleView::ClearInputField() {
   field->ActivateInputField();
 }
 
-void ConsoleView::SetAutoCompleteCommands(const std::vector<std::string>& commands) {
+void ConsoleView::SetAutoCompleteCommands(const std::vector<Suggestion>& suggestions) {
   ClearAutoCompleteCommands();
   engine::GameObject* container = _autoCompleteContainer.Get();
   if (container == nullptr) return;
-  for (const std::string& command : commands) {
-    AutoCompleteView::Create(command, [this](const std::string& picked) { PickSuggestion(picked); },
+  for (const Suggestion& suggestion : suggestions) {
+    AutoCompleteView::Create(suggestion, [this](const std::string& picked) { PickSuggestion(picked); },
                              container->GetTransform());
   }
 }

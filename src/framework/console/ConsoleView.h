@@ -7,6 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "framework/console/AutoCompleteView.h"
 
 namespace engine {
 class Template;
@@ -42,12 +43,12 @@ class ConsoleView : public engine::Component {
   void WriteToHistory(const std::string& command);
   void ClearHistory();
   void ClearInputField();
-  void SetAutoCompleteCommands(const std::vector<std::string>& commands);
+  void SetAutoCompleteCommands(const std::vector<Suggestion>& suggestions);
   void ClearAutoCompleteCommands();
 
   [[nodiscard]] bool IsOpen() const;
   [[nodiscard]] engine::ui::InputField* InputField() const { return _inputField.Get(); }
-  // The texts of the history lines and of the suggestions, in the order shown.
+  // The texts of the history lines and the suggested command names, in the order shown.
   [[nodiscard]] std::vector<std::string> HistoryLines() const;
   [[nodiscard]] std::vector<std::string> AutoCompleteCommands() const;
 

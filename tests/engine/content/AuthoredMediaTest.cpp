@@ -14,7 +14,7 @@ const std::filesystem::path kContent = BATTALION_CONTENT_DIR;
 
 TEST(AuthoredMediaTest, EverySpriteLoadsAndPaintsSomething) {
   const SpriteLibrary library = SpriteLibrary::Load(kContent / "sprites");
-  const char* needed[] = {"icon_bumper_left", "icon_bumper_right", "icon_bumper_tape", "icon_switch",
+  const char* needed[] = {"icon_bumper_left", "icon_bumper_right", "icon_bumper_tape_left", "icon_bumper_tape_right", "icon_switch",
                           "icon_economy",     "icon_swordsman",    "icon_pikeman",     "icon_shield",
                           "icon_archer",      "icon_priest",       "icon_rogue",       "icon_wall",
                           "icon_health",      "icon_damage",       "icon_spawner",     "unit_card",

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -47,6 +48,9 @@ TEST(InputScriptTest, NamesTheFileLineAndFaultOfTheFirstBadLine) {
       {"1 down 10 10px\n", "s.txt:1: y \"10px\" is not a number"},
       {"1 down 1081 10\n", "s.txt:1: point (1081, 10) is off the 1080 x 1920 screen"},
       {"1 move 5 -1\n", "s.txt:1: point (5, -1) is off the 1080 x 1920 screen"},
+      {"1 move 1e50 5\n", "s.txt:1: point (inf, 5) is off the 1080 x 1920 screen"},
+      {"1 move 1e999 5\n", "s.txt:1: point (inf, 5) is off the 1080 x 1920 screen"},
+      {"1 move nan 5\n", "s.txt:1: point (nan, 5) is off the 1080 x 1920 screen"},
       {"# ok\n9 down 1 1\n4 up 1 1\n", "s.txt:3: frame 4 comes after frame 9 (line 2); frames never go back"},
       {"1 down 1 1\n2 down 1 1\n", "s.txt:2: down while the pointer is already down"},
       {"1 move 1 1\n2 up 1 1\n", "s.txt:2: up while the pointer is not down"},
@@ -64,6 +68,21 @@ TEST(InputScriptTest, NamesTheFileLineAndFaultOfTheFirstBadLine) {
     EXPECT_FALSE(InputScript::Parse(c.text, "s.txt", kScreen, error)) << c.text;
     EXPECT_EQ(error, c.error) << c.text;
   }
+}
+
+TEST(InputScriptTest, NumbersTooSmallToTellFromZeroAreZero) {
+  std::string error;
+  const auto script = InputScript::Parse("1 down 1e-50 4.9e-400\n", "s.txt", kScreen, error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(script->Events()[0].point, glm::vec2(0.0f, 1920.0f));
+}
+
+TEST(InputScriptTest, AHugeBadWordIsCutInTheMessage) {
+  std::string error;
+  EXPECT_FALSE(InputScript::Parse("1 " + std::string(1 << 20, 'z') + " 5 5\n", "s.txt", kScreen, error));
+  EXPECT_LT(error.size(), 200u) << error;
+  EXPECT_NE(error.find("s.txt:1: unknown action \"zzzz"), std::string::npos) << error;
+  EXPECT_NE(error.find("... (1048576 characters)"), std::string::npos) << error;
 }
 
 TEST(InputScriptTest, FeedsTypedTextAndKeysInTheirFrames) {
@@ -87,10 +106,18 @@ TEST(InputScriptTest, FeedsTypedTextAndKeysInTheirFrames) {
   EXPECT_TRUE(script->Done());
 }
 
-TEST(InputScriptTest, MissingFileIsNamed) {
-  std::string error;
-  EXPECT_FALSE(InputScript::Load("/nonexistent/script.txt", kScreen, error));
-  EXPECT_EQ(error, "/nonexistent/script.txt: cannot read the script");
+TEST(InputScriptTest, OnlyARegularFileIsReadAsAScript) {
+  const TempFolder folder;
+  const std::pair<std::string, std::string> cases[] = {
+      {"/nonexistent/script.txt", "/nonexistent/script.txt: cannot read the script: no such file"},
+      {folder.Path().string(), folder.Path().string() + ": cannot read the script: a folder, not a file"},
+      {"/dev/zero", "/dev/zero: cannot read the script: not a regular file"},
+  };
+  for (const auto& [file, expected] : cases) {
+    std::string error;
+    EXPECT_FALSE(InputScript::Load(file, kScreen, error)) << file;
+    EXPECT_EQ(error, expected);
+  }
 }
 
 TEST(InputScriptTest, FeedsEachFrameItsEventsInOrder) {

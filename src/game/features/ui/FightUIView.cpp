@@ -113,6 +113,10 @@ void FightUIView::HandleWaveEnded() {
 
 void FightUIView::HandleRoundStarted(int round, int yourHearts, int enemyHearts) {
   if (_roundText) _roundText->SetText(std::to_string(round));
+  ShowHearts(yourHearts, enemyHearts);
+}
+
+void FightUIView::ShowHearts(int yourHearts, int enemyHearts) {
   // A side's victories are the hearts its adversary has lost.
   if (_youFightUserUIView) {
     _youFightUserUIView->SetHearts(yourHearts);

@@ -71,6 +71,8 @@ class FightUIView : public core::View {
   // The cards leave; kWaveEndPanelSwapDelay later the fight panel replaces the offer.
   void HandleWaveEnded();
   void HandleRoundStarted(int round, int yourHearts, int enemyHearts);
+  // Both panels' hearts and victory counters.
+  void ShowHearts(int yourHearts, int enemyHearts);
   void HandleRoundEnded(bool youWon, int round, int tokensPerRound);
   void HandleYourHealthChanged(float value);
   void HandleYourDamageChanged(float value);

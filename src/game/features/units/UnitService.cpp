@@ -394,6 +394,7 @@ void UnitService::BeginFightPhase() {
   _isWaveOver = false;
   PlayDoorState("Close");
   _isFightActive = true;
+  _fightTime = 0.0f;
   SetEdgesShown(true);
   // No enemy means no death could ever end the round: the player wins it at once.
   if (_enemyUnits.empty()) EndRound(true);
@@ -469,6 +470,14 @@ float UnitService::CalculatePower(const UnitList& units) const {
 // ---- Fight ----
 
 void UnitService::FightPhaseTick(float deltaTime) {
+  // Priests that heal faster than the other side hurts would hold a fight forever; past the
+  // limit the player, who has not cleared the arena, loses the round.
+  _fightTime += deltaTime;
+  if (_fightTime >= _settings->MaxFightDuration()) {
+    for (const std::shared_ptr<Unit>& unit : _fightUnits) unit->Destroy();
+    EndRound(false);
+    return;
+  }
   OneTeamTick(_fightUnits, _enemyUnits, deltaTime);
   OneTeamTick(_enemyUnits, _fightUnits, deltaTime);
 }

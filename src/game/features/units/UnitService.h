@@ -134,6 +134,7 @@ class UnitService : public IUnitService, public zor::core::ITickable {
   bool _isFightActive = false;
   bool _previousRoundWon = false;
   float _waveTimer = 0.0f;
+  float _fightTime = 0.0f;
   float _previousWaveTimer = 0.0f;
   float _cannonTimer = 0.0f;
   int _numberOfUnits = 0;

@@ -108,10 +108,13 @@ void HUDUIService::CreateEffectPools() {
 
 void HUDUIService::HandleGameLoaded() {
   OpenMainMenu();
-  if (_fightUIView) {
-    _fightUIView->HandleEnemyHealthChanged(_unitService->EnemyUnitsTotalHealth());
-    _fightUIView->HandleEnemyDamageChanged(_unitService->EnemyUnitsTotalDamage());
-  }
+  ShowEnemyTotals();
+}
+
+void HUDUIService::ShowEnemyTotals() {
+  if (_fightUIView == nullptr) return;
+  _fightUIView->HandleEnemyHealthChanged(_unitService->EnemyUnitsTotalHealth());
+  _fightUIView->HandleEnemyDamageChanged(_unitService->EnemyUnitsTotalDamage());
 }
 
 void HUDUIService::OpenMainMenu() {
@@ -255,8 +258,7 @@ void HUDUIService::HandleWaveTimerChanged(float seconds) {
 void HUDUIService::HandleWaveEnded() {
   if (_fightUIView == nullptr) return;
   _fightUIView->HandleWaveEnded();
-  _fightUIView->HandleEnemyHealthChanged(_unitService->EnemyUnitsTotalHealth());
-  _fightUIView->HandleEnemyDamageChanged(_unitService->EnemyUnitsTotalDamage());
+  ShowEnemyTotals();
 }
 
 void HUDUIService::HandleRoundStarted() {
@@ -268,12 +270,16 @@ void HUDUIService::HandleRoundStarted() {
 
 void HUDUIService::HandleRoundEnded(bool youWon) {
   if (_fightUIView == nullptr) return;
+  // The heart just lost shows with the banner, and the last one before the result screen.
+  _fightUIView->ShowHearts(_unitService->YourHearts(), _unitService->EnemyHearts());
   _fightUIView->HandleRoundEnded(youWon, _unitService->CurrentRound(), _currencyService->TokensPerRound());
   if (_fightUIView->AreAllBumpersBought()) RollBumperCards();
 }
 
 void HUDUIService::HandleFightStarted() {
   if (_fightUIView) _fightUIView->HandleFightStarted();
+  // The last match's enemy was another opponent: its totals (none yet) until this wave ends.
+  ShowEnemyTotals();
 }
 
 void HUDUIService::HandleFightEnded(bool youWon) {

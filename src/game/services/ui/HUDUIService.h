@@ -92,6 +92,8 @@ class HUDUIService : public IHUDUIService {
   void HandleRoundEnded(bool youWon);
   void HandleFightStarted();
   void HandleFightEnded(bool youWon);
+  // The enemy health and damage displays from the unit service's enemy totals.
+  void ShowEnemyTotals();
 
   // A can't-afford mark over the card.
   static void ShowCantAfford(const CardUIView& card);
