@@ -21,7 +21,7 @@ TEST(BattalionTest, HelpAndVersion) {
   EXPECT_EQ(help.status, 0);
   for (const char* option :
        {"--headless", "--frames N", "--script FILE", "--seed N", "--data-dir DIR", "--demo",
-        "--screenshot FILE", "--ui-dump FILE", "--version"}) {
+        "--screenshot FILE", "--screenshot-at FRAME:FILE", "--record FILE", "--ui-dump FILE", "--version"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   const Outcome version = Battalion("--version");
@@ -42,13 +42,24 @@ TEST(BattalionTest, WrongArgumentsNameTheFaultShowTheUsageAndExitWithTwo) {
       {"--headless --frames 5 --data-dir ''", "--data-dir needs a folder"},
       {"--headless", "--headless needs --frames N"},
       {"--headless --frames 5 --script", "--script needs a value"},
-      {"--frames 5 --script moves.txt", "--script needs --headless"},
       {"play", "unexpected argument \"play\""},
       {"--screenshot", "--screenshot needs a value"},
       {"--screenshot ''", "--screenshot needs a file name"},
       {"--headless --frames 5 --screenshot out.png", "--screenshot needs the window"},
       {"--headless --frames 5 --ui-dump", "--ui-dump needs a value"},
       {"--headless --frames 5 --ui-dump ''", "--ui-dump needs a file name"},
+      {"--screenshot-at", "--screenshot-at needs a value"},
+      {"--screenshot-at shot.png", "--screenshot-at needs FRAME:FILE (a whole number of frames, 0 or more, a colon and "
+                                   "a file name), not \"shot.png\""},
+      {"--screenshot-at -1:shot.png", "--screenshot-at needs FRAME:FILE"},
+      {"--screenshot-at ten:shot.png", "--screenshot-at needs FRAME:FILE"},
+      {"--screenshot-at 10:", "--screenshot-at needs FRAME:FILE"},
+      {"--headless --frames 5 --screenshot-at 1:a.png", "--screenshot-at needs the window"},
+      {"--frames 10 --screenshot-at 5:a.png --screenshot-at 11:b.png", "--screenshot-at 11:b.png is past the run's 10 frames"},
+      {"--record", "--record needs a value"},
+      {"--record a.txt --record b.txt", "--record is given twice"},
+      {"--record ''", "--record needs a file name"},
+      {"--headless --frames 5 --record r.txt", "--record needs the window"},
       {"--headless --frames 5 --frames 6", "--frames is given twice"},
       {"--headless --headless --frames 5", "--headless is given twice"},
       {"--headless --frames 5 --seed 1 --seed 2", "--seed is given twice"},
@@ -173,6 +184,25 @@ TEST(BattalionTest, AScriptFeedsTheRunAndABadLineStopsItBeforeTheFirstFrame) {
   const Outcome aFolder = Battalion("--headless --frames 5 --script '" + folder.Path().string() + "'" + data);
   EXPECT_EQ(aFolder.status, 2);
   EXPECT_NE(aFolder.err.find(": cannot read the script: a folder, not a file"), std::string::npos) << aFolder.err;
+}
+
+// A window run checks its script and its record's file before it needs a display.
+TEST(BattalionTest, AWindowRunRefusesABadScriptOrAnUnwritableRecordInOneLine) {
+  TempFolder folder;
+  const auto script = folder.Path() / "moves.txt";
+  std::ofstream(script) << "2 down 540 960\n3 down 540 960\n";
+  const std::string data = " --data-dir '" + folder.Path().string() + "'";
+  const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
+  const std::pair<std::string, std::string> cases[] = {
+      {"--script '" + script.string() + "'", script.string() + ":2: down while the pointer is already down"},
+      {"--record '" + (folder.Path() / "none" / "r.txt").string() + "'",
+       "--record " + (folder.Path() / "none" / "r.txt").string() + ": cannot write (No such file or directory)"},
+  };
+  for (const auto& [arguments, fault] : cases) {
+    const Outcome run = Battalion("--frames 5 " + arguments + data, noDisplay);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_EQ(run.err, "battalion: " + fault + "\n") << arguments;
+  }
 }
 
 // The main menu after start: its start button can be found and pressed from the dump alone.

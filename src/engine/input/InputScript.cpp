@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <sstream>
 
@@ -53,6 +54,13 @@ bool ParseCoordinate(std::string_view word, float& out) {
   out = std::abs(value) > std::numeric_limits<float>::max() ? std::numeric_limits<float>::infinity()
                                                               : static_cast<float>(value);
   return true;
+}
+
+// The shortest text that reads back as the same float.
+std::string ShortestNumber(float value) {
+  char text[32];
+  const auto [end, fault] = std::to_chars(std::begin(text), std::end(text), value);
+  return fault == std::errc() ? std::string(text, end) : std::string();
 }
 
 std::string Number(float value) {
@@ -195,26 +203,36 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, 
 }
 
 void InputScript::Feed(int frame, Input& input) {
-  while (_next < _events.size() && _events[_next].frame <= frame) {
-    const Event& event = _events[_next++];
-    switch (event.action) {
-      case Action::Down:
-        input.PointerPress(event.point);
-        break;
-      case Action::Move:
-        input.PointerMove(event.point);
-        break;
-      case Action::Up:
-        input.PointerRelease(event.point);
-        break;
-      case Action::Text:
-        input.TextTyped(event.text);
-        break;
-      case Action::Key:
-        input.KeyPress(event.text);
-        break;
+  Feed(frame, [&input](const InputEvent& event) { event.ApplyTo(input); });
+}
+
+void InputScript::Feed(int frame, const std::function<void(const InputEvent&)>& take) {
+  while (_next < _events.size() && _events[_next].frame <= frame) take(_events[_next++]);
+}
+
+std::string InputScript::Line(int frame, const InputEvent& event, glm::vec2 screenSize) {
+  std::string line = std::to_string(frame);
+  switch (event.action) {
+    case Action::Down:
+    case Action::Move:
+    case Action::Up: {
+      line += event.action == Action::Down ? " down " : event.action == Action::Up ? " up " : " move ";
+      line += ShortestNumber(event.point.x) + " " + ShortestNumber(screenSize.y - event.point.y);
+      break;
     }
+    case Action::Text:
+      line += " text \"";
+      for (const char c : event.text) {
+        if (c == '"' || c == '\\') line += '\\';
+        line += c;
+      }
+      line += '"';
+      break;
+    case Action::Key:
+      line += " key " + event.text;
+      break;
   }
+  return line;
 }
 
 }  // namespace engine

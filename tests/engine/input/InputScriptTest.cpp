@@ -148,5 +148,33 @@ TEST(InputScriptTest, FeedsEachFrameItsEventsInOrder) {
   EXPECT_TRUE(script->Done());
 }
 
+
+// What a recording writes reads back as the same event.
+TEST(InputScriptTest, ALineReadsBackAsTheSameEvent) {
+  using Action = InputEvent::Action;
+  const InputEvent cases[] = {
+      {Action::Down, {0.0f, 0.0f}, {}},
+      {Action::Move, {1080.0f, 1920.0f}, {}},
+      {Action::Up, {333.328125f, 0.015625f}, {}},  // on the recording's 1/64 grid
+      {Action::Move, {17.25f, 1903.5f}, {}},
+      {Action::Text, {}, "say \"hi\" \\ # not a comment"},
+      {Action::Text, {}, ""},
+      {Action::Key, {}, "BackQuote"},
+  };
+  for (const InputEvent& event : cases) {
+    const std::string line = InputScript::Line(42, event, kScreen);
+    std::string error;
+    // A pointer line alone must be valid on its own, so an up gets its down first.
+    const std::string text = (event.action == Action::Up ? "0 down 1 1\n" : "") + line + "\n";
+    const auto script = InputScript::Parse(text, "r.txt", kScreen, error);
+    ASSERT_TRUE(script) << line << ": " << error;
+    const InputScript::Event& read = script->Events().back();
+    EXPECT_EQ(read.frame, 42) << line;
+    EXPECT_EQ(read.action, event.action) << line;
+    EXPECT_EQ(read.point, event.point) << line;
+    EXPECT_EQ(read.text, event.text) << line;
+  }
+}
+
 }  // namespace
 }  // namespace engine
