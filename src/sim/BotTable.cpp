@@ -2,6 +2,7 @@
 
 #include "sim/bots/GreedyBot.h"
 #include "sim/bots/IdleBot.h"
+#include "sim/bots/LookaheadBot.h"
 #include "sim/bots/RandomBot.h"
 
 namespace zor::sim {
@@ -13,6 +14,8 @@ const std::vector<BotEntry>& BotTable::All() {
        [](std::uint64_t seed) { return std::make_unique<RandomBot>(seed); }},
       {"greedy", "builds a route: bumpers steering the stream through class, economy and spawner buildings",
        [](std::uint64_t seed) { return std::make_unique<GreedyBot>(seed); }},
+      {"lookahead", "tries the greedy bot's best purchases on forked copies of the match and makes the best",
+       [](std::uint64_t seed) { return std::make_unique<LookaheadBot>(seed); }},
   };
   return bots;
 }

@@ -102,6 +102,7 @@ MatchRecord MatchPlayer::Play(const MatchSpec& spec) {
   };
   step();  // the installer starts its services in the first frame
   MatchView view(session);
+  view.SetStepper(step);
   MatchRecorder recorder(view, record);
   const std::unique_ptr<Bot> bot = spec.bot->make(SplitMix64(record.seed));
 
