@@ -32,7 +32,15 @@ void TooltipUIView::ShowAt(const BuildingTooltipText& text, glm::vec2 point) {
   if (_effectText) _effectText->SetText(text.effect);
   if (_tierText) _tierText->SetText(text.tier);
   if (_nextTierText) _nextTierText->SetText(text.nextTier);
+  _point = point;
   Show();
+  Place();
+}
+
+void TooltipUIView::Update(float /*deltaTime*/) { Place(); }
+
+void TooltipUIView::Place() {
+  const glm::vec2 point = _point;
   engine::GameObject* panel = _panel.Get();
   const auto* screen = GetGameObject().GetComponent<engine::ui::RectTransform>();
   const auto* rect = panel != nullptr ? panel->GetComponent<engine::ui::RectTransform>() : nullptr;
@@ -45,7 +53,10 @@ void TooltipUIView::ShowAt(const BuildingTooltipText& text, glm::vec2 point) {
   float y = point.y + kGap;
   if (y + size.y > room.y - kScreenMargin) y = point.y - kGap - size.y;
   const float x = std::clamp(point.x, size.x * 0.5f + kScreenMargin, room.x - size.x * 0.5f - kScreenMargin);
-  panel->GetTransform().SetPosition({x, std::max(y, kScreenMargin), 0.0f});
+  // Placed in the canvas's own space, from its middle: a canvas shown this frame is fitted
+  // to the screen only when it is next laid out.
+  const glm::vec2 local = glm::vec2(x, std::max(y, kScreenMargin)) / scale - screen->Size() * 0.5f;
+  panel->GetTransform().SetLocalPosition({local.x, local.y, 0.0f});
 }
 
 }  // namespace zor::ui

@@ -21,15 +21,20 @@ struct BuildingTooltipText;
 class TooltipUIView : public core::View {
  public:
   // Gap between the held point and the panel's lower edge, screen units.
-  static constexpr float kGap = 120.0f;
+  static constexpr float kGap = 180.0f;
 
   void Describe(engine::Fields& f) override;
   void Validate(engine::Fields& f) override;
+  // Placed every frame: the canvas's layout may move a panel that was just shown.
+  void Update(float deltaTime) override;
 
   // Fills the lines and shows the panel above `point` (screen points, y up).
   void ShowAt(const BuildingTooltipText& text, glm::vec2 point);
 
  private:
+  void Place();
+
+  glm::vec2 _point{0.0f};
   engine::Ref<engine::GameObject> _panel;
   engine::Ref<engine::ui::Text> _nameText;
   engine::Ref<engine::ui::Text> _effectText;

@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIDump.h"
 #include "game/features/buildings/instances/Building.h"
 #include "game/features/ui/BumperCardUIView.h"
 #include "game/features/ui/FightUIView.h"
@@ -29,6 +33,24 @@ class BuildingTooltipsTest : public ::testing::Test {
 
 bool Contains(const std::vector<std::string>& texts, const std::string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The tooltip's panel lies on the screen and leaves the held point (game point, y up) free.
+void ExpectClearOf(MatchDriver& game, glm::vec2 held) {
+  const nlohmann::json dump = engine::ui::DumpUI(game.session.Scene());
+  const float height = game.session.Scene().Context().mainCamera->ScreenSize().y;
+  for (const auto& element : dump["elements"]) {
+    if (element["path"] != "TooltipUI/Panel") continue;
+    const float x = element["rect"][0], y = element["rect"][1], w = element["rect"][2], h = element["rect"][3];
+    EXPECT_GE(x, 0.0f);
+    EXPECT_GE(y, 0.0f);
+    EXPECT_LE(x + w, 1080.0f);
+    EXPECT_LE(y + h, height);
+    const glm::vec2 at(held.x, height - held.y);
+    EXPECT_FALSE(at.x >= x && at.x <= x + w && at.y >= y && at.y <= y + h) << "covers the held point";
+    return;
+  }
+  ADD_FAILURE() << "no tooltip panel on screen";
 }
 
 // Presses, holds still for `frames` (moving by `drift` on the way) and reports whether the
@@ -85,6 +107,7 @@ TEST_F(BuildingTooltipsTest, HoldingACardOrAPieceShowsWhatItDoesAndReleasingChan
   const std::vector<std::string> cardTexts = game.Texts("TooltipUI");
   EXPECT_TRUE(Contains(cardTexts, kind));
   EXPECT_TRUE(Contains(cardTexts, "Tier 1 of 4"));
+  ExpectClearOf(game, cardPoint);
   game.Frame([&](engine::Input& in) { in.PointerRelease(cardPoint); });
 
   // A piece on the board: bought and placed, then held where it stands.
@@ -99,6 +122,7 @@ TEST_F(BuildingTooltipsTest, HoldingACardOrAPieceShowsWhatItDoesAndReleasingChan
   const std::vector<std::string> pieceTexts = game.Texts("TooltipUI");
   EXPECT_TRUE(Contains(pieceTexts, kind));
   EXPECT_TRUE(Contains(pieceTexts, "Tier " + std::to_string(piece->Tier()) + " of 4"));
+  ExpectClearOf(game, game.ScreenPoint(*cell));
   game.Frame([&](engine::Input& in) { in.PointerRelease(game.ScreenPoint(*cell)); });
   game.Frame();
   EXPECT_EQ(game.buildings->FindBuildingByCell(cell), piece) << "back where it stood";
