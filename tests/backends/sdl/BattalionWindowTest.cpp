@@ -128,19 +128,24 @@ double Share(const Picture& picture, int x0, int y0, int x1, int y1,
 
 bool Saturated(int r, int g, int b) { return std::max({r, g, b}) - std::min({r, g, b}) > 80; }
 
-// A short match played through the pointer in the window (points of the 1080 x 1920 screen;
-// the pictures are 540 x 960): start, buy the Right Bumper by dragging its card onto an empty
-// cell, watch the first fight, give up in the second wave. One window run serves both the
-// pictures and the record, as it takes half a minute.
+// A short match played through the pointer in the window, the one the README's pictures show
+// (points of the 1080 x 1920 screen; the pictures are 540 x 960): start, buy the Right Bumper by
+// dragging its card onto an empty cell, watch the first fight, give up in the second wave. One
+// window run serves both the pictures and the record, as it takes half a minute.
 TEST(BattalionWindowTest, AMatchPlayedThroughThePointerLooksRightAndItsRecordReplaysHeadless) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY: the window needs a display (xvfb-run)";
   TempFolder temp;
-  const auto script = temp.Path() / "match.txt";
-  const std::string moves =
-      "60 down 540 1420\n63 up 540 1420\n"                                 // BATTLE!
-      "320 down 332 1746\n322 move 360 1500\n324 move 400 1100\n326 move 440 760\n330 up 440 760\n"
-      "1900 down 1000 524\n1903 up 1000 524\n1960 down 740 1150\n1963 up 740 1150\n";  // give up
-  std::ofstream(script) << "# a short match\n" << moves;
+  const auto script = std::filesystem::path(BATTALION_CONTENT_DIR).parent_path() / "docs" / "readme-match.txt";
+  const auto events = [](const std::string& text) {
+    std::string lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && !line.starts_with("#")) lines += line + "\n";
+    }
+    return lines;
+  };
+  const std::string moves = events(ReadFile(script));
+  ASSERT_NE(moves, "") << script;
   const auto record = temp.Path() / "record.txt";
   const auto shot = [&](int frame) { return temp.Path() / ("frame" + std::to_string(frame) + ".png"); };
   const Outcome window = Battalion(
@@ -175,12 +180,7 @@ TEST(BattalionWindowTest, AMatchPlayedThroughThePointerLooksRightAndItsRecordRep
   }
   {
     SCOPED_TRACE("the record");
-    std::string events;
-    std::istringstream lines(ReadFile(record));
-    for (std::string line; std::getline(lines, line);) {
-      if (!line.starts_with("#")) events += line + "\n";
-    }
-    EXPECT_EQ(events, moves);
+    EXPECT_EQ(events(ReadFile(record)), moves);
     EXPECT_NE(ReadFile(record).find("replay: battalion --headless --frames 2100 --seed 1 --script"), std::string::npos)
         << ReadFile(record);
     const Outcome headless = Battalion("--headless --frames 2100 --script '" + record.string() + "' --ui-dump '" +
