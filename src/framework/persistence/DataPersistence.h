@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/JsonFile.h"
 #include "framework/persistence/SaveFileStore.h"
 #include "framework/persistence/SaveMembers.h"
 
@@ -46,6 +47,11 @@ class DataPersistence {
     }
     const std::string text = SaveFileStore::DecodeAscii(*bytes);
     if (IsBlank(text)) {
+      return std::nullopt;
+    }
+    // Walking a value nested thousands deep (even to name it in a message) overflows the stack.
+    if (engine::JsonNestsTooDeep(text)) {
+      SaveFileStore::SetAside(path, "nests deeper than " + std::to_string(engine::kMaxJsonDepth) + " levels");
       return std::nullopt;
     }
     const nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);

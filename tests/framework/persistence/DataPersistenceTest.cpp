@@ -124,12 +124,15 @@ TEST_F(DataPersistenceTest, FileThatIsNoRecordLoadsAsDefaultsAndIsMovedAside) {
     const char* text;
     const char* reason;
   };
+  // A value nested this deep under a known key overflowed the stack when it was named.
+  const std::string deep = "{\"Trophies\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
   const Case cases[] = {
       {"{\"Username\": \"Ann\", \"IconIndex\": 4", "not valid JSON"},
       {"[1, 2]", "not a JSON object"},
+      {deep.c_str(), "nests deeper than 64 levels"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(std::string(c.text).substr(0, 40));
     std::filesystem::remove_all(SaveFolder());
     log.Clear();
     data.Write("userService", c.text);
