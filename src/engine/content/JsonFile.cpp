@@ -32,10 +32,10 @@ int NestingDepth(std::string_view text) {
 
 }  // namespace
 
-bool JsonNestsTooDeep(std::string_view text) { return NestingDepth(text) > kMaxJsonDepth; }
+bool NestsTooDeep(std::string_view text) { return NestingDepth(text) > kMaxJsonDepth; }
 
 std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string& error) {
-  if (JsonNestsTooDeep(text)) {
+  if (NestsTooDeep(text)) {
     error = "nests deeper than " + std::to_string(kMaxJsonDepth) + " levels";
     return std::nullopt;
   }
