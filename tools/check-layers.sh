@@ -21,6 +21,7 @@ forbid engine 'framework/|game/|backends/|app/' "engine includes a layer above i
 forbid framework 'game/|backends/|app/' "framework includes more than engine"
 forbid game 'backends/|app/' "game includes a backend or the app"
 forbid backends 'app/' "a backend includes the app"
+forbid sim 'app/|backends/sdl/' "the simulator includes the app or the window"
 forbid backends/headless 'SDL|backends/sdl/' "the headless backend includes SDL"
 for dir in */; do
   [ "$dir" = backends/ ] && continue

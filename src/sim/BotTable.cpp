@@ -1,6 +1,8 @@
 #include "sim/BotTable.h"
 
+#include "sim/bots/GreedyBot.h"
 #include "sim/bots/IdleBot.h"
+#include "sim/bots/LookaheadBot.h"
 #include "sim/bots/RandomBot.h"
 
 namespace zor::sim {
@@ -10,6 +12,10 @@ const std::vector<BotEntry>& BotTable::All() {
       {"idle", "never buys anything", [](std::uint64_t) { return std::make_unique<IdleBot>(); }},
       {"random", "about once a second buys a random affordable card and drops it on a random cell",
        [](std::uint64_t seed) { return std::make_unique<RandomBot>(seed); }},
+      {"greedy", "builds a route: bumpers steering the stream through class, economy and spawner buildings",
+       [](std::uint64_t seed) { return std::make_unique<GreedyBot>(seed); }},
+      {"lookahead", "tries the greedy bot's best purchases on forked copies of the match and makes the best",
+       [](std::uint64_t seed) { return std::make_unique<LookaheadBot>(seed); }},
   };
   return bots;
 }

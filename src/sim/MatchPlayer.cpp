@@ -10,7 +10,9 @@
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/DataFolder.h"
 #include "engine/scene/GameObject.h"
+#include "game/features/ui/FightUIView.h"
 #include "game/features/ui/HUDUIView.h"
+#include "game/features/units/UnitService.h"
 #include "game/installers/GameSession.h"
 #include "game/services/level/LevelServiceSaveData.h"
 #include "game/services/level/LevelServiceSettings.h"
@@ -26,6 +28,11 @@ namespace {
 
 constexpr double kStepSeconds = 1.0 / 60.0;
 constexpr const char* kStartButton = "Arena/Start";
+constexpr const char* kSurrenderButton = "Surrender";
+constexpr const char* kSurrenderConfirm = "SurrenderDialog/Panel/Okay";
+// A fight this long cannot end (healers out-heal every blow): the player gives up, as a person
+// would.
+constexpr int kHopelessFightFrames = 60 * 120;
 
 // A fresh data folder for one match, removed with everything in it afterwards.
 class MatchDataFolder {
@@ -95,6 +102,7 @@ MatchRecord MatchPlayer::Play(const MatchSpec& spec) {
   };
   step();  // the installer starts its services in the first frame
   MatchView view(session);
+  view.SetStepper(step);
   MatchRecorder recorder(view, record);
   const std::unique_ptr<Bot> bot = spec.bot->make(SplitMix64(record.seed));
 
@@ -104,15 +112,33 @@ MatchRecord MatchPlayer::Play(const MatchSpec& spec) {
   gestures.Tap(*startPoint);
 
   int frames = 0;
+  int fightFrames = 0;
+  const auto pressOnFightScreen = [&](const char* path) {
+    const engine::Transform* object = view.Hud().GetFightUIView()->GetTransform().Find(path);
+    const std::optional<glm::vec2> point = object != nullptr ? view.PressPoint(object->GetGameObject()) : std::nullopt;
+    if (point) gestures.Tap(*point);
+    return point.has_value();
+  };
   while (!recorder.Ended()) {
     if (frames == kMaxFrames) {
-      throw std::runtime_error("match " + std::to_string(spec.match) + " did not end within " +
-                               std::to_string(kMaxFrames) + " frames");
+      const units::UnitService& units = view.Units();
+      const char* phase = units.IsFightActive() ? "fight" : units.IsWaveOver() ? "walk to the line-up" : "wave";
+      throw std::runtime_error("did not end within " + std::to_string(kMaxFrames) + " frames (round " +
+                               std::to_string(units.CurrentRound()) + ", " + phase + ", " +
+                               std::to_string(units.FightUnits().size()) + " against " +
+                               std::to_string(units.EnemyUnits().size()) + " units)");
     }
     step();
     ++frames;
     view.NewFrame();
-    if (gestures.Idle() && !recorder.Ended()) bot->Think(view, gestures);
+    fightFrames = view.Units().IsFightActive() ? fightFrames + 1 : 0;
+    if (!gestures.Idle() || recorder.Ended()) continue;
+    if (fightFrames > kHopelessFightFrames) {
+      if (!record.surrendered) record.surrendered = pressOnFightScreen(kSurrenderButton);
+      else pressOnFightScreen(kSurrenderConfirm);
+      continue;
+    }
+    bot->Think(view, gestures);
   }
   record.seconds = frames * kStepSeconds;
   return record;

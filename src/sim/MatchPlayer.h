@@ -21,8 +21,8 @@ struct MatchSpec {
 
 class MatchPlayer {
  public:
-  // A match's frame limit: three simulated hours; a match that long is stuck.
-  static constexpr int kMaxFrames = 60 * 60 * 60 * 3;
+  // A match's frame limit: half a simulated hour; a match that long is stuck.
+  static constexpr int kMaxFrames = 60 * 60 * 30;
 
   // The game's seed of match `match` of a run: spread from the run's seed, so every match
   // differs and a shard plays the same match as the whole run.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -57,6 +58,13 @@ class MatchView {
 
   // The screen changed: it is laid out again when next read.
   void NewFrame() { _looked = false; }
+  // Runs one frame of the match with the gestures asked for so far: the harness's own step.
+  // Only a copy of the match (a forked process looking ahead) may call it from a bot.
+  void SetStepper(std::function<void()> step) { _step = std::move(step); }
+  void StepAhead() {
+    _step();
+    NewFrame();
+  }
 
   // Whether the wave is on and the offer is on screen.
   [[nodiscard]] bool OfferOpen();
@@ -99,6 +107,7 @@ class MatchView {
   std::vector<Card> _offer;
   std::optional<glm::vec2> _reroll;
   bool _looked = false;
+  std::function<void()> _step;
 };
 
 }  // namespace zor::sim

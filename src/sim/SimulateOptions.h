@@ -13,7 +13,7 @@ namespace zor::sim {
 // `battalion simulate ...`
 struct SimulateOptions {
   int matches = 10;
-  std::string bot = "random";
+  std::string bot = "greedy";
   std::uint64_t seed = 1;
   int jobs = 1;
   std::optional<std::filesystem::path> out;

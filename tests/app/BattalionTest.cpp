@@ -19,7 +19,7 @@ TEST(BattalionTest, HelpAndVersion) {
   EXPECT_EQ(help.status, 0);
   for (const char* option :
        {"--headless", "--frames N", "--script FILE", "--seed N", "--data-dir DIR", "--demo",
-        "--screenshot FILE", "--ui-dump FILE", "--version"}) {
+        "--screenshot FILE", "--screenshot-at FRAME:FILE", "--record FILE", "--ui-dump FILE", "--version"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   const Outcome version = Battalion("--version");
@@ -40,13 +40,35 @@ TEST(BattalionTest, WrongArgumentsNameTheFaultShowTheUsageAndExitWithTwo) {
       {"--headless --frames 5 --data-dir ''", "--data-dir needs a folder"},
       {"--headless", "--headless needs --frames N"},
       {"--headless --frames 5 --script", "--script needs a value"},
-      {"--frames 5 --script moves.txt", "--script needs --headless"},
       {"play", "unexpected argument \"play\""},
       {"--screenshot", "--screenshot needs a value"},
       {"--screenshot ''", "--screenshot needs a file name"},
       {"--headless --frames 5 --screenshot out.png", "--screenshot needs the window"},
       {"--headless --frames 5 --ui-dump", "--ui-dump needs a value"},
       {"--headless --frames 5 --ui-dump ''", "--ui-dump needs a file name"},
+      {"--screenshot-at", "--screenshot-at needs a value"},
+      {"--screenshot-at shot.png", "--screenshot-at needs FRAME:FILE (a whole number of frames, 0 or more, a colon and "
+                                   "a file name), not \"shot.png\""},
+      {"--screenshot-at -1:shot.png", "--screenshot-at needs FRAME:FILE"},
+      {"--screenshot-at ten:shot.png", "--screenshot-at needs FRAME:FILE"},
+      {"--screenshot-at 10:", "--screenshot-at needs FRAME:FILE"},
+      {"--headless --frames 5 --screenshot-at 1:a.png", "--screenshot-at needs the window"},
+      {"--frames 10 --screenshot-at 5:a.png --screenshot-at 11:b.png", "--screenshot-at 11:b.png is past the run's 10 frames"},
+      {"--record", "--record needs a value"},
+      {"--record a.txt --record b.txt", "--record is given twice"},
+      {"--record ''", "--record needs a file name"},
+      {"--headless --frames 5 --record r.txt", "--record needs the window"},
+      {"--headless --frames 5 --frames 6", "--frames is given twice"},
+      {"--headless --headless --frames 5", "--headless is given twice"},
+      {"--headless --frames 5 --seed 1 --seed 2", "--seed is given twice"},
+      {"check-content --frames 5", "check-content takes a folder (DIR or --content DIR), not --frames"},
+      {"check-content --headless", "check-content takes a folder (DIR or --content DIR), not --headless"},
+      {"check-content somewhere --content elsewhere", "the content folder is given twice"},
+      {"check-content --content", "--content needs a value"},
+      {"--headless --frames 5 --content ''", "--content needs a folder"},
+      {"--headless --frames 5 --content /nonexistent", "no content folder at \"/nonexistent\""},
+      {"check-content /nonexistent", "no content folder at \"/nonexistent\""},
+      {"--headless --frames 5 --data-dir /dev/null", "--data-dir \"/dev/null\" is not a folder"},
   };
   for (const auto& [arguments, fault] : cases) {
     const Outcome run = Battalion(arguments);
@@ -56,6 +78,15 @@ TEST(BattalionTest, WrongArgumentsNameTheFaultShowTheUsageAndExitWithTwo) {
         << run.err;
     EXPECT_NE(run.err.find("Usage: battalion"), std::string::npos) << arguments;
   }
+}
+
+TEST(BattalionTest, AHugeWrongArgumentIsCutInTheMessage) {
+  const std::string junk(60000, 'x');
+  const Outcome run = Battalion("--headless --frames " + junk);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("not \"xxxx"), std::string::npos) << run.err.substr(0, 300);
+  EXPECT_NE(run.err.find("... (60000 characters)\""), std::string::npos) << run.err.substr(0, 300);
+  EXPECT_LT(run.err.size(), 4000u);
 }
 
 TEST(BattalionTest, HeadlessRunsItsFramesAndSavesUnderTheDataFolder) {
@@ -92,7 +123,30 @@ TEST(BattalionTest, AScriptFeedsTheRunAndABadLineStopsItBeforeTheFirstFrame) {
 
   const Outcome missing = Battalion("--headless --frames 5 --script '" + (folder.Path() / "none.txt").string() + "'" + data);
   EXPECT_EQ(missing.status, 2);
-  EXPECT_NE(missing.err.find("none.txt: cannot read the script"), std::string::npos) << missing.err;
+  EXPECT_NE(missing.err.find("none.txt: cannot read the script: no such file"), std::string::npos) << missing.err;
+
+  const Outcome aFolder = Battalion("--headless --frames 5 --script '" + folder.Path().string() + "'" + data);
+  EXPECT_EQ(aFolder.status, 2);
+  EXPECT_NE(aFolder.err.find(": cannot read the script: a folder, not a file"), std::string::npos) << aFolder.err;
+}
+
+// A window run checks its script and its record's file before it needs a display.
+TEST(BattalionTest, AWindowRunRefusesABadScriptOrAnUnwritableRecordInOneLine) {
+  TempFolder folder;
+  const auto script = folder.Path() / "moves.txt";
+  std::ofstream(script) << "2 down 540 960\n3 down 540 960\n";
+  const std::string data = " --data-dir '" + folder.Path().string() + "'";
+  const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
+  const std::pair<std::string, std::string> cases[] = {
+      {"--script '" + script.string() + "'", script.string() + ":2: down while the pointer is already down"},
+      {"--record '" + (folder.Path() / "none" / "r.txt").string() + "'",
+       "--record " + (folder.Path() / "none" / "r.txt").string() + ": cannot write (No such file or directory)"},
+  };
+  for (const auto& [arguments, fault] : cases) {
+    const Outcome run = Battalion("--frames 5 " + arguments + data, noDisplay);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_EQ(run.err, "battalion: " + fault + "\n") << arguments;
+  }
 }
 
 // The main menu after start: its start button can be found and pressed from the dump alone.
@@ -187,10 +241,42 @@ TEST(BattalionTest, CheckContentValidatesTheGameContent) {
   TempFolder broken;
   std::ofstream(broken.Path() / "AppConfig.json")
       << R"({"record": "AppConfig", "_targetFrameRate": 0})";
-  const Outcome faulty = Battalion("check-content '" + broken.Path().string() + "'");
-  EXPECT_EQ(faulty.status, 1);
-  EXPECT_NE(faulty.out.find("_targetFrameRate: must be at least 1"), std::string::npos)
-      << faulty.out;
+  for (const std::string& folder : {"'" + broken.Path().string() + "'", "--content '" + broken.Path().string() + "'"}) {
+    const Outcome faulty = Battalion("check-content " + folder);
+    EXPECT_EQ(faulty.status, 1) << folder;
+    EXPECT_NE(faulty.out.find("_targetFrameRate: must be at least 1"), std::string::npos)
+        << folder << "\n" << faulty.out;
+  }
+}
+
+// What check-content refuses the game refuses too, headless or not, before anything runs.
+TEST(BattalionTest, TheGameReadsTheContentFolderCheckContentReads) {
+  TempFolder folder;
+  const auto content = folder.Path() / "content";
+  std::filesystem::copy(BATTALION_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+  const std::string data = " --data-dir '" + folder.Path().string() + "'";
+  const std::string from = " --content '" + content.string() + "'";
+  EXPECT_EQ(Battalion("--headless --frames 2" + from + data).status, 0);
+
+  std::ofstream(content / "sprites" / "white.json") << R"({"size": [100000, 4], "shapes": []})";
+  std::ofstream(content / "audio" / "click.json") << R"({"tempo": 120, "tracks": [{"notes": [{"pitch": "C4", "length": -1}]}]})";
+  const std::string faults[] = {"content/sprites/white.json: size: width and height must be 1 to 4096 pixels",
+                                "content/audio/click.json: tracks[0].notes[0].length: must be more than 0"};
+  const Outcome check = Battalion("check-content" + from);
+  EXPECT_EQ(check.status, 1);
+  const Outcome headless = Battalion("--headless --frames 2" + from + data);
+  EXPECT_EQ(headless.status, 1);
+  for (const std::string& fault : faults) {
+    EXPECT_NE(check.out.find(fault), std::string::npos) << check.out;
+    EXPECT_NE(headless.err.find(fault), std::string::npos) << headless.err;
+  }
+  if (std::getenv("DISPLAY") != nullptr) {
+    const Outcome window = Battalion("--frames 2" + from + data);
+    EXPECT_EQ(window.status, 1);
+    EXPECT_NE(window.err.find(faults[0]), std::string::npos) << window.err;
+    EXPECT_EQ(window.err.find("--headless"), std::string::npos) << "a content fault is no reason to go headless\n"
+                                                                 << window.err;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "backends/sdl/SdlSpriteTextures.h"
 #include "backends/sdl/SdlTextCache.h"
@@ -9,9 +10,10 @@
 namespace backends {
 namespace {
 
-Uint8 Byte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
-
-SDL_Color ToSdl(const engine::Color& c) { return {Byte(c.x), Byte(c.y), Byte(c.z), Byte(c.w)}; }
+SDL_Color ToSdl(const engine::Color& color) {
+  const engine::Rgba8 c = engine::ToRgba8(color);
+  return {c.r, c.g, c.b, c.a};
+}
 
 // Where a block of `size` sits inside [start, start + room) for an alignment.
 float Align(engine::TextAlign align, float start, float room, float size) {
@@ -42,13 +44,15 @@ void SdlDrawListRenderer::Draw(const engine::DrawList& list, float scale) {
 
 void SdlDrawListRenderer::DrawTriangles(const engine::DrawList& list, const engine::DrawList::Command& command,
                                         float scale) {
-  _vertices.clear();
-  _vertices.reserve(command.count);
-  for (std::uint32_t i = command.first; i < command.first + command.count; ++i) {
-    const engine::DrawVertex& v = list.Vertices()[i];
-    _vertices.push_back({{v.position.x * scale, v.position.y * scale}, ToSdl(v.color), {0.0f, 0.0f}});
-  }
-  SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
+  static_assert(sizeof(engine::Rgba8) == sizeof(SDL_Color) && offsetof(engine::Rgba8, a) == offsetof(SDL_Color, a),
+                "draw-list colours are handed to SDL as they are");
+  // The list's own vertices, scaled by SDL on the way in: no copy of them.
+  const engine::DrawVertex* first = list.Vertices().data() + command.first;
+  SDL_RenderSetScale(_renderer, scale, scale);
+  SDL_RenderGeometryRaw(_renderer, nullptr, &first->position.x, sizeof(engine::DrawVertex),
+                        reinterpret_cast<const SDL_Color*>(&first->color), sizeof(engine::DrawVertex), nullptr, 0,
+                        static_cast<int>(command.count), nullptr, 0, 0);
+  SDL_RenderSetScale(_renderer, 1.0f, 1.0f);
 }
 
 void SdlDrawListRenderer::DrawSprite(const engine::SpriteDraw& sprite, float scale) {

@@ -123,12 +123,21 @@ void SdlPlatform::ToggleFullScreen() {
 
 bool SdlPlatform::PollEvents(engine::Input& input) {
   input.BeginFrame();
+  std::vector<engine::InputEvent> events;
+  const bool open = PollEvents(events);
+  for (const engine::InputEvent& event : events) event.ApplyTo(input);
+  return open;
+}
+
+bool SdlPlatform::PollEvents(std::vector<engine::InputEvent>& events) {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) HandleEvent(event, input);
+  while (SDL_PollEvent(&event)) HandleEvent(event, events);
   return !_quit;
 }
 
-void SdlPlatform::HandleEvent(const SDL_Event& event, engine::Input& input) {
+void SdlPlatform::HandleEvent(const SDL_Event& event, std::vector<engine::InputEvent>& events) {
+  using Action = engine::InputEvent::Action;
+  const auto pointer = [&](Action action, glm::vec2 point) { events.push_back({action, point, {}}); };
   const auto mousePoint = [&](int x, int y) {
     return _eventScreen.WindowToGame({static_cast<float>(x), static_cast<float>(y)});
   };
@@ -148,40 +157,42 @@ void SdlPlatform::HandleEvent(const SDL_Event& event, engine::Input& input) {
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-        input.PointerPress(mousePoint(event.button.x, event.button.y));
+        pointer(Action::Down, mousePoint(event.button.x, event.button.y));
       }
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-        input.PointerRelease(mousePoint(event.button.x, event.button.y));
+        pointer(Action::Up, mousePoint(event.button.x, event.button.y));
       }
       break;
     case SDL_MOUSEMOTION:
-      if (event.motion.which != SDL_TOUCH_MOUSEID) input.PointerMove(mousePoint(event.motion.x, event.motion.y));
+      if (event.motion.which != SDL_TOUCH_MOUSEID) pointer(Action::Move, mousePoint(event.motion.x, event.motion.y));
       break;
     case SDL_FINGERDOWN:
       if (!_primaryFinger) {
         _primaryFinger = event.tfinger.fingerId;
-        input.PointerPress(fingerPoint(event.tfinger.x, event.tfinger.y));
+        pointer(Action::Down, fingerPoint(event.tfinger.x, event.tfinger.y));
       }
       break;
     case SDL_FINGERMOTION:
-      if (_primaryFinger == event.tfinger.fingerId) input.PointerMove(fingerPoint(event.tfinger.x, event.tfinger.y));
+      if (_primaryFinger == event.tfinger.fingerId) pointer(Action::Move, fingerPoint(event.tfinger.x, event.tfinger.y));
       break;
     case SDL_FINGERUP:
       if (_primaryFinger == event.tfinger.fingerId) {
         _primaryFinger.reset();
-        input.PointerRelease(fingerPoint(event.tfinger.x, event.tfinger.y));
+        pointer(Action::Up, fingerPoint(event.tfinger.x, event.tfinger.y));
       }
       break;
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_F11) {
         if (event.key.repeat == 0) ToggleFullScreen();
       }
-      if (const std::string_view name = SdlKeyName(event.key.keysym.sym); !name.empty()) input.KeyPress(name);
+      if (const std::string_view name = SdlKeyName(event.key.keysym.sym); !name.empty()) {
+        events.push_back({Action::Key, {}, std::string(name)});
+      }
       break;
     case SDL_TEXTINPUT:
-      input.TextTyped(event.text.text);
+      events.push_back({Action::Text, {}, event.text.text});
       break;
     default:
       break;

@@ -6,10 +6,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
 #include "engine/audio/SilentAudioDevice.h"
+#include "engine/input/InputEvent.h"
 #include "engine/platform/IPlatform.h"
 #include "engine/platform/LogicalScreen.h"
 #include "engine/render/DrawList.h"
@@ -44,6 +46,9 @@ class SdlPlatform : public engine::IPlatform {
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
   bool PollEvents(engine::Input& input) override;
+  // The pending pointer and key events, appended to `events` as game points, for a caller that
+  // decides which of them reach the game. False once the window has been closed.
+  bool PollEvents(std::vector<engine::InputEvent>& events);
   // True once after the window lost the keyboard focus.
   bool TakeFocusLost() { return std::exchange(_focusLost, false); }
   glm::vec2 ScreenSize() const override { return _drawScreen.Size(); }
@@ -63,7 +68,7 @@ class SdlPlatform : public engine::IPlatform {
   void UpdateScreens();
   // The game's screen centred in the window, black bars around it.
   void DrawLetterboxed(const engine::DrawList& frame);
-  void HandleEvent(const SDL_Event& event, engine::Input& input);
+  void HandleEvent(const SDL_Event& event, std::vector<engine::InputEvent>& events);
 
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;

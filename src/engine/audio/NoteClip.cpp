@@ -12,6 +12,9 @@
 namespace engine {
 namespace {
 
+constexpr float kMaxBeats = 10000.0f;
+constexpr float kMaxSeconds = 600.0f;
+
 Waveform ParseWaveform(const JsonObjectReader& track) {
   const std::string name = track.String("waveform", "sine");
   if (name == "sine") return Waveform::Sine;
@@ -105,7 +108,9 @@ NoteClip NoteClip::Parse(const nlohmann::json& json, const std::string& source) 
         noteJson.Fail("pitch", "unknown pitch \"" + pitch + "\" (like \"C4\", \"F#5\", \"Bb3\" or \"rest\")");
       }
       note.beats = noteJson.Number("length");
-      if (!(note.beats > 0.0f)) noteJson.Fail("length", "must be more than 0 beats");
+      if (!(note.beats > 0.0f && note.beats <= kMaxBeats)) {
+        noteJson.Fail("length", "must be more than 0 and at most " + std::to_string(static_cast<int>(kMaxBeats)) + " beats");
+      }
       note.volume = noteJson.NumberIn("volume", 0.0f, 1.0f, 1.0f);
       noteJson.Finish();
       track.notes.push_back(note);
@@ -114,11 +119,16 @@ NoteClip NoteClip::Parse(const nlohmann::json& json, const std::string& source) 
     clip.tracks.push_back(std::move(track));
   }
   root.Finish();
+  // The whole clip is synthesised into memory at start.
+  if (clip.Length() > kMaxSeconds) {
+    root.Fail("tracks", "the clip lasts more than " + std::to_string(static_cast<int>(kMaxSeconds)) + " s");
+  }
   return clip;
 }
 
-NoteClip NoteClip::Load(const std::filesystem::path& file) {
-  return Parse(JsonObjectReader::ParseFile(file), file.string());
+NoteClip NoteClip::Load(const std::filesystem::path& file, const std::string& source) {
+  const std::string shown = source.empty() ? file.string() : source;
+  return Parse(JsonObjectReader::ParseFile(file, shown), shown);
 }
 
 float NoteClip::Length() const {

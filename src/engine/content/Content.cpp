@@ -1,10 +1,10 @@
 #include "engine/content/Content.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "engine/content/JsonFieldReader.h"
+#include "engine/content/JsonFile.h"
 #include "engine/content/TemplateBuilder.h"
 #include "engine/scene/Scene.h"
 
@@ -34,8 +34,6 @@ std::vector<fs::path> JsonFiles(const fs::path& folder, const std::vector<std::s
 
 bool Content::Load(const fs::path& folder, ContentErrors& errors, const std::vector<std::string>& skipFolders) {
   _folder = folder;
-  const std::string shownRoot = folder.filename().empty() ? folder.parent_path().filename().string()
-                                                          : folder.filename().string();
   if (!fs::is_directory(folder)) {
     errors.Error(folder.string(), "", "no such content folder");
     return false;
@@ -43,15 +41,14 @@ bool Content::Load(const fs::path& folder, ContentErrors& errors, const std::vec
 
   std::vector<LoadedRecord> loaded;
   for (const fs::path& file : JsonFiles(folder, skipFolders)) {
-    const std::string shown = (fs::path(shownRoot) / fs::relative(file, folder)).generic_string();
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (json.is_discarded()) {
-      errors.Error(shown, "", "not valid JSON");
+    const std::string shown = Shown(file);
+    std::string fault;
+    std::optional<nlohmann::json> read = ReadJsonFile(file, fault);
+    if (!read) {
+      errors.Error(shown, "", fault);
       continue;
     }
+    nlohmann::json json = std::move(*read);
     const std::string stem = file.stem().string();
     if (json.is_object() && json.contains("object")) {
       if (_templates.contains(stem)) {
@@ -108,6 +105,12 @@ bool Content::Load(const fs::path& folder, ContentErrors& errors, const std::vec
     builder.Build(objectTemplate, nullptr, false);
   }
   return !errors.HasErrors();
+}
+
+std::string Content::Shown(const fs::path& file) const {
+  const std::string root = _folder.filename().empty() ? _folder.parent_path().filename().string()
+                                                      : _folder.filename().string();
+  return (fs::path(root) / fs::relative(file, _folder)).generic_string();
 }
 
 const Template* Content::FindTemplate(std::string_view name) const {

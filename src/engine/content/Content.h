@@ -63,6 +63,8 @@ class Content {
   // Where a record was read from, for messages.
   [[nodiscard]] std::string FileOf(const Record& record) const;
   [[nodiscard]] const std::filesystem::path& Folder() const { return _folder; }
+  // A file under Folder() as messages name it: "content/audio/click.json".
+  [[nodiscard]] std::string Shown(const std::filesystem::path& file) const;
 
  private:
   struct LoadedRecord {

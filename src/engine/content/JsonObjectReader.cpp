@@ -1,22 +1,18 @@
 #include "engine/content/JsonObjectReader.h"
 
-#include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/content/ContentError.h"
+#include "engine/content/JsonFile.h"
 
 namespace engine {
 
-nlohmann::json JsonObjectReader::ParseFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ContentError(file.string() + ": cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
-  try {
-    return nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ContentError(file.string() + ": not valid JSON: " + e.what());
-  }
+nlohmann::json JsonObjectReader::ParseFile(const std::filesystem::path& file, const std::string& source) {
+  std::string error;
+  std::optional<nlohmann::json> json = ReadJsonFile(file, error);
+  if (!json) throw ContentError(source + ": " + error);
+  return std::move(*json);
 }
 
 JsonObjectReader::JsonObjectReader(const nlohmann::json& object, std::string file, std::string path)

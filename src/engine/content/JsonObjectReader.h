@@ -15,8 +15,9 @@ namespace engine {
 // misspelt field is a fault instead of a silent default. The object must outlive the reader.
 class JsonObjectReader {
  public:
-  // Reads and parses a whole file; a missing file or broken JSON is a ContentError.
-  static nlohmann::json ParseFile(const std::filesystem::path& file);
+  // Reads and parses a whole file (see ReadJsonFile); a missing file or broken JSON is a
+  // ContentError naming `source`.
+  static nlohmann::json ParseFile(const std::filesystem::path& file, const std::string& source);
 
   JsonObjectReader(const nlohmann::json& object, std::string file, std::string path = "");
 

@@ -1,5 +1,6 @@
 #include "engine/content/TemplateBuilder.h"
 
+#include <map>
 #include <stdexcept>
 
 #include "engine/content/Content.h"
@@ -121,8 +122,19 @@ GameObject& TemplateBuilder::BuildNode(const nlohmann::json& node, const std::st
     if (!it->is_array()) {
       _errors.Error(file, path + ".children", "expected a list");
     } else {
+      // Paths find the first child of a name: a second one could never be named by a reference.
+      std::map<std::string, std::size_t, std::less<>> named;
       for (std::size_t i = 0; i < it->size(); ++i) {
-        BuildNode((*it)[i], file, path + ".children[" + std::to_string(i) + "]", "Object", &t, depth);
+        const std::string childPath = path + ".children[" + std::to_string(i) + "]";
+        const nlohmann::json& child = (*it)[i];
+        if (child.is_object() && child.contains("name") && child["name"].is_string()) {
+          const auto [first, added] = named.emplace(child["name"].get<std::string>(), i);
+          if (!added) {
+            _errors.Error(file, childPath + ".name", "a second child named \"" + first->first + "\" (the first is children[" +
+                                                     std::to_string(first->second) + "])");
+          }
+        }
+        BuildNode(child, file, childPath, "Object", &t, depth);
       }
     }
   }

@@ -1,14 +1,20 @@
 #include "engine/input/InputScript.h"
 
 #include <charconv>
-#include <fstream>
+#include <cmath>
+#include <cstdlib>
+#include <iterator>
+#include <limits>
 #include <sstream>
 
+#include "engine/core/TextFile.h"
 #include "engine/input/Input.h"
 
 namespace engine {
 
 namespace {
+
+constexpr std::size_t kMaxScriptBytes = 64u << 20;  // over a million events
 
 std::vector<std::string_view> Words(std::string_view line) {
   std::vector<std::string_view> words;
@@ -29,7 +35,33 @@ bool ParseNumber(std::string_view word, T& out) {
   return ec == std::errc() && last == end;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// A bad word can be a whole line of junk: messages show its start.
+std::string Quoted(std::string_view text) { return "\"" + Shortened(text) + "\""; }
+
+// A coordinate in any spelling from_chars reads; too small to tell from 0 is 0, too large to
+// hold is off every screen.
+bool ParseCoordinate(std::string_view word, float& out) {
+  double value = 0.0;
+  const char* end = word.data() + word.size();
+  const auto [last, ec] = std::from_chars(word.data(), end, value);
+  if (last != end || word.empty()) return false;
+  if (ec == std::errc::result_out_of_range) {
+    // from_chars leaves the value alone; strtod tells an underflow (0) from an overflow.
+    out = std::abs(std::strtod(std::string(word).c_str(), nullptr)) < 1.0 ? 0.0f : std::numeric_limits<float>::infinity();
+    return true;
+  }
+  if (ec != std::errc()) return false;
+  out = std::abs(value) > std::numeric_limits<float>::max() ? std::numeric_limits<float>::infinity()
+                                                              : static_cast<float>(value);
+  return true;
+}
+
+// The shortest text that reads back as the same float.
+std::string ShortestNumber(float value) {
+  char text[32];
+  const auto [end, fault] = std::to_chars(std::begin(text), std::end(text), value);
+  return fault == std::errc() ? std::string(text, end) : std::string();
+}
 
 std::string Number(float value) {
   std::ostringstream out;
@@ -112,8 +144,8 @@ std::string ParseLine(const std::vector<std::string_view>& words, std::string_vi
   }
   float x = 0.0f;
   float y = 0.0f;
-  if (!ParseNumber(words[2], x)) return "x " + Quoted(words[2]) + " is not a number";
-  if (!ParseNumber(words[3], y)) return "y " + Quoted(words[3]) + " is not a number";
+  if (!ParseCoordinate(words[2], x)) return "x " + Quoted(words[2]) + " is not a number";
+  if (!ParseCoordinate(words[3], y)) return "y " + Quoted(words[3]) + " is not a number";
   if (!(x >= 0.0f && x <= screenSize.x && y >= 0.0f && y <= screenSize.y)) {
     return "point (" + Number(x) + ", " + Number(y) + ") is off the " + Number(screenSize.x) + " x " +
            Number(screenSize.y) + " screen";
@@ -161,37 +193,46 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, glm::vec2 screenSize,
                                              std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = file.string() + ": cannot read the script";
+  std::string fault;
+  const std::optional<std::string> text = ReadTextFile(file, kMaxScriptBytes, fault);
+  if (!text) {
+    error = file.string() + ": cannot read the script: " + fault;
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.string(), screenSize, error);
+  return Parse(*text, file.string(), screenSize, error);
 }
 
 void InputScript::Feed(int frame, Input& input) {
-  while (_next < _events.size() && _events[_next].frame <= frame) {
-    const Event& event = _events[_next++];
-    switch (event.action) {
-      case Action::Down:
-        input.PointerPress(event.point);
-        break;
-      case Action::Move:
-        input.PointerMove(event.point);
-        break;
-      case Action::Up:
-        input.PointerRelease(event.point);
-        break;
-      case Action::Text:
-        input.TextTyped(event.text);
-        break;
-      case Action::Key:
-        input.KeyPress(event.text);
-        break;
+  Feed(frame, [&input](const InputEvent& event) { event.ApplyTo(input); });
+}
+
+void InputScript::Feed(int frame, const std::function<void(const InputEvent&)>& take) {
+  while (_next < _events.size() && _events[_next].frame <= frame) take(_events[_next++]);
+}
+
+std::string InputScript::Line(int frame, const InputEvent& event, glm::vec2 screenSize) {
+  std::string line = std::to_string(frame);
+  switch (event.action) {
+    case Action::Down:
+    case Action::Move:
+    case Action::Up: {
+      line += event.action == Action::Down ? " down " : event.action == Action::Up ? " up " : " move ";
+      line += ShortestNumber(event.point.x) + " " + ShortestNumber(screenSize.y - event.point.y);
+      break;
     }
+    case Action::Text:
+      line += " text \"";
+      for (const char c : event.text) {
+        if (c == '"' || c == '\\') line += '\\';
+        line += c;
+      }
+      line += '"';
+      break;
+    case Action::Key:
+      line += " key " + event.text;
+      break;
   }
+  return line;
 }
 
 }  // namespace engine

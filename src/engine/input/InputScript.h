@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,11 +10,13 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/input/InputEvent.h"
+
 namespace engine {
 
 class Input;
 
-// Scripted pointer and keyboard input for headless runs. One event per line:
+// Scripted pointer and keyboard input. One event per line:
 //   FRAME down X Y | FRAME move X Y | FRAME up X Y      # a comment
 //   FRAME text "typed text"                              # \" and \\ inside the quotes
 //   FRAME key NAME                                       # a key name of engine::Input
@@ -22,12 +25,9 @@ class Input;
 // game points (y up) once, while reading.
 class InputScript {
  public:
-  enum class Action { Down, Move, Up, Text, Key };
-  struct Event {
+  using Action = InputEvent::Action;
+  struct Event : InputEvent {
     int frame = 0;
-    Action action = Action::Move;
-    glm::vec2 point{0.0f};  // game point
-    std::string text;       // the typed text or the key name
     int line = 0;
   };
 
@@ -41,6 +41,12 @@ class InputScript {
   // Hands `input` every event due by `frame` that it has not had yet, in script order. Call
   // once per frame after Input::BeginFrame.
   void Feed(int frame, Input& input);
+  // The same, handing each event to `take` instead.
+  void Feed(int frame, const std::function<void(const InputEvent&)>& take);
+
+  // `event` at `frame` as one script line (no line break) that Parse reads back to the same
+  // event, so a recorded run replays exactly. Its point must lie on the screen.
+  static std::string Line(int frame, const InputEvent& event, glm::vec2 screenSize);
 
   [[nodiscard]] const std::vector<Event>& Events() const { return _events; }
   // Whether every event has been fed.

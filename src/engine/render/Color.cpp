@@ -37,6 +37,11 @@ Color ColorFromHex(std::string_view hex) {
   return {channels[0], channels[1], channels[2], channels[3]};
 }
 
+Rgba8 ToRgba8(const Color& color) {
+  return {static_cast<std::uint8_t>(ToByte(color.x)), static_cast<std::uint8_t>(ToByte(color.y)),
+          static_cast<std::uint8_t>(ToByte(color.z)), static_cast<std::uint8_t>(ToByte(color.w))};
+}
+
 std::string ColorToHex(const Color& color) {
   char text[10];
   std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", ToByte(color.x), ToByte(color.y), ToByte(color.z),

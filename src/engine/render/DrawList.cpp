@@ -38,8 +38,8 @@ void DrawList::AddQuad(const DrawVertex& topLeft, const DrawVertex& topRight,
 void DrawList::AddRect(const ScreenRect& rect, const Color& color) {
   const float right = rect.x + rect.width;
   const float bottom = rect.y + rect.height;
-  AddQuad({{rect.x, rect.y}, color}, {{right, rect.y}, color}, {{right, bottom}, color},
-          {{rect.x, bottom}, color});
+  const Rgba8 c = ToRgba8(color);
+  AddQuad({{rect.x, rect.y}, c}, {{right, rect.y}, c}, {{right, bottom}, c}, {{rect.x, bottom}, c});
 }
 
 void DrawList::AddSprite(SpriteDraw sprite) {

@@ -21,7 +21,7 @@ struct ScreenRect {
 
 struct DrawVertex {
   glm::vec2 position;  // logical screen pixels, y down
-  Color color;
+  Rgba8 color;
 };
 
 enum class FillMethod { Horizontal, Vertical, Radial360 };

@@ -1,9 +1,11 @@
 #include "engine/render/MeshLibrary.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -11,9 +13,13 @@
 namespace engine {
 namespace {
 
-constexpr int kRoundSegments = 12;  // around the y axis
-constexpr int kSphereRings = 6;     // pole to pole
-constexpr int kCapRings = 3;        // pole to equator of a capsule's end
+// How finely round shapes are cut, finest first.
+struct Detail {
+  int segments;     // around the y axis
+  int sphereRings;  // pole to pole
+  int capRings;     // pole to equator of a capsule's end
+};
+constexpr std::array<Detail, MeshLibrary::kDetailLevels> kDetails{{{12, 6, 3}, {8, 4, 2}, {6, 4, 2}}};
 
 class MeshBuilder {
  public:
@@ -41,9 +47,9 @@ class MeshBuilder {
 
 // A point on the circle of the given radius at height y; the segment index wraps so the seam
 // closes with exactly equal corners.
-glm::vec3 Around(int segment, float radius, float y) {
-  const int wrapped = segment % kRoundSegments;
-  const float angle = glm::two_pi<float>() * static_cast<float>(wrapped) / kRoundSegments;
+glm::vec3 Around(int segment, int segments, float radius, float y) {
+  const int wrapped = segment % segments;
+  const float angle = glm::two_pi<float>() * static_cast<float>(wrapped) / static_cast<float>(segments);
   return {radius * std::cos(angle), y, -radius * std::sin(angle)};
 }
 
@@ -71,16 +77,16 @@ Mesh Wedge() {
 }
 
 // Bottom and top discs of the given radii; a radius of 0 makes a point (the cone's tip).
-Mesh Frustum(float bottomRadius, float topRadius) {
+Mesh Frustum(float bottomRadius, float topRadius, int segments) {
   MeshBuilder b;
   const float h = 0.5f;
   const glm::vec3 bottomCentre{0, -h, 0};
   const glm::vec3 topCentre{0, h, 0};
-  for (int s = 0; s < kRoundSegments; ++s) {
-    const glm::vec3 b0 = Around(s, bottomRadius, -h), b1 = Around(s + 1, bottomRadius, -h);
+  for (int s = 0; s < segments; ++s) {
+    const glm::vec3 b0 = Around(s, segments, bottomRadius, -h), b1 = Around(s + 1, segments, bottomRadius, -h);
     b.Triangle(bottomCentre, b1, b0);
     if (topRadius > 0.0f) {
-      const glm::vec3 t0 = Around(s, topRadius, h), t1 = Around(s + 1, topRadius, h);
+      const glm::vec3 t0 = Around(s, segments, topRadius, h), t1 = Around(s + 1, segments, topRadius, h);
       b.Quad(b0, b1, t1, t0);
       b.Triangle(topCentre, t0, t1);
     } else {
@@ -97,14 +103,15 @@ struct Ring {
   float y;
 };
 
-template <size_t N>
-Mesh Lathe(const std::array<Ring, N>& rings) {
+Mesh Lathe(const std::vector<Ring>& rings, int segments) {
   MeshBuilder b;
-  for (size_t r = 0; r + 1 < N; ++r) {
+  for (size_t r = 0; r + 1 < rings.size(); ++r) {
     const Ring lower = rings[r], upper = rings[r + 1];
-    for (int s = 0; s < kRoundSegments; ++s) {
-      const glm::vec3 l0 = Around(s, lower.radius, lower.y), l1 = Around(s + 1, lower.radius, lower.y);
-      const glm::vec3 u0 = Around(s, upper.radius, upper.y), u1 = Around(s + 1, upper.radius, upper.y);
+    for (int s = 0; s < segments; ++s) {
+      const glm::vec3 l0 = Around(s, segments, lower.radius, lower.y);
+      const glm::vec3 l1 = Around(s + 1, segments, lower.radius, lower.y);
+      const glm::vec3 u0 = Around(s, segments, upper.radius, upper.y);
+      const glm::vec3 u1 = Around(s + 1, segments, upper.radius, upper.y);
       if (lower.radius == 0.0f) {
         b.Triangle(glm::vec3{0, lower.y, 0}, u1, u0);
       } else if (upper.radius == 0.0f) {
@@ -117,27 +124,29 @@ Mesh Lathe(const std::array<Ring, N>& rings) {
   return b.Take();
 }
 
-Mesh Sphere() {
-  std::array<Ring, kSphereRings + 1> rings{};
-  for (int i = 0; i <= kSphereRings; ++i) {
-    const float polar = glm::pi<float>() * static_cast<float>(i) / kSphereRings;
-    rings[i] = {i == 0 || i == kSphereRings ? 0.0f : 0.5f * std::sin(polar), -0.5f * std::cos(polar)};
+Mesh Sphere(const Detail& detail) {
+  const int count = detail.sphereRings;
+  std::vector<Ring> rings(static_cast<size_t>(count) + 1);
+  for (int i = 0; i <= count; ++i) {
+    const float polar = glm::pi<float>() * static_cast<float>(i) / static_cast<float>(count);
+    rings[i] = {i == 0 || i == count ? 0.0f : 0.5f * std::sin(polar), -0.5f * std::cos(polar)};
   }
-  return Lathe(rings);
+  return Lathe(rings, detail.segments);
 }
 
-Mesh Capsule() {
+Mesh Capsule(const Detail& detail) {
   const float radius = 0.25f;
   const float halfBody = 0.5f - radius;
-  std::array<Ring, 2 * (kCapRings + 1)> rings{};
-  for (int i = 0; i <= kCapRings; ++i) {
-    const float polar = glm::half_pi<float>() * static_cast<float>(i) / kCapRings;
+  const int count = detail.capRings;
+  std::vector<Ring> rings(2 * (static_cast<size_t>(count) + 1));
+  for (int i = 0; i <= count; ++i) {
+    const float polar = glm::half_pi<float>() * static_cast<float>(i) / static_cast<float>(count);
     const float ringRadius = i == 0 ? 0.0f : radius * std::sin(polar);
     const float drop = radius * std::cos(polar);
     rings[i] = {ringRadius, -halfBody - drop};
     rings[rings.size() - 1 - i] = {ringRadius, halfBody + drop};
   }
-  return Lathe(rings);
+  return Lathe(rings, detail.segments);
 }
 
 Mesh Plane() {
@@ -147,14 +156,14 @@ Mesh Plane() {
   return b.Take();
 }
 
-Mesh Build(PrimitiveKind kind) {
+Mesh Build(PrimitiveKind kind, const Detail& detail) {
   switch (kind) {
     case PrimitiveKind::Box: return Box();
     case PrimitiveKind::Wedge: return Wedge();
-    case PrimitiveKind::Cylinder: return Frustum(0.5f, 0.5f);
-    case PrimitiveKind::Sphere: return Sphere();
-    case PrimitiveKind::Capsule: return Capsule();
-    case PrimitiveKind::Cone: return Frustum(0.5f, 0.0f);
+    case PrimitiveKind::Cylinder: return Frustum(0.5f, 0.5f, detail.segments);
+    case PrimitiveKind::Sphere: return Sphere(detail);
+    case PrimitiveKind::Capsule: return Capsule(detail);
+    case PrimitiveKind::Cone: return Frustum(0.5f, 0.0f, detail.segments);
     case PrimitiveKind::Plane: return Plane();
   }
   return Box();
@@ -162,13 +171,22 @@ Mesh Build(PrimitiveKind kind) {
 
 }  // namespace
 
-const Mesh& MeshLibrary::Get(PrimitiveKind kind) {
-  static const std::array<Mesh, std::size(kAllPrimitiveKinds)> meshes = [] {
-    std::array<Mesh, std::size(kAllPrimitiveKinds)> built;
-    for (PrimitiveKind k : kAllPrimitiveKinds) built[static_cast<size_t>(k)] = Build(k);
+const Mesh& MeshLibrary::Get(PrimitiveKind kind, int detail) {
+  using Levels = std::array<std::array<Mesh, kDetailLevels>, std::size(kAllPrimitiveKinds)>;
+  static const Levels meshes = [] {
+    Levels built;
+    for (PrimitiveKind k : kAllPrimitiveKinds) {
+      for (int level = 0; level < kDetailLevels; ++level) built[static_cast<size_t>(k)][level] = Build(k, kDetails[level]);
+    }
     return built;
   }();
-  return meshes[static_cast<size_t>(kind)];
+  return meshes[static_cast<size_t>(kind)][std::clamp(detail, 0, kDetailLevels - 1)];
+}
+
+int MeshLibrary::DetailFor(float pixelDiameter) {
+  if (pixelDiameter >= kFineDiameter) return 0;
+  if (pixelDiameter >= kCoarseDiameter) return 1;
+  return 2;
 }
 
 }  // namespace engine

@@ -81,42 +81,34 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
     _renderers.clear();
     for (const Transform* root : scene.Roots()) root->GetGameObject().GetComponentsInChildren(_renderers);
 
-    const glm::mat4 worldToScreen = WorldToScreen(*camera);
     // Toward the viewer in world space: faces pointing away from it are hidden.
-    const glm::vec3 towardViewer = -camera->GetTransform().Forward();
+    const View view{WorldToScreen(*camera), screenSize.y, -camera->GetTransform().Forward(), _lightDirection};
+    const bool sameView = view == _view;
+    _view = view;
+    _projected.swap(_lastProjected);
+    _draws.swap(_lastDraws);
     _projected.clear();
-    _order.clear();
+    _draws.clear();
+    _lastDrawCursor = 0;
+    _lastDrawIndex.clear();
     for (const MeshRenderer* renderer : _renderers) {
       if (!renderer->Visible() || !renderer->IsActiveAndEnabled() || renderer->GetColor().w <= 0.0f) continue;
-      const Mesh& mesh = MeshLibrary::Get(renderer->Primitive());
       const glm::mat4 toWorld = renderer->PrimitiveToWorld();
-      const glm::mat4 toScreen = worldToScreen * toWorld;
-      const glm::vec4 heightRow{toWorld[0].y, toWorld[1].y, toWorld[2].y, toWorld[3].y};
-      _corners.resize(mesh.positions.size());
-      for (size_t i = 0; i < mesh.positions.size(); ++i) {
-        const glm::vec4 p(mesh.positions[i], 1.0f);
-        const glm::vec4 c = toScreen * p;
-        _corners[i] = {c.x, screenSize.y - c.y, c.z, glm::dot(heightRow, p)};
+      const auto first = static_cast<std::uint32_t>(_projected.size());
+      const MeshDraw* before = sameView ? LastFrameDraw(*renderer) : nullptr;
+      if (before != nullptr && before->toWorld == toWorld && before->color == renderer->GetColor() &&
+          before->primitive == renderer->Primitive() && before->sortingOrder == renderer->SortingOrder()) {
+        _projected.insert(_projected.end(), _lastProjected.begin() + before->first,
+                          _lastProjected.begin() + before->first + before->count);
+      } else {
+        AddMesh(*renderer, toWorld);
       }
-      // Normals go through the inverse transpose so non-uniform scales keep them right.
-      const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(toWorld)));
-      const Color& color = renderer->GetColor();
-      for (const MeshFace& face : mesh.faces) {
-        const glm::vec3 scaledNormal = normalToWorld * face.normal;
-        const float length = glm::length(scaledNormal);
-        if (glm::dot(scaledNormal, towardViewer) <= kEdgeOn * length) continue;
-        const float shade = Shade(scaledNormal / length);
-        const Color shaded{color.x * shade, color.y * shade, color.z * shade, color.w};
-        const glm::vec4& a = _corners[face.a];
-        const glm::vec4& b = _corners[face.b];
-        const glm::vec4& c = _corners[face.c];
-        const float top = std::max({a.w, b.w, c.w});
-        const std::uint64_t key = SortKey(renderer->SortingOrder(), top <= kFloorHeight, top, (a.z + b.z + c.z) / 3.0f);
-        _order.push_back({key, static_cast<std::uint32_t>(_projected.size())});
-        _projected.push_back({{a.x, a.y}, {b.x, b.y}, {c.x, c.y}, shaded});
-      }
+      _draws.push_back({renderer, toWorld, renderer->GetColor(), renderer->Primitive(), renderer->SortingOrder(),
+                        first, static_cast<std::uint32_t>(_projected.size()) - first});
     }
-    AddParticles(scene, *camera, worldToScreen, screenSize);
+    AddParticles(scene, *camera);
+    _order.clear();
+    for (std::uint32_t i = 0; i < _projected.size(); ++i) _order.push_back({_projected[i].key, i});
     // Ties keep scene order so a frame always looks the same.
     SortStable(_order, _sortBuffer);
     const std::span<DrawVertex> out = list.AddTriangles(_order.size());
@@ -130,26 +122,72 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
   for (const Overlay& overlay : _overlays) overlay(list, screenSize);
 }
 
-void SceneRenderer::AddParticles(const Scene& scene, const Camera& camera, const glm::mat4& worldToScreen,
-                                 glm::vec2 screenSize) {
-  std::vector<ParticleEmitter*> emitters;
-  for (const Transform* root : scene.Roots()) root->GetGameObject().GetComponentsInChildren(emitters);
+const SceneRenderer::MeshDraw* SceneRenderer::LastFrameDraw(const MeshRenderer& renderer) {
+  if (_lastDrawCursor < _lastDraws.size() && _lastDraws[_lastDrawCursor].renderer == &renderer) {
+    return &_lastDraws[_lastDrawCursor++];
+  }
+  // Something was added or removed: look it up by address from here on.
+  const auto byRenderer = [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); };
+  if (_lastDrawIndex.empty()) {
+    for (std::uint32_t i = 0; i < _lastDraws.size(); ++i) _lastDrawIndex.emplace_back(_lastDraws[i].renderer, i);
+    std::sort(_lastDrawIndex.begin(), _lastDrawIndex.end(), byRenderer);
+  }
+  const std::pair<const MeshRenderer*, std::uint32_t> wanted{&renderer, 0};
+  const auto found = std::lower_bound(_lastDrawIndex.begin(), _lastDrawIndex.end(), wanted, byRenderer);
+  if (found == _lastDrawIndex.end() || found->first != &renderer) return nullptr;
+  _lastDrawCursor = found->second + 1;
+  return &_lastDraws[found->second];
+}
+
+void SceneRenderer::AddMesh(const MeshRenderer& renderer, const glm::mat4& toWorld) {
+  const glm::mat4 toScreen = _view.worldToScreen * toWorld;
+  // Round shapes are cut finer the larger they show.
+  const float diameter = std::max(glm::length(glm::vec2(toScreen[0])), glm::length(glm::vec2(toScreen[2])));
+  const Mesh& mesh = MeshLibrary::Get(renderer.Primitive(), MeshLibrary::DetailFor(diameter));
+  const glm::vec4 heightRow{toWorld[0].y, toWorld[1].y, toWorld[2].y, toWorld[3].y};
+  _corners.resize(mesh.positions.size());
+  for (size_t i = 0; i < mesh.positions.size(); ++i) {
+    const glm::vec4 p(mesh.positions[i], 1.0f);
+    const glm::vec4 c = toScreen * p;
+    _corners[i] = {c.x, _view.screenHeight - c.y, c.z, glm::dot(heightRow, p)};
+  }
+  // Normals go through the inverse transpose so non-uniform scales keep them right.
+  const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(toWorld)));
+  const Color& color = renderer.GetColor();
+  for (const MeshFace& face : mesh.faces) {
+    const glm::vec3 scaledNormal = normalToWorld * face.normal;
+    const float length = glm::length(scaledNormal);
+    if (glm::dot(scaledNormal, _view.towardViewer) <= kEdgeOn * length) continue;
+    const float shade = Shade(scaledNormal / length);
+    const Rgba8 shaded = ToRgba8({color.x * shade, color.y * shade, color.z * shade, color.w});
+    const glm::vec4& a = _corners[face.a];
+    const glm::vec4& b = _corners[face.b];
+    const glm::vec4& c = _corners[face.c];
+    const float top = std::max({a.w, b.w, c.w});
+    const std::uint64_t key = SortKey(renderer.SortingOrder(), top <= kFloorHeight, top, (a.z + b.z + c.z) / 3.0f);
+    _projected.push_back({{a.x, a.y}, {b.x, b.y}, {c.x, c.y}, shaded, key});
+  }
+}
+
+void SceneRenderer::AddParticles(const Scene& scene, const Camera& camera) {
+  _emitters.clear();
+  for (const Transform* root : scene.Roots()) root->GetGameObject().GetComponentsInChildren(_emitters);
+  const glm::mat4& worldToScreen = _view.worldToScreen;
   const float pixelsPerUnit = glm::length(glm::vec2(worldToScreen * glm::vec4(camera.GetTransform().Right(), 0.0f)));
-  for (const ParticleEmitter* emitter : emitters) {
+  for (const ParticleEmitter* emitter : _emitters) {
     if (!emitter->IsActiveAndEnabled()) continue;
     for (const Particle& particle : emitter->Particles()) {
       if (particle.color.w <= 0.0f || particle.size <= 0.0f) continue;
       const glm::vec4 centre = worldToScreen * glm::vec4(particle.position, 1.0f);
-      const glm::vec2 c{centre.x, screenSize.y - centre.y};
+      const glm::vec2 c{centre.x, _view.screenHeight - centre.y};
       const float half = particle.size * pixelsPerUnit * 0.5f;
       // A square facing the camera, as two triangles at the particle's depth.
       const glm::vec2 topLeft = c - half, bottomRight = c + half;
       const glm::vec2 topRight{bottomRight.x, topLeft.y}, bottomLeft{topLeft.x, bottomRight.y};
       const std::uint64_t key = SortKey(0, false, 0.0f, centre.z);
-      _order.push_back({key, static_cast<std::uint32_t>(_projected.size())});
-      _projected.push_back({topLeft, topRight, bottomRight, particle.color});
-      _order.push_back({key, static_cast<std::uint32_t>(_projected.size())});
-      _projected.push_back({topLeft, bottomRight, bottomLeft, particle.color});
+      const Rgba8 color = ToRgba8(particle.color);
+      _projected.push_back({topLeft, topRight, bottomRight, color, key});
+      _projected.push_back({topLeft, bottomRight, bottomLeft, color, key});
     }
   }
 }

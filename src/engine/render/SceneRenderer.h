@@ -2,17 +2,20 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/render/Color.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Primitive.h"
 
 namespace engine {
 
 class Camera;
 class MeshRenderer;
+class ParticleEmitter;
 class Scene;
 
 // Draws the 3D part of a frame: every visible MeshRenderer on an active object, projected
@@ -25,6 +28,10 @@ class Scene;
 // above a higher flat layer always covers a lower one; then everything standing on it, back
 // to front by triangle depth, particles among them as squares facing the camera. (By depth
 // alone a large ground face would cover the tiles and units on its far half.)
+//
+// A renderer whose placement, colour, shape and layer are what they were last frame, seen by
+// the same camera, gets last frame's triangles again instead of being projected anew: the
+// board and the arena stand still most of the time.
 class SceneRenderer {
  public:
   // Adds drawing after the scene's meshes. `screenSize` is the logical screen.
@@ -32,6 +39,7 @@ class SceneRenderer {
 
   // Direction the light travels, in world space; need not be unit length.
   void SetLightDirection(const glm::vec3& direction) { _lightDirection = glm::normalize(direction); }
+  [[nodiscard]] const glm::vec3& LightDirection() const { return _lightDirection; }
   void SetBackground(const Color& color) { _background = color; }
   void AddOverlay(Overlay overlay) { _overlays.push_back(std::move(overlay)); }
 
@@ -42,24 +50,53 @@ class SceneRenderer {
   [[nodiscard]] float Shade(const glm::vec3& normal) const;
 
  private:
-  void AddParticles(const Scene& scene, const Camera& camera, const glm::mat4& worldToScreen, glm::vec2 screenSize);
-
   struct ProjectedTriangle {
     glm::vec2 a, b, c;  // logical pixels, y down
-    Color color;
+    Rgba8 color;
+    std::uint64_t key;  // sorting order, then place (see SortKey)
   };
   struct SortedTriangle {
-    std::uint64_t key;    // sorting order, then depth
+    std::uint64_t key;
     std::uint32_t index;  // into _projected
   };
+  // Everything a frame's triangles depend on besides the renderers themselves.
+  struct View {
+    glm::mat4 worldToScreen{0.0f};  // screen x, y up, depth
+    float screenHeight = 0.0f;
+    glm::vec3 towardViewer{0.0f};
+    glm::vec3 lightDirection{0.0f};
+    friend bool operator==(const View&, const View&) = default;
+  };
+  // One renderer's triangles in _projected and what they were made from.
+  struct MeshDraw {
+    const MeshRenderer* renderer;
+    glm::mat4 toWorld;
+    Color color;
+    PrimitiveKind primitive;
+    int sortingOrder;
+    std::uint32_t first;
+    std::uint32_t count;
+  };
+
+  void AddMesh(const MeshRenderer& renderer, const glm::mat4& toWorld);
+  [[nodiscard]] const MeshDraw* LastFrameDraw(const MeshRenderer& renderer);
+  void AddParticles(const Scene& scene, const Camera& camera);
 
   glm::vec3 _lightDirection = glm::normalize(glm::vec3(0.4f, -1.0f, 0.6f));
   Color _background{0.16f, 0.2f, 0.3f, 1.0f};
   std::vector<Overlay> _overlays;
   // Reused every frame.
+  View _view;
   std::vector<MeshRenderer*> _renderers;
+  std::vector<ParticleEmitter*> _emitters;
   std::vector<glm::vec4> _corners;  // one mesh's corners: screen x, y down, depth; world height
   std::vector<ProjectedTriangle> _projected;
+  std::vector<MeshDraw> _draws;
+  // Last frame's, for renderers that have not changed.
+  std::vector<ProjectedTriangle> _lastProjected;
+  std::vector<MeshDraw> _lastDraws;
+  std::size_t _lastDrawCursor = 0;  // the scene walks in the same order frame after frame
+  std::vector<std::pair<const MeshRenderer*, std::uint32_t>> _lastDrawIndex;  // by renderer, when the order changed
   std::vector<SortedTriangle> _order;
   std::vector<SortedTriangle> _sortBuffer;
 };

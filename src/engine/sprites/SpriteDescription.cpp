@@ -129,8 +129,9 @@ SpriteDescription SpriteDescription::Parse(const nlohmann::json& json, const std
   return sprite;
 }
 
-SpriteDescription SpriteDescription::Load(const std::filesystem::path& file) {
-  return Parse(JsonObjectReader::ParseFile(file), file.string());
+SpriteDescription SpriteDescription::Load(const std::filesystem::path& file, const std::string& source) {
+  const std::string shown = source.empty() ? file.string() : source;
+  return Parse(JsonObjectReader::ParseFile(file, shown), shown);
 }
 
 }  // namespace engine

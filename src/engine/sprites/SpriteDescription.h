@@ -54,7 +54,7 @@ struct SpriteDescription {
 
   // `source` names the file in fault messages. Throws ContentError.
   static SpriteDescription Parse(const nlohmann::json& json, const std::string& source);
-  static SpriteDescription Load(const std::filesystem::path& file);
+  static SpriteDescription Load(const std::filesystem::path& file, const std::string& source = {});  // source: file
 };
 
 }  // namespace engine

@@ -71,4 +71,8 @@ void CheckImageSprites(const Content& content, ContentErrors& errors) {
   }
 }
 
+bool HasSprite(const Content& content, const std::string& name) {
+  return std::filesystem::is_regular_file(content.Folder() / "sprites" / (name + ".json"));
+}
+
 }  // namespace engine::ui

@@ -60,12 +60,12 @@ FillOrigin ToFillOrigin(ImageFillOrigin o) {
   return FillOrigin::Left;
 }
 
-void AddQuad(DrawList& frame, const Placement& p, glm::vec2 min, glm::vec2 max, const engine::Color& c) {
+void AddQuad(DrawList& frame, const Placement& p, glm::vec2 min, glm::vec2 max, engine::Rgba8 c) {
   frame.AddQuad({p.At({min.x, max.y}), c}, {p.At(max), c}, {p.At({max.x, min.y}), c}, {p.At(min), c});
 }
 
 // A plain rectangle showing `amount` of itself, the way a sprite would be filled.
-void AddFilledRect(DrawList& frame, const Placement& p, const Image& image, const engine::Color& c) {
+void AddFilledRect(DrawList& frame, const Placement& p, const Image& image, engine::Rgba8 c) {
   const float f = image.FillAmount();
   if (f <= 0.0f) return;
   const ImageFillOrigin origin = image.FillOrigin();
@@ -157,7 +157,7 @@ void UIRenderer::Draw(Scene& scene, DrawList& frame) {
     const Placement placement(e, screenHeight);
     if (const auto* image = dynamic_cast<const Image*>(e.graphic)) {
       if (image->Sprite().empty()) {
-        AddFilledRect(frame, placement, *image, colour);
+        AddFilledRect(frame, placement, *image, engine::ToRgba8(colour));
         continue;
       }
       SpriteDraw sprite;

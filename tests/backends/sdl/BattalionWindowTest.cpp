@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 
@@ -101,6 +105,93 @@ TEST(BattalionWindowTest, DemoShowsTheBoardAndUnitsMovingOnIt) {
 
   const Outcome headless = Battalion("--headless --demo --frames 120 --data-dir '" + temp.Path().string() + "'");
   EXPECT_EQ(headless.status, 0) << headless.err;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::stringstream text;
+  text << std::ifstream(file, std::ios::binary).rdbuf();
+  return text.str();
+}
+
+// The share of the picture's pixels inside [x0, x1) x [y0, y1) that `test` accepts.
+double Share(const Picture& picture, int x0, int y0, int x1, int y1,
+             const std::function<bool(int, int, int)>& test) {
+  int hits = 0, all = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x, ++all) {
+      const auto [r, g, b] = picture.At(x, y);
+      hits += test(r, g, b) ? 1 : 0;
+    }
+  }
+  return all == 0 ? 0.0 : static_cast<double>(hits) / all;
+}
+
+bool Saturated(int r, int g, int b) { return std::max({r, g, b}) - std::min({r, g, b}) > 80; }
+
+// A short match played through the pointer in the window (points of the 1080 x 1920 screen;
+// the pictures are 540 x 960): start, buy the Right Bumper by dragging its card onto an empty
+// cell, watch the first fight, give up in the second wave. One window run serves both the
+// pictures and the record, as it takes half a minute.
+TEST(BattalionWindowTest, AMatchPlayedThroughThePointerLooksRightAndItsRecordReplaysHeadless) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY: the window needs a display (xvfb-run)";
+  TempFolder temp;
+  const auto script = temp.Path() / "match.txt";
+  const std::string moves =
+      "60 down 540 1420\n63 up 540 1420\n"                                 // BATTLE!
+      "320 down 332 1746\n322 move 360 1500\n324 move 400 1100\n326 move 440 760\n330 up 440 760\n"
+      "1900 down 1000 524\n1903 up 1000 524\n1960 down 740 1150\n1963 up 740 1150\n";  // give up
+  std::ofstream(script) << "# a short match\n" << moves;
+  const auto record = temp.Path() / "record.txt";
+  const auto shot = [&](int frame) { return temp.Path() / ("frame" + std::to_string(frame) + ".png"); };
+  const Outcome window = Battalion(
+      "--frames 2100 --script '" + script.string() + "' --record '" + record.string() + "' --ui-dump '" +
+      (temp.Path() / "window.json").string() + "' --data-dir '" + (temp.Path() / "window").string() + "'" +
+      " --screenshot-at 2100:'" + shot(2100).string() + "' --screenshot-at 300:'" + shot(300).string() +
+      "' --screenshot-at 400:'" + shot(400).string() + "' --screenshot-at 1750:'" + shot(1750).string() + "'");
+  ASSERT_EQ(window.status, 0) << window.err;
+
+  {
+    SCOPED_TRACE("the pictures");
+    const Picture before(shot(300)), bought(shot(400)), fight(shot(1750)), defeat(shot(2100));
+    ASSERT_TRUE(before.Loaded() && bought.Loaded() && fight.Loaded() && defeat.Loaded());
+    // The empty cell the card went to (440, 760) now holds the coloured piece.
+    EXPECT_LT(Share(before, 205, 365, 235, 395, Saturated), 0.2) << "the cell is not empty before the buy";
+    EXPECT_GT(Share(bought, 205, 365, 235, 395, Saturated), 0.3) << "no piece on the cell after the drag";
+    // Its card has left the offer; the card beside it stays.
+    const auto light = [](int r, int g, int b) { return r > 200 && g > 200 && b > 190; };
+    EXPECT_GT(Share(before, 125, 830, 205, 860, light), 0.3) << "the Right Bumper card is not in the offer";
+    EXPECT_LT(Share(bought, 125, 830, 205, 860, light), 0.1) << "the bought card is still in the offer";
+    EXPECT_GT(Share(bought, 230, 830, 310, 860, light), 0.3) << "the Left Bumper card went too";
+    // The fight: the arena's green floor fills the upper middle.
+    const auto green = [](int r, int g, int b) { return g > r + 15 && g > b + 30; };
+    EXPECT_GT(Share(fight, 100, 320, 440, 620, green), 0.5) << "no arena floor in the fight";
+    // The defeat screen's red ribbon across the top.
+    const auto red = [](int r, int g, int b) { return r > 110 && r > 2 * g && 2 * r > 3 * b; };
+    EXPECT_GT(Share(defeat, 40, 200, 500, 290, red), 0.4) << "no defeat ribbon";
+  }
+  {
+    SCOPED_TRACE("the record");
+    std::string events;
+    std::istringstream lines(ReadFile(record));
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.starts_with("#")) events += line + "\n";
+    }
+    EXPECT_EQ(events, moves);
+    EXPECT_NE(ReadFile(record).find("replay: battalion --headless --frames 2100 --seed 1 --script"), std::string::npos)
+        << ReadFile(record);
+    const Outcome headless = Battalion("--headless --frames 2100 --script '" + record.string() + "' --ui-dump '" +
+                                       (temp.Path() / "headless.json").string() + "' --data-dir '" +
+                                       (temp.Path() / "headless").string() + "'");
+    ASSERT_EQ(headless.status, 0) << headless.err;
+    const std::string ui = ReadFile(temp.Path() / "window.json");
+    EXPECT_NE(ui.find("\"DEFEAT\""), std::string::npos) << "the match did not end";
+    EXPECT_EQ(ReadFile(temp.Path() / "headless.json"), ui) << "the replay ended elsewhere";
+    for (const char* save : {"userService.txt", "levelService.txt"}) {
+      const std::string saved = ReadFile(temp.Path() / "window" / "saveData" / save);
+      EXPECT_FALSE(saved.empty()) << save;
+      EXPECT_EQ(ReadFile(temp.Path() / "headless" / "saveData" / save), saved) << save;
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -47,6 +48,9 @@ TEST(InputScriptTest, NamesTheFileLineAndFaultOfTheFirstBadLine) {
       {"1 down 10 10px\n", "s.txt:1: y \"10px\" is not a number"},
       {"1 down 1081 10\n", "s.txt:1: point (1081, 10) is off the 1080 x 1920 screen"},
       {"1 move 5 -1\n", "s.txt:1: point (5, -1) is off the 1080 x 1920 screen"},
+      {"1 move 1e50 5\n", "s.txt:1: point (inf, 5) is off the 1080 x 1920 screen"},
+      {"1 move 1e999 5\n", "s.txt:1: point (inf, 5) is off the 1080 x 1920 screen"},
+      {"1 move nan 5\n", "s.txt:1: point (nan, 5) is off the 1080 x 1920 screen"},
       {"# ok\n9 down 1 1\n4 up 1 1\n", "s.txt:3: frame 4 comes after frame 9 (line 2); frames never go back"},
       {"1 down 1 1\n2 down 1 1\n", "s.txt:2: down while the pointer is already down"},
       {"1 move 1 1\n2 up 1 1\n", "s.txt:2: up while the pointer is not down"},
@@ -64,6 +68,21 @@ TEST(InputScriptTest, NamesTheFileLineAndFaultOfTheFirstBadLine) {
     EXPECT_FALSE(InputScript::Parse(c.text, "s.txt", kScreen, error)) << c.text;
     EXPECT_EQ(error, c.error) << c.text;
   }
+}
+
+TEST(InputScriptTest, NumbersTooSmallToTellFromZeroAreZero) {
+  std::string error;
+  const auto script = InputScript::Parse("1 down 1e-50 4.9e-400\n", "s.txt", kScreen, error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(script->Events()[0].point, glm::vec2(0.0f, 1920.0f));
+}
+
+TEST(InputScriptTest, AHugeBadWordIsCutInTheMessage) {
+  std::string error;
+  EXPECT_FALSE(InputScript::Parse("1 " + std::string(1 << 20, 'z') + " 5 5\n", "s.txt", kScreen, error));
+  EXPECT_LT(error.size(), 200u) << error;
+  EXPECT_NE(error.find("s.txt:1: unknown action \"zzzz"), std::string::npos) << error;
+  EXPECT_NE(error.find("... (1048576 characters)"), std::string::npos) << error;
 }
 
 TEST(InputScriptTest, FeedsTypedTextAndKeysInTheirFrames) {
@@ -87,10 +106,18 @@ TEST(InputScriptTest, FeedsTypedTextAndKeysInTheirFrames) {
   EXPECT_TRUE(script->Done());
 }
 
-TEST(InputScriptTest, MissingFileIsNamed) {
-  std::string error;
-  EXPECT_FALSE(InputScript::Load("/nonexistent/script.txt", kScreen, error));
-  EXPECT_EQ(error, "/nonexistent/script.txt: cannot read the script");
+TEST(InputScriptTest, OnlyARegularFileIsReadAsAScript) {
+  const TempFolder folder;
+  const std::pair<std::string, std::string> cases[] = {
+      {"/nonexistent/script.txt", "/nonexistent/script.txt: cannot read the script: no such file"},
+      {folder.Path().string(), folder.Path().string() + ": cannot read the script: a folder, not a file"},
+      {"/dev/zero", "/dev/zero: cannot read the script: not a regular file"},
+  };
+  for (const auto& [file, expected] : cases) {
+    std::string error;
+    EXPECT_FALSE(InputScript::Load(file, kScreen, error)) << file;
+    EXPECT_EQ(error, expected);
+  }
 }
 
 TEST(InputScriptTest, FeedsEachFrameItsEventsInOrder) {
@@ -119,6 +146,34 @@ TEST(InputScriptTest, FeedsEachFrameItsEventsInOrder) {
     EXPECT_EQ(input.PointerPosition(), e.position) << frame;
   }
   EXPECT_TRUE(script->Done());
+}
+
+
+// What a recording writes reads back as the same event.
+TEST(InputScriptTest, ALineReadsBackAsTheSameEvent) {
+  using Action = InputEvent::Action;
+  const InputEvent cases[] = {
+      {Action::Down, {0.0f, 0.0f}, {}},
+      {Action::Move, {1080.0f, 1920.0f}, {}},
+      {Action::Up, {333.328125f, 0.015625f}, {}},  // on the recording's 1/64 grid
+      {Action::Move, {17.25f, 1903.5f}, {}},
+      {Action::Text, {}, "say \"hi\" \\ # not a comment"},
+      {Action::Text, {}, ""},
+      {Action::Key, {}, "BackQuote"},
+  };
+  for (const InputEvent& event : cases) {
+    const std::string line = InputScript::Line(42, event, kScreen);
+    std::string error;
+    // A pointer line alone must be valid on its own, so an up gets its down first.
+    const std::string text = (event.action == Action::Up ? "0 down 1 1\n" : "") + line + "\n";
+    const auto script = InputScript::Parse(text, "r.txt", kScreen, error);
+    ASSERT_TRUE(script) << line << ": " << error;
+    const InputScript::Event& read = script->Events().back();
+    EXPECT_EQ(read.frame, 42) << line;
+    EXPECT_EQ(read.action, event.action) << line;
+    EXPECT_EQ(read.point, event.point) << line;
+    EXPECT_EQ(read.text, event.text) << line;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <map>
+#include <string>
+#include <tuple>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -15,11 +17,17 @@ struct ShapeCase {
   PrimitiveKind kind;
   bool closed;
   double volume;        // of the true shape; the low-poly one is a little smaller
-  double volumeMargin;  // how much smaller it may be, as a fraction
+  double volumeMargin;  // how much smaller it may be at the finest level, as a fraction
   glm::vec3 halfExtent;
+  bool round = false;   // cut into segments about the y axis
 };
 
-class MeshLibraryTest : public testing::TestWithParam<ShapeCase> {};
+// Round shapes at each level: how much more volume they may lose than at the finest, and how
+// far they reach along z (six segments have no corner on the z axis).
+constexpr double kExtraMargin[MeshLibrary::kDetailLevels] = {0.0, 0.12, 0.3};
+const float kZReach[MeshLibrary::kDetailLevels] = {1.0f, 1.0f, std::sin(glm::pi<float>() / 3.0f)};
+
+class MeshLibraryTest : public testing::TestWithParam<std::tuple<ShapeCase, int>> {};
 
 struct Corners {
   glm::vec3 a, b, c, normal;
@@ -34,8 +42,10 @@ std::vector<Corners> Triangles(const Mesh& mesh) {
 }
 
 TEST_P(MeshLibraryTest, ShapeIsClosedOutwardFacingAndFillsItsBounds) {
-  const ShapeCase c = GetParam();
-  const Mesh& mesh = MeshLibrary::Get(c.kind);
+  const auto [c, detail] = GetParam();
+  const Mesh& mesh = MeshLibrary::Get(c.kind, detail);
+  const glm::vec3 halfExtent = c.round ? c.halfExtent * glm::vec3(1.0f, 1.0f, kZReach[detail]) : c.halfExtent;
+  const double margin = c.volumeMargin + (c.round ? kExtraMargin[detail] : 0.0);
   const std::vector<Corners> triangles = Triangles(mesh);
   ASSERT_FALSE(triangles.empty());
 
@@ -69,8 +79,8 @@ TEST_P(MeshLibraryTest, ShapeIsClosedOutwardFacingAndFillsItsBounds) {
     volume += glm::dot(t.a, glm::cross(t.b, t.c)) / 6.0;
   }
   for (int axis = 0; axis < 3; ++axis) {
-    EXPECT_NEAR(low[axis], -c.halfExtent[axis], 1e-5f) << "axis " << axis;
-    EXPECT_NEAR(high[axis], c.halfExtent[axis], 1e-5f) << "axis " << axis;
+    EXPECT_NEAR(low[axis], -halfExtent[axis], 1e-5f) << "axis " << axis;
+    EXPECT_NEAR(high[axis], halfExtent[axis], 1e-5f) << "axis " << axis;
   }
   if (!c.closed) {
     EXPECT_EQ(mesh.faces.front().normal, glm::vec3(0, 1, 0));
@@ -81,24 +91,30 @@ TEST_P(MeshLibraryTest, ShapeIsClosedOutwardFacingAndFillsItsBounds) {
     EXPECT_EQ(edges.count({edge.second, edge.first}), 1u) << "open edge";
   }
   EXPECT_LE(volume, c.volume * (1.0 + 1e-6));
-  EXPECT_GE(volume, c.volume * (1.0 - c.volumeMargin - 1e-6));
+  EXPECT_GE(volume, c.volume * (1.0 - margin - 1e-6));
+  if (detail > 0 && c.round) {
+    EXPECT_LT(mesh.faces.size(), MeshLibrary::Get(c.kind, detail - 1).faces.size()) << "a coarser level has fewer faces";
+  }
 }
 
 const double kPi = glm::pi<double>();
 
 INSTANTIATE_TEST_SUITE_P(
     Primitives, MeshLibraryTest,
-    testing::Values(ShapeCase{PrimitiveKind::Box, true, 1.0, 0.0, {0.5f, 0.5f, 0.5f}},
-                    ShapeCase{PrimitiveKind::Wedge, true, 0.5, 0.0, {0.5f, 0.5f, 0.5f}},
-                    ShapeCase{PrimitiveKind::Cylinder, true, kPi / 4, 0.05, {0.5f, 0.5f, 0.5f}},
-                    ShapeCase{PrimitiveKind::Cone, true, kPi / 12, 0.05, {0.5f, 0.5f, 0.5f}},
-                    ShapeCase{PrimitiveKind::Sphere, true, kPi / 6, 0.2, {0.5f, 0.5f, 0.5f}},
-                    // A 0.5 tall cylinder between two half-spheres of radius 0.25.
-                    ShapeCase{PrimitiveKind::Capsule, true, kPi * 0.0625 * 0.5 + kPi * 4 / 3 * 0.015625,
-                              0.15, {0.25f, 0.5f, 0.25f}},
-                    ShapeCase{PrimitiveKind::Plane, false, 0.0, 0.0, {0.5f, 0.0f, 0.5f}}),
-    [](const testing::TestParamInfo<ShapeCase>& info) {
-      return std::string(PrimitiveKindName(info.param.kind));
+    testing::Combine(
+        testing::Values(ShapeCase{PrimitiveKind::Box, true, 1.0, 0.0, {0.5f, 0.5f, 0.5f}},
+                        ShapeCase{PrimitiveKind::Wedge, true, 0.5, 0.0, {0.5f, 0.5f, 0.5f}},
+                        ShapeCase{PrimitiveKind::Cylinder, true, kPi / 4, 0.05, {0.5f, 0.5f, 0.5f}, true},
+                        ShapeCase{PrimitiveKind::Cone, true, kPi / 12, 0.05, {0.5f, 0.5f, 0.5f}, true},
+                        ShapeCase{PrimitiveKind::Sphere, true, kPi / 6, 0.2, {0.5f, 0.5f, 0.5f}, true},
+                        // A 0.5 tall cylinder between two half-spheres of radius 0.25.
+                        ShapeCase{PrimitiveKind::Capsule, true, kPi * 0.0625 * 0.5 + kPi * 4 / 3 * 0.015625,
+                                  0.15, {0.25f, 0.5f, 0.25f}, true},
+                        ShapeCase{PrimitiveKind::Plane, false, 0.0, 0.0, {0.5f, 0.0f, 0.5f}}),
+        testing::Range(0, MeshLibrary::kDetailLevels)),
+    [](const testing::TestParamInfo<std::tuple<ShapeCase, int>>& info) {
+      return std::string(PrimitiveKindName(std::get<0>(info.param).kind)) + "Detail" +
+             std::to_string(std::get<1>(info.param));
     });
 
 TEST(PrimitiveKindTest, NamesRoundTripAndUnknownNamesAreRejected) {

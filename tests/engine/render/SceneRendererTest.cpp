@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/camera/Camera.h"
 #include "engine/math/Rotation.h"
 #include "engine/particles/ParticleEmitter.h"
@@ -35,8 +37,8 @@ class SceneRendererTest : public testing::Test {
   }
 
   // The colour of the topmost triangle covering a drawing point, or nothing.
-  std::optional<Color> ColorAt(glm::vec2 point) const {
-    std::optional<Color> top;
+  std::optional<Rgba8> ColorAt(glm::vec2 point) const {
+    std::optional<Rgba8> top;
     const auto& v = list.Vertices();
     for (size_t i = 0; i + 2 < v.size(); i += 3) {
       const auto side = [&](glm::vec2 a, glm::vec2 b) {
@@ -63,10 +65,9 @@ TEST_F(SceneRendererTest, BoxSeenFromAboveShowsOnlyItsTopWhereTheCameraSaysInIts
   // x: 540 + 192 * 1; y down: 960 - 192 * 2.
   const glm::vec2 centre{732.0f, 576.0f};
   const float shade = renderer.Shade({0, 1, 0});
-  const std::optional<Color> inside = ColorAt(centre);
+  const std::optional<Rgba8> inside = ColorAt(centre);
   ASSERT_TRUE(inside.has_value());
-  EXPECT_FLOAT_EQ(inside->x, shade);
-  EXPECT_EQ(inside->y, 0.0f);
+  EXPECT_EQ(*inside, ToRgba8({shade, 0.0f, 0.0f, 1.0f}));
   EXPECT_TRUE(ColorAt(centre + glm::vec2(95.0f, -95.0f)).has_value());
   EXPECT_FALSE(ColorAt(centre + glm::vec2(100.0f, 0.0f)).has_value());
   EXPECT_FALSE(ColorAt({540.0f, 960.0f}).has_value());
@@ -76,9 +77,9 @@ TEST_F(SceneRendererTest, NearerShapesCoverFartherOnesWhateverTheSceneOrder) {
   Add(PrimitiveKind::Box, {0.0f, 2.0f, 0.0f}, {0.0f, 1.0f, 0.0f, 1.0f});  // nearer the camera, made first
   Add(PrimitiveKind::Box, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
   renderer.Render(scene, camera, kScreen, list);
-  const std::optional<Color> seen = ColorAt({540.0f, 960.0f});
+  const std::optional<Rgba8> seen = ColorAt({540.0f, 960.0f});
   ASSERT_TRUE(seen.has_value());
-  EXPECT_GT(seen->y, 0.0f) << "the far box was painted over the near one";
+  EXPECT_GT(seen->g, 0) << "the far box was painted over the near one";
 }
 
 TEST_F(SceneRendererTest, SortingOrderPaintsLayersUnderOthersWhateverTheirDepth) {
@@ -87,8 +88,8 @@ TEST_F(SceneRendererTest, SortingOrderPaintsLayersUnderOthersWhateverTheirDepth)
   tile.SetScale({4.0f, 1.0f, 4.0f});
   Add(PrimitiveKind::Box, {0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 1.0f});  // below the tile, but in a later layer
   renderer.Render(scene, camera, kScreen, list);
-  EXPECT_GT(ColorAt({540.0f, 960.0f})->x, 0.0f);
-  EXPECT_GT(ColorAt({540.0f + 300.0f, 960.0f})->z, 0.0f);
+  EXPECT_GT(ColorAt({540.0f, 960.0f})->r, 0);
+  EXPECT_GT(ColorAt({540.0f + 300.0f, 960.0f})->b, 0);
 }
 
 TEST_F(SceneRendererTest, TheFloorLiesUnderWhatStandsOnItAndHigherFloorLayersCoverLowerOnes) {
@@ -110,10 +111,10 @@ TEST_F(SceneRendererTest, TheFloorLiesUnderWhatStandsOnItAndHigherFloorLayersCov
     return ColorAt({at.x, kScreen.y - at.y});
   };
   ASSERT_TRUE(seen({0.4f, 0.0f, 3.4f}).has_value());
-  EXPECT_GT(seen({0.4f, 0.0f, 3.4f})->z, 0.5f) << "the tile is under the ground";
-  EXPECT_GT(seen({0.0f, 0.01f, 3.0f})->y, 0.5f) << "the highlight is under the tile";
-  EXPECT_GT(seen({0.0f, 1.0f, 4.0f})->x, 0.5f) << "the block is under the ground";
-  EXPECT_LT(seen({3.0f, 0.0f, 3.0f})->x, 0.3f) << "the ground itself is missing";
+  EXPECT_GT(seen({0.4f, 0.0f, 3.4f})->b, 128) << "the tile is under the ground";
+  EXPECT_GT(seen({0.0f, 0.01f, 3.0f})->g, 128) << "the highlight is under the tile";
+  EXPECT_GT(seen({0.0f, 1.0f, 4.0f})->r, 128) << "the block is under the ground";
+  EXPECT_LT(seen({3.0f, 0.0f, 3.0f})->r, 77) << "the ground itself is missing";
 }
 
 TEST_F(SceneRendererTest, HiddenInactiveAndTransparentRenderersAreLeftOut) {
@@ -162,7 +163,7 @@ TEST_F(SceneRendererTest, OverlaysDrawAfterTheMeshesInTheOrderAdded) {
   });
   renderer.Render(scene, camera, kScreen, list);
   EXPECT_EQ(calls, (std::vector<int>{1, 2}));
-  EXPECT_EQ(ColorAt({540.0f, 960.0f}), (Color{0, 1, 0, 1}));
+  EXPECT_EQ(ColorAt({540.0f, 960.0f}), (Rgba8{0, 255, 0, 255}));
   ASSERT_EQ(list.Commands().size(), 2u) << "meshes and the rect share one triangle batch, then the text";
   EXPECT_EQ(list.Commands().back().kind, DrawList::Kind::Text);
 
@@ -182,14 +183,77 @@ TEST_F(SceneRendererTest, ParticlesAreCameraFacingSquaresSortedAmongTheMeshes) {
   renderer.Render(scene, camera, kScreen, list);
   const Particle& particle = emitter.Particles().front();
   const glm::vec3 at = camera->WorldToScreenPoint(particle.position);
-  const std::optional<Color> seen = ColorAt({at.x, kScreen.y - at.y});
+  const std::optional<Rgba8> seen = ColorAt({at.x, kScreen.y - at.y});
   ASSERT_TRUE(seen.has_value());
-  EXPECT_EQ(*seen, particle.color) << "the particle is hidden under the box or drawn in another colour";
+  EXPECT_EQ(*seen, ToRgba8(particle.color)) << "the particle is hidden under the box or drawn in another colour";
   EXPECT_EQ(list.TriangleCount(), 2u + 2u * emitter.Particles().size());
 
   effect.SetActive(false);
   renderer.Render(scene, camera, kScreen, list);
   EXPECT_EQ(list.TriangleCount(), 2u);
+}
+
+// The renderer reuses last frame's triangles for what has not changed; whatever changes, its
+// frame must be the one a renderer seeing the scene for the first time draws.
+TEST_F(SceneRendererTest, ReusedTrianglesMatchAFreshDrawAfterEveryKindOfChange) {
+  camera->GetTransform().SetPosition({0.0f, 10.0f, -8.0f});
+  camera->GetTransform().SetRotation(EulerRotation({50.0f, 0.0f, 0.0f}));
+  GameObject& group = scene.CreateObject("Group");
+  MeshRenderer& ground = Add(PrimitiveKind::Box, {0.0f, -0.1f, 0.0f}, {0.2f, 0.3f, 0.2f, 1});
+  ground.SetScale({8.0f, 0.1f, 8.0f});
+  MeshRenderer& unit = Add(PrimitiveKind::Capsule, {1.0f, 0.5f, 0.0f}, {0.9f, 0.2f, 0.2f, 1}, &group.GetTransform());
+  MeshRenderer& head = Add(PrimitiveKind::Sphere, {-1.0f, 0.5f, 1.0f}, {0.2f, 0.2f, 0.9f, 1}, &group.GetTransform());
+  Add(PrimitiveKind::Cone, {0.0f, 0.5f, 2.0f}, {0.9f, 0.9f, 0.2f, 1});
+
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"nothing", [] {}},
+      {"an object moves", [&] { unit.GetTransform().SetPosition({1.5f, 0.5f, 0.5f}); }},
+      {"its parent moves", [&] { group.GetTransform().SetPosition({0.0f, 0.0f, -1.0f}); }},
+      {"the offset and scale inside the object", [&] { head.SetOffset({0.0f, 0.2f, 0.0f}); head.SetScale({2, 2, 2}); }},
+      {"a colour", [&] { ground.SetColor({0.5f, 0.1f, 0.1f, 1}); }},
+      {"a shape", [&] { head.SetPrimitive(PrimitiveKind::Box); }},
+      {"a layer", [&] { unit.SetSortingOrder(3); }},
+      {"one is hidden", [&] { unit.SetVisible(false); }},
+      {"one is shown again", [&] { unit.SetVisible(true); }},
+      {"a new one comes before the others in the walk",
+       [&] { Add(PrimitiveKind::Cylinder, {0.5f, 0.2f, -1.0f}, {1, 1, 1, 1}, &group.GetTransform()); }},
+      {"the camera moves", [&] { camera->GetTransform().SetPosition({0.5f, 10.0f, -8.0f}); }},
+      {"the light turns", [&] { renderer.SetLightDirection({-0.3f, -1.0f, 0.2f}); }},
+      {"the shape shows much larger", [&] { camera->SetOrthographicSize(0.8f); }},
+  };
+  renderer.Render(scene, camera, kScreen, list);
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    change.apply();
+    renderer.Render(scene, camera, kScreen, list);
+    SceneRenderer fresh;
+    fresh.SetLightDirection(renderer.LightDirection());
+    DrawList expected;
+    fresh.Render(scene, camera, kScreen, expected);
+    ASSERT_EQ(list.Vertices().size(), expected.Vertices().size());
+    for (size_t i = 0; i < expected.Vertices().size(); ++i) {
+      ASSERT_EQ(list.Vertices()[i].position, expected.Vertices()[i].position) << "vertex " << i;
+      ASSERT_EQ(list.Vertices()[i].color, expected.Vertices()[i].color) << "vertex " << i;
+    }
+  }
+}
+
+TEST_F(SceneRendererTest, RoundShapesAreCutFinerTheLargerTheyShow) {
+  Add(PrimitiveKind::Sphere, {0.0f, 0.0f, 0.0f}, {1, 1, 1, 1});
+  std::vector<size_t> triangles;
+  // 192 pixels a unit at size 5: the sphere shows 1920, 192 and 19 pixels across.
+  for (const float size : {0.5f, 5.0f, 50.0f}) {
+    camera->SetOrthographicSize(size);
+    renderer.Render(scene, camera, kScreen, list);
+    triangles.push_back(list.TriangleCount());
+    EXPECT_TRUE(ColorAt({540.0f, 960.0f}).has_value()) << "size " << size;
+  }
+  EXPECT_EQ(triangles[0], triangles[1]) << "both are large enough for the finest cut";
+  EXPECT_LT(triangles[2], triangles[1] / 2);
 }
 
 }  // namespace

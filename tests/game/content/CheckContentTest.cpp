@@ -21,6 +21,75 @@ TEST(CheckContentTest, TheGameContentIsClean) {
   EXPECT_NE(out.str().find("content is clean"), std::string::npos);
 }
 
+// A copy of the game's content with one fault in each of several files: every one is named.
+TEST(CheckContentTest, NamesEveryBrokenFileOfAGameContentCopy) {
+  TempFolder root;
+  const fs::path content = root.Path() / "content";
+  fs::copy(BATTALION_CONTENT_DIR, content, fs::copy_options::recursive);
+  const auto write = [&](const std::string& relative, const std::string& text) {
+    std::ofstream(content / relative) << text;
+  };
+  const auto edit = [&](const std::string& relative, const std::string& from, const std::string& to) {
+    std::stringstream text;
+    text << std::ifstream(content / relative).rdbuf();
+    std::string body = text.str();
+    const std::size_t at = body.find(from);
+    ASSERT_NE(at, std::string::npos) << relative << " has no " << from;
+    write(relative, body.replace(at, from.size(), to));
+  };
+  write("audio/click.json", R"({"tempo": 120, "tracks": [{"notes": [{"pitch": "C4", "length": 1})");
+  write("audio/gold_chime.json", R"({"tempo": 120, "tracks": [{"notes": [{"pitch": "H9", "length": 1}]}]})");
+  write("audio/fight_music.json", R"({"tempo": 0, "tracks": [{"notes": [{"pitch": "C4", "length": 1}]}]})");
+  write("sprites/white.json", R"({"size": [0, 8], "shapes": [{"type": "rect", "rect": [0, 0, 8, 8], "fill": "#fff"}]})");
+  write("sprites/circle.json", R"({"size": [8, 8], "shapes": [{"type": "blob", "fill": "#ffffff"}]})");
+  write("sprites/ring.json", R"({"size": [8, 8], "shapes": [{"type": "circle", "center": [4, 4], "radius": 3, "fill": "#ggg"}]})");
+  write("sprites/glow.json", std::string(70, '[') + std::string(70, ']'));
+  edit("user/opponent_01.json", R"("_icon": "profile_icon_01")", R"("_icon": "profile_icon_99")");
+  edit("settings/LevelServiceSettings.json", R"("_bumper3": "tape_up")", R"("_bumper3": "barracks")");
+  edit("settings/UnitServiceSettings.json", R"("rogue"],)", R"("rogue", "archer"],)");
+  edit("units/archer.json", R"("_attackRate": 1.2)", R"("_attackRate": 0)");
+  edit("units/rogue.json", R"("_health": )", R"("_health": 1e12, "_unused": )");
+  edit("ui/PFB_PausedOverlay.json", R"("name": "Title")", R"("name": "Shade")");
+
+  std::ostringstream out;
+  EXPECT_EQ(CheckContent(content, out), 1);
+  const std::string text = out.str();
+  for (const std::string& expected : std::vector<std::string>{
+           "content/audio/click.json: not valid JSON: ",
+           "content/audio/gold_chime.json: tracks[0].notes[0].pitch: unknown pitch \"H9\"",
+           "content/audio/fight_music.json: tempo: 0 is outside [1, 1000]",
+           "content/sprites/white.json: size: width and height must be 1 to 4096 pixels",
+           "content/sprites/circle.json: shapes[0].type: unknown shape \"blob\"",
+           "content/sprites/ring.json: shapes[0].fill: ",
+           "content/sprites/glow.json: nests deeper than 64 levels",
+           "content/user/opponent_01.json: _icon: unknown sprite \"profile_icon_99\"",
+           "content/settings/LevelServiceSettings.json: _levels[0]._bumper3: \"barracks\" is a ADVANCED_UNIT_CLASS, "
+           "not a BUMPER or BUMPER_SWITCH",
+           "content/settings/UnitServiceSettings.json: _unitModels[7]: a second model of class ARCHER (the first is "
+           "_unitModels[4])",
+           "content/units/archer.json: _attackRate: must be above 0",
+           "content/units/rogue.json: _health: must be at most 1000000",
+           "content/ui/PFB_PausedOverlay.json: object.children[1].name: a second child named \"Shade\" (the first is "
+           "children[0])",
+       }) {
+    EXPECT_NE(text.find(expected), std::string::npos) << "missing: " << expected << "\nall:\n" << text;
+  }
+}
+
+TEST(CheckContentTest, OversizedOrDeeplyNestedRecordsAreRefusedNamingTheFile) {
+  TempFolder root;
+  std::ofstream(root.Path() / "deep.json") << "{\"record\": \"AppConfig\", \"_x\": " << std::string(100000, '[')
+                                           << std::string(100000, ']') << "}";
+  std::ofstream(root.Path() / "huge.json") << "{\"record\": \"AppConfig\", \"_x\": \"" << std::string(5 << 20, 'x') << "\"}";
+  std::ostringstream out;
+  EXPECT_EQ(CheckContent(root.Path(), out), 1);
+  const std::string shown = root.Path().filename().string();
+  EXPECT_NE(out.str().find(shown + "/deep.json: nests deeper than 64 levels"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find(shown + "/huge.json: cannot be read: 5242913 bytes; at most 4194304 bytes are read"),
+            std::string::npos)
+      << out.str();
+}
+
 // A copy of the fixture content with one broken board, so every fault of a map shows at once.
 class BrokenMapTest : public ::testing::Test {
  protected:

@@ -52,6 +52,7 @@ std::unique_ptr<UnitServiceWorld> FightOf(int units, bool withFrames) {
   world->settings->_plusMinusEnemies = {1.0f, -1.0f};
   world->settings->_waveDuration = 0.05f;
   world->settings->_spawnTime = 1.0f;
+  world->settings->_maxFightDuration = 1e9f;  // the timed steps would otherwise end the round
   world->service.StartFight();
   for (int frame = 0; frame < 60 * 60 && !world->service.IsFightActive(); ++frame) {
     world->service.Tick(kStep, kStep);
@@ -69,7 +70,7 @@ void BM_FightStep(benchmark::State& state) {
   for (auto _ : state) world->service.FightPhaseTick(kStep);
   state.counters["units"] = static_cast<double>(world->service.FightUnits().size() + world->service.EnemyUnits().size());
 }
-BENCHMARK(BM_FightStep)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightStep)->Arg(100)->Arg(500)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 void BM_FightFrame(benchmark::State& state) {
   const auto world = FightOf(static_cast<int>(state.range(0)), true);

@@ -91,6 +91,9 @@ class FightUIView : public core::View {
   // No bumper card left on offer (also true for an empty row).
   [[nodiscard]] bool AreAllBumpersBought() const;
 
+  // The offer's cards, for what is drawn over them.
+  [[nodiscard]] const std::vector<engine::Ref<BumperCardUIView>>& BumperCardUIViews() const { return _bumperCardUIViews; }
+  [[nodiscard]] BuildingCardUIView* GetBuildingCardUIView() const { return _buildingCardUIView.Get(); }
   [[nodiscard]] FightUserUIView* YouFightUserUIView() const { return _youFightUserUIView.Get(); }
   [[nodiscard]] FightUserUIView* EnemyFightUserUIView() const { return _enemyFightUserUIView.Get(); }
   [[nodiscard]] SurrenderUIView* GetSurrenderUIView() const { return _surrenderUIView.Get(); }

@@ -1,5 +1,7 @@
 #include "game/features/ui/HUDUIView.h"
 
+#include <string>
+
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -9,6 +11,7 @@
 #include "game/features/ui/HUDUIViewSettings.h"
 #include "game/features/ui/InstantiateView.h"
 #include "game/features/ui/leaderboard/LeaderboardUIView.h"
+#include "game/features/user/User.h"
 
 namespace zor::ui {
 
@@ -34,6 +37,10 @@ void HUDUIView::Describe(engine::Fields& f) {
   f.Field("_leaderboardUIView", _leaderboardUIView);
   f.Field("_goldText", _goldText);
   f.Field("_diamondsText", _diamondsText);
+  f.Field("_profile", _profile);
+  f.Field("_usernameText", _usernameText);
+  f.Field("_profileIconImage", _profileIconImage);
+  f.Field("_trophiesText", _trophiesText);
 }
 
 void HUDUIView::Validate(engine::Fields& f) {
@@ -53,6 +60,7 @@ void HUDUIView::OpenShop() {
   if (_shop) _shop->SetActive(true);
   if (_arena) _arena->SetActive(false);
   if (_leaderboardUIView) _leaderboardUIView->Hide();
+  if (_profile) _profile->SetActive(true);
   SelectTab(Tab::SHOP);
 }
 
@@ -60,12 +68,14 @@ void HUDUIView::OpenArena() {
   if (_shop) _shop->SetActive(false);
   if (_arena) _arena->SetActive(true);
   if (_leaderboardUIView) _leaderboardUIView->Hide();
+  if (_profile) _profile->SetActive(true);
   SelectTab(Tab::ARENA);
 }
 
 void HUDUIView::OpenLeaderboard() {
   if (_shop) _shop->SetActive(false);
   if (_arena) _arena->SetActive(true);
+  if (_profile) _profile->SetActive(false);
   if (_openLeaderboard) _openLeaderboard();
   SelectTab(Tab::LEADERBOARD);
 }
@@ -88,6 +98,12 @@ void HUDUIView::SelectTab(Tab tab) {
   paint(_shopButtonImage, Tab::SHOP);
   paint(_arenaButtonImage, Tab::ARENA);
   paint(_leaderboardButtonImage, Tab::LEADERBOARD);
+}
+
+void HUDUIView::ShowUser(const user::User& user) {
+  if (_usernameText) _usernameText->SetText(user.Name());
+  if (_profileIconImage) _profileIconImage->SetSprite(user.Icon());
+  if (_trophiesText) _trophiesText->SetText(std::to_string(user.Trophies()));
 }
 
 }  // namespace zor::ui

@@ -15,13 +15,18 @@ class Image;
 class Text;
 }  // namespace engine::ui
 
+namespace zor::user {
+class User;
+}
+
 namespace zor::ui {
 
 class HUDUIViewSettings;
 class LeaderboardUIView;
 
-// The main menu: the shop, arena and leaderboard tabs, and the start button on the arena.
-// Made once by the HUD service and shown between matches.
+// The main menu: the player's name, icon and trophies over the shop, arena and leaderboard
+// tabs, and the start button on the arena. Made once by the HUD service and shown between
+// matches.
 class HUDUIView : public core::View {
  public:
   // Stores the settings, instantiates the template in the current scene and binds the buttons;
@@ -43,6 +48,8 @@ class HUDUIView : public core::View {
   // The shop's balance counters.
   void SetGold(double gold);
   void SetDiamonds(double diamonds);
+  // The profile strip at the top; the leaderboard, which lists the player, covers it.
+  void ShowUser(const user::User& user);
 
   [[nodiscard]] ui::LeaderboardUIView* LeaderboardUIView() const { return _leaderboardUIView.Get(); }
 
@@ -64,6 +71,10 @@ class HUDUIView : public core::View {
   engine::Ref<ui::LeaderboardUIView> _leaderboardUIView;
   engine::Ref<engine::ui::Text> _goldText;
   engine::Ref<engine::ui::Text> _diamondsText;
+  engine::Ref<engine::GameObject> _profile;
+  engine::Ref<engine::ui::Text> _usernameText;
+  engine::Ref<engine::ui::Image> _profileIconImage;
+  engine::Ref<engine::ui::Text> _trophiesText;
   std::function<void()> _openLeaderboard;
 };
 

@@ -13,6 +13,7 @@
 #include "game/features/ui/TransitionTextUIView.h"
 #include "game/features/ui/VictoryUIView.h"
 #include "game/features/ui/effects/AddedUnitTextUIView.h"
+#include "game/features/ui/hints/HintUIView.h"
 #include "game/features/ui/effects/CantAffordEffectUIView.h"
 #include "game/features/ui/effects/ClassChangeUIView.h"
 #include "game/features/ui/effects/DamageAddedUIView.h"
@@ -54,6 +55,7 @@ void RegisterScreenContent(engine::Content& content) {
   components.Register<EconomyBuildingTokensAddedEffectUIView>("EconomyBuildingTokensAddedEffectUIView");
   components.Register<HealthAddedUIView>("HealthAddedUIView");
   components.Register<DamageAddedUIView>("DamageAddedUIView");
+  components.Register<HintUIView>("HintUIView");
 }
 
 }  // namespace zor::ui

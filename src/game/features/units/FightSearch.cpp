@@ -5,15 +5,6 @@
 #include "game/features/units/Unit.h"
 
 namespace zor::units {
-namespace {
-
-float SquaredDistance(const glm::vec3& a, const glm::vec3& b) {
-  const glm::vec3 d = a - b;
-  return d.x * d.x + d.y * d.y + d.z * d.z;
-}
-
-}  // namespace
-
 int FindTarget(const Unit& unit, const std::vector<std::shared_ptr<Unit>>& options,
                bool canTargetFullHealth) {
   const glm::vec3 position = unit.Position();
@@ -22,7 +13,7 @@ int FindTarget(const Unit& unit, const std::vector<std::shared_ptr<Unit>>& optio
     const Unit& option = *options[i];
     if (&option == &unit || option.Health() <= 0.0f) continue;
     if (!canTargetFullHealth && option.IsAtFullHealth()) continue;
-    if (SquaredDistance(position, option.Position()) <= sqrRange) return static_cast<int>(i);
+    if (FightSquaredDistance(position, option.Position()) <= sqrRange) return static_cast<int>(i);
   }
   return -1;
 }
@@ -41,7 +32,7 @@ glm::vec3 FindMovementPoint(const glm::vec3& position, const std::vector<glm::ve
   for (const glm::vec3& offset : movementVectors) {
     const glm::vec3 candidate = position + offset;
     for (const glm::vec3& enemyPosition : living) {
-      const float distance = SquaredDistance(enemyPosition, candidate);
+      const float distance = FightSquaredDistance(enemyPosition, candidate);
       if (distance < bestDistance) {
         best = candidate;
         bestDistance = distance;

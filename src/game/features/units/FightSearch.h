@@ -9,8 +9,15 @@ namespace zor::units {
 
 class Unit;
 
-// The two searches of the fight step, each in one place so a faster version can be checked
-// against them. Both go by list order, never by nearness or weakness.
+// The two searches of the fight step in their plain form: the reference FightIndex is checked
+// against. Both go by list order, never by nearness or weakness.
+
+// The squared distance both searches compare, written once so the faster index computes it
+// the same way, operand for operand.
+[[nodiscard]] inline float FightSquaredDistance(const glm::vec3& a, const glm::vec3& b) {
+  const glm::vec3 d = a - b;
+  return d.x * d.x + d.y * d.y + d.z * d.z;
+}
 
 // Index in `options` of the first unit that is not `unit`, is alive, is wounded unless
 // `canTargetFullHealth`, and stands within `unit`'s squared reach; -1 when none does.

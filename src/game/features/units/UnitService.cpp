@@ -140,6 +140,7 @@ void UnitService::EndRound(bool youWon) {
   for (const std::shared_ptr<Unit>& unit : youWon ? _fightUnits : _enemyUnits) unit->Destroy();
   _fightUnits.clear();
   _enemyUnits.clear();
+  _fallenThisStep.clear();
   _isFightActive = false;
   OnRoundEnded().Invoke(youWon);
   if (_enemyHearts >= 1 && _yourHearts >= 1) {
@@ -394,6 +395,7 @@ void UnitService::BeginFightPhase() {
   _isWaveOver = false;
   PlayDoorState("Close");
   _isFightActive = true;
+  _fightTime = 0.0f;
   SetEdgesShown(true);
   // No enemy means no death could ever end the round: the player wins it at once.
   if (_enemyUnits.empty()) EndRound(true);
@@ -469,31 +471,43 @@ float UnitService::CalculatePower(const UnitList& units) const {
 // ---- Fight ----
 
 void UnitService::FightPhaseTick(float deltaTime) {
-  OneTeamTick(_fightUnits, _enemyUnits, deltaTime);
-  OneTeamTick(_enemyUnits, _fightUnits, deltaTime);
+  // Priests that heal faster than the other side hurts would hold a fight forever; past the
+  // limit the player, who has not cleared the arena, loses the round.
+  _fightTime += deltaTime;
+  if (_fightTime >= _settings->MaxFightDuration()) {
+    for (const std::shared_ptr<Unit>& unit : _fightUnits) unit->Destroy();
+    EndRound(false);
+    return;
+  }
+  // Bodies move only in the physics step, so one snapshot of each side serves both turns.
+  _fallenThisStep.clear();
+  _fightUnitsIndex.Build(_fightUnits);
+  _enemyUnitsIndex.Build(_enemyUnits);
+  OneTeamTick(_fightUnits, _fightUnitsIndex, _enemyUnitsIndex, deltaTime);
+  OneTeamTick(_enemyUnits, _enemyUnitsIndex, _fightUnitsIndex, deltaTime);
 }
 
-void UnitService::OneTeamTick(UnitList& units, UnitList& enemies, float deltaTime) {
+void UnitService::OneTeamTick(UnitList& units, const FightIndex& unitsIndex, const FightIndex& enemiesIndex,
+                              float deltaTime) {
   for (std::size_t i = 0; i < units.size(); ++i) {
     const std::shared_ptr<Unit> unit = units[i];
     if (unit->Health() <= 0.0f) continue;
     const bool heals = unit->Class() == UnitClass::PRIEST;
-    const int targetIndex = heals ? FindTarget(*unit, units, false) : FindTarget(*unit, enemies, true);
+    Unit* const found = heals ? unitsIndex.FindTarget(*unit, false) : enemiesIndex.FindTarget(*unit, true);
     UnitView* view = unit->View();
     if (unit->AttackTimer() > 0.0f) {
       unit->SetAttackTimer(unit->AttackTimer() - deltaTime);
-      if (targetIndex >= 0) continue;
+      if (found != nullptr) continue;
       if (view != nullptr) view->SetAttackingAnimation(false);
-      MoveInFight(*unit, enemies, deltaTime);
+      MoveInFight(*unit, enemiesIndex, deltaTime);
       continue;
     }
-    if (targetIndex < 0) {
+    if (found == nullptr) {
       if (view != nullptr) view->SetAttackingAnimation(false);
-      MoveInFight(*unit, enemies, deltaTime);
+      MoveInFight(*unit, enemiesIndex, deltaTime);
       continue;
     }
-    const std::shared_ptr<Unit> target = heals ? units[static_cast<std::size_t>(targetIndex)]
-                                               : enemies[static_cast<std::size_t>(targetIndex)];
+    const std::shared_ptr<Unit> target = found->shared_from_this();
     unit->SetAttackTimer(unit->AttackRate());
     if (heals) {
       target->Heal(unit->Damage());
@@ -516,11 +530,11 @@ void UnitService::OneTeamTick(UnitList& units, UnitList& enemies, float deltaTim
   }
 }
 
-void UnitService::MoveInFight(Unit& unit, const UnitList& enemies, float deltaTime) {
+void UnitService::MoveInFight(Unit& unit, const FightIndex& enemiesIndex, float deltaTime) {
   UnitView* view = unit.View();
   if (view == nullptr) return;
   const glm::vec3 position = unit.Position();
-  const glm::vec3 best = FindMovementPoint(position, _settings->FightMovementVectors(), enemies);
+  const glm::vec3 best = enemiesIndex.FindMovementPoint(position, _settings->FightMovementVectors());
   const glm::vec3 direction = best - position;
   if (SquaredLength(direction) < 1e-10f) {
     view->SetRunningAnimation(false);
@@ -544,7 +558,10 @@ void UnitService::HandleUnitDied(const std::shared_ptr<Unit>& unit) {
   UnitList& side = unit->IsYours() ? _fightUnits : _enemyUnits;
   OnUnitDied().Invoke(unit);
   const auto it = std::find(side.begin(), side.end(), unit);
-  if (it != side.end()) side.erase(it);
+  if (it != side.end()) {
+    _fallenThisStep.push_back(*it);
+    side.erase(it);
+  }
   if (side.empty()) EndRound(!unit->IsYours());
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/scene/Ref.h"
 #include "framework/core/ITickable.h"
+#include "game/features/units/FightIndex.h"
 #include "game/features/units/IUnitService.h"
 
 namespace engine {
@@ -112,8 +113,8 @@ class UnitService : public IUnitService, public zor::core::ITickable {
   void CreateEnemyArmy();
   std::shared_ptr<Unit> SpawnEnemyUnit(const std::shared_ptr<UnitModel>& model);
 
-  void OneTeamTick(UnitList& units, UnitList& enemies, float deltaTime);
-  void MoveInFight(Unit& unit, const UnitList& enemies, float deltaTime);
+  void OneTeamTick(UnitList& units, const FightIndex& unitsIndex, const FightIndex& enemiesIndex, float deltaTime);
+  void MoveInFight(Unit& unit, const FightIndex& enemiesIndex, float deltaTime);
   void HandleUnitDied(const std::shared_ptr<Unit>& unit);
   void EndRound(bool youWon);
   static void DestroyViews(UnitList& units);
@@ -129,11 +130,17 @@ class UnitService : public IUnitService, public zor::core::ITickable {
   UnitList _waveUnits;
   UnitList _fightUnits;
   UnitList _enemyUnits;
+  // Both sides as the fight step found them, and the units that fell during it, kept alive
+  // until the next step because the indexes still point at them.
+  FightIndex _fightUnitsIndex;
+  FightIndex _enemyUnitsIndex;
+  UnitList _fallenThisStep;
   engine::Ref<UnitFightPositionsView> _unitFightPositionsView;
   bool _isWaveOver = false;
   bool _isFightActive = false;
   bool _previousRoundWon = false;
   float _waveTimer = 0.0f;
+  float _fightTime = 0.0f;
   float _previousWaveTimer = 0.0f;
   float _cannonTimer = 0.0f;
   int _numberOfUnits = 0;

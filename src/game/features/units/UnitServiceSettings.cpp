@@ -25,6 +25,7 @@ void UnitServiceSettings::Describe(engine::Fields& f) {
   f.Field("_wallHitPauseDuration", _wallHitPauseDuration);
   f.Field("_unitSpeedWhenExiting", _unitSpeedWhenExiting);
   f.Field("_unitSpeedInFight", _unitSpeedInFight);
+  f.Field("_maxFightDuration", _maxFightDuration);
   f.Field("_queueMaxOffset", _queueMaxOffset);
   f.Field("_maxPerFramePositionDelta", _maxPerFramePositionDelta);
   f.Field("_fightMovementVectors", _fightMovementVectors);
@@ -44,6 +45,16 @@ void UnitServiceSettings::Validate(engine::Fields& f) {
   } else if (_unitModels.front()->Class() != UnitClass::WARRIOR) {
     f.Fault("_unitModels[0]", "must be of class WARRIOR, the base kind");
   }
+  // The game finds a kind by its class, first match: a second model of a class is never used.
+  for (std::size_t i = 1; i < _unitModels.size(); ++i) {
+    for (std::size_t j = 0; j < i && _unitModels[i] != nullptr; ++j) {
+      if (_unitModels[j] == nullptr || _unitModels[j]->Class() != _unitModels[i]->Class()) continue;
+      f.Fault("_unitModels[" + std::to_string(i) + "]",
+              "a second model of class " + std::string(UnitClassNames()[static_cast<std::size_t>(_unitModels[i]->Class())]) +
+                  " (the first is _unitModels[" + std::to_string(j) + "]); only the first is ever used");
+      break;
+    }
+  }
   if (_enemyModels.empty()) f.Fault("_enemyModels", "needs at least one model");
   if (_unitViewSettings == nullptr) f.Fault("_unitViewSettings", "needs the unit view settings");
   if (_healthPowerWeight == 0.0f) f.Fault("_healthPowerWeight", "must not be 0 (it divides an enemy's share)");
@@ -57,6 +68,7 @@ void UnitServiceSettings::Validate(engine::Fields& f) {
     f.Fault("_minMaxFightPositionOffset", "min must not be above max");
   }
   if (_maxPerFramePositionDelta <= 0.0f) f.Fault("_maxPerFramePositionDelta", "must be above 0");
+  if (_maxFightDuration <= 0.0f) f.Fault("_maxFightDuration", "must be above 0");
 }
 
 float UnitServiceSettings::LargestStep() const {

@@ -39,6 +39,7 @@ class UnitServiceSettings : public engine::Record {
   [[nodiscard]] float WallHitPauseDuration() const { return _wallHitPauseDuration; }
   [[nodiscard]] float UnitSpeedWhenExiting() const { return _unitSpeedWhenExiting; }
   [[nodiscard]] float UnitSpeedInFight() const { return _unitSpeedInFight; }
+  [[nodiscard]] float MaxFightDuration() const { return _maxFightDuration; }
   [[nodiscard]] float QueueMaxOffset() const { return _queueMaxOffset; }
   [[nodiscard]] float MaxPerFramePositionDelta() const { return _maxPerFramePositionDelta; }
   [[nodiscard]] const std::vector<glm::vec3>& FightMovementVectors() const { return _fightMovementVectors; }
@@ -72,6 +73,7 @@ class UnitServiceSettings : public engine::Record {
   float _wallHitPauseDuration = 0.25f;
   float _unitSpeedWhenExiting = 5.0f;
   float _unitSpeedInFight = 1.5f;
+  float _maxFightDuration = 60.0f;
   float _queueMaxOffset = 0.01f;
   float _maxPerFramePositionDelta = 0.25f;
   std::vector<glm::vec3> _fightMovementVectors;

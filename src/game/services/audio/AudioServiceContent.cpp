@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/audio/NoteClip.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
 #include "framework/audio/AudioContent.h"
@@ -19,14 +18,9 @@ void CheckClip(const engine::Content& content, const std::string& settingsFile, 
                const std::string& clip, engine::ContentErrors& errors) {
   if (clip.empty()) return;  // plays nothing
   const std::filesystem::path file = content.Folder() / "audio" / (clip + ".json");
+  // Whether it reads as a note list is the media check's to say, once for each file.
   if (!std::filesystem::is_regular_file(file)) {
     errors.Error(settingsFile, field, "no clip \"" + clip + "\" (" + file.string() + " is missing)");
-    return;
-  }
-  try {
-    engine::NoteClip::Load(file);
-  } catch (const std::exception& fault) {
-    errors.Error(settingsFile, field, "clip \"" + clip + "\" cannot be read: " + fault.what());
   }
 }
 

@@ -1,5 +1,6 @@
 #include "game/services/level/Level.h"
 
+#include <string>
 #include <utility>
 
 #include "game/features/buildings/models/BuildingModel.h"
@@ -18,7 +19,14 @@ void Level::Validate(engine::Fields& faults, const std::string& path) const {
   const std::pair<const char*, const std::shared_ptr<buildings::BuildingModel>*> bumpers[] = {
       {"._bumper1", &_bumper1}, {"._bumper2", &_bumper2}, {"._bumper3", &_bumper3}};
   for (const auto& [name, bumper] : bumpers) {
-    if (*bumper == nullptr) faults.Fault(path + name, "must name a BuildingModel");
+    if (*bumper == nullptr) {
+      faults.Fault(path + name, "must name a BuildingModel");
+    } else if ((*bumper)->Type() != buildings::BuildingType::BUMPER &&
+               (*bumper)->Type() != buildings::BuildingType::BUMPER_SWITCH) {
+      faults.Fault(path + name, "\"" + (*bumper)->Id() + "\" is a " +
+                                    std::string(buildings::BuildingTypeNames()[static_cast<std::size_t>((*bumper)->Type())]) +
+                                    ", not a BUMPER or BUMPER_SWITCH");
+    }
   }
 }
 

@@ -10,11 +10,13 @@
 #include "game/features/buildings/instances/Building.h"
 #include "game/features/buildings/views/UnitSpawnerView.h"
 #include "game/features/currency/ICurrencyService.h"
+#include "game/features/map/IMapService.h"
 #include "game/features/ui/BumperCardUIView.h"
 #include "game/features/ui/CardUIView.h"
 #include "game/features/ui/DefeatUIView.h"
 #include "game/features/ui/FightUIView.h"
 #include "game/features/ui/HUDUIView.h"
+#include "game/features/ui/InstantiateView.h"
 #include "game/features/ui/MatchmakingUIView.h"
 #include "game/features/ui/VictoryUIView.h"
 #include "game/features/ui/effects/AddedUnitTextUIView.h"
@@ -24,6 +26,8 @@
 #include "game/features/ui/effects/DamageTakenTextUIView.h"
 #include "game/features/ui/effects/EconomyBuildingTokensAddedEffectUIView.h"
 #include "game/features/ui/effects/HealthAddedUIView.h"
+#include "game/features/ui/hints/FirstMatchHints.h"
+#include "game/features/ui/hints/HintUIView.h"
 #include "game/features/ui/leaderboard/LeaderboardUIView.h"
 #include "game/features/units/IUnitService.h"
 #include "game/features/units/Unit.h"
@@ -34,6 +38,9 @@
 
 namespace zor::ui {
 
+HUDUIService::HUDUIService() = default;
+HUDUIService::~HUDUIService() = default;
+
 void HUDUIService::DeclareInjections(core::Injections& injections) {
   injections.Field("_mainCamera", _mainCamera);
   injections.Field("_userService", _userService);
@@ -41,6 +48,7 @@ void HUDUIService::DeclareInjections(core::Injections& injections) {
   injections.Field("_buildingService", _buildingService);
   injections.Field("_unitService", _unitService);
   injections.Field("_levelService", _levelService);
+  injections.Field("_mapService", _mapService);
   injections.Field("_settings", _settings);
 }
 
@@ -56,6 +64,12 @@ void HUDUIService::HandleDependenciesInjected() {
   _defeatUIView = DefeatUIView::Create(_settings->DefeatUIViewPrefab(), [this] { OpenMainMenu(); });
   SubscribeToEvents();
   CreateEffectPools();
+  if (_mapService != nullptr) {
+    if (auto* hint = InstantiateView<HintUIView>(_settings->HintUIViewPrefab())) {
+      _firstMatchHints = std::make_unique<FirstMatchHints>(hint, _fightUIView.Get(), *_buildingService, *_mapService,
+                                                           *_unitService, _mainCamera);
+    }
+  }
 }
 
 // Services are injected in the installer's order, so the currency, building, level, camera and
@@ -120,6 +134,7 @@ void HUDUIService::ShowEnemyTotals() {
 void HUDUIService::OpenMainMenu() {
   if (_fightUIView) _fightUIView->Hide();
   if (_hudUIView) {
+    if (const std::shared_ptr<user::User> player = _userService->GetUser()) _hudUIView->ShowUser(*player);
     _hudUIView->Show();
     _hudUIView->OpenArena();
   }
@@ -136,6 +151,7 @@ void HUDUIService::HandleOpponentShown() {
   RollBuildingCard();
   RollBumperCards();
   if (_fightUIView) _fightUIView->Show(*_userService->GetUser(), *_userService->Opponent());
+  if (_firstMatchHints) _firstMatchHints->HandleMatchShown();
 }
 
 void HUDUIService::OpenLeaderboard() {
@@ -178,6 +194,7 @@ void HUDUIService::RollBuildingCard() {
   const std::shared_ptr<buildings::BuildingModel> model = _buildingService->RollBuildingModel();
   _fightUIView->UpdateBuildingCard(model, _buildingService->CanBeMerged(model));
   _fightUIView->UpdateCardsCanAfford(_currencyService->Tokens());
+  if (_firstMatchHints) _firstMatchHints->HandleOfferChanged();
 }
 
 void HUDUIService::RollBumperCards() {
@@ -190,6 +207,7 @@ void HUDUIService::RollBumperCards() {
   for (const auto& model : models) canBeMerged.push_back(_buildingService->CanBeMerged(model));
   _fightUIView->UpdateBumperCards(models, canBeMerged);
   _fightUIView->UpdateCardsCanAfford(_currencyService->Tokens());
+  if (_firstMatchHints) _firstMatchHints->HandleOfferChanged();
 }
 
 void HUDUIService::HandleTokensChanged(int balance) {

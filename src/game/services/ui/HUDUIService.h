@@ -22,6 +22,9 @@ class ICurrencyService;
 namespace zor::level {
 class ILevelService;
 }
+namespace zor::maps {
+class IMapService;
+}
 namespace zor::units {
 class IUnitService;
 class Unit;
@@ -34,6 +37,7 @@ namespace zor::ui {
 
 class CardUIView;
 class DefeatUIView;
+class FirstMatchHints;
 class FightUIView;
 class HUDUIServiceSettings;
 class HUDUIView;
@@ -47,6 +51,8 @@ class VictoryUIView;
 // only awards the trophies at the end of a match.
 class HUDUIService : public IHUDUIService {
  public:
+  HUDUIService();
+  ~HUDUIService() override;
   void DeclareInjections(core::Injections& injections) override;
   void HandleDependenciesInjected() override;
   void HandleGameLoaded() override;
@@ -72,6 +78,8 @@ class HUDUIService : public IHUDUIService {
   [[nodiscard]] ui::DefeatUIView* GetDefeatUIView() const { return _defeatUIView.Get(); }
   // The card whose building follows the pointer or was last placed from a card; null if none.
   [[nodiscard]] CardUIView* RememberedCard() const { return _mouseBuildingCardUIView.Get(); }
+  // Null without a hint template or a board.
+  [[nodiscard]] const FirstMatchHints* GetFirstMatchHints() const { return _firstMatchHints.get(); }
 
  private:
   void SubscribeToEvents();
@@ -109,6 +117,7 @@ class HUDUIService : public IHUDUIService {
   buildings::IBuildingService* _buildingService = nullptr;
   units::IUnitService* _unitService = nullptr;
   level::ILevelService* _levelService = nullptr;
+  maps::IMapService* _mapService = nullptr;
   HUDUIServiceSettings* _settings = nullptr;
 
   engine::Ref<HUDUIView> _hudUIView;
@@ -120,6 +129,7 @@ class HUDUIService : public IHUDUIService {
   engine::Ref<CardUIView> _mouseBuildingCardUIView;
   // From a round's start to its wave's end: the only time token texts show.
   bool _isWaveOn = false;
+  std::unique_ptr<FirstMatchHints> _firstMatchHints;
 };
 
 }  // namespace zor::ui

@@ -36,6 +36,8 @@ class HUDUIServiceSettings : public engine::Record {
   }
   [[nodiscard]] const engine::TemplateRef& VictoryUIViewPrefab() const { return _victoryUIViewPrefab; }
   [[nodiscard]] const engine::TemplateRef& DefeatUIViewPrefab() const { return _defeatUIViewPrefab; }
+  // Optional: without it no first-match hints are shown.
+  [[nodiscard]] const engine::TemplateRef& HintUIViewPrefab() const { return _hintUIViewPrefab; }
   [[nodiscard]] const std::shared_ptr<ui::AddedUnitTextUIViewSettings>& AddedUnitTextUIViewSettings() const {
     return _addedUnitTextUIViewSettings;
   }
@@ -65,6 +67,7 @@ class HUDUIServiceSettings : public engine::Record {
   std::shared_ptr<ui::MatchmakingUIViewSettings> _matchmakingUIViewSettings;
   engine::TemplateRef _victoryUIViewPrefab;
   engine::TemplateRef _defeatUIViewPrefab;
+  engine::TemplateRef _hintUIViewPrefab;
   std::shared_ptr<ui::AddedUnitTextUIViewSettings> _addedUnitTextUIViewSettings;
   std::shared_ptr<ui::CantAffordEffectUIViewSettings> _cantAffordEffectUIViewSettings;
   std::shared_ptr<ui::ClassChangeUIViewSettings> _classChangeUIViewSettings;

@@ -252,6 +252,29 @@ TEST_F(UnitServiceRoundTest, PriestsHealWoundedAlliesAndOtherwiseWalkTowardsTheE
   EXPECT_FLOAT_EQ(ally->Health(), std::min(wounded + priest->Damage(), ally->MaxHealth()));
 }
 
+TEST_F(UnitServiceRoundTest, AFightOfHealersNobodyCanFinishIsLostByThePlayerAtTheTimeLimit) {
+  EqualArmies();
+  world.settings->_unitsPerWave = 1;
+  world.settings->_maxFightDuration = 2.0f;
+  world.settings->_enemyModels = {world.Model("fx_priest")};
+  service.StartFight();
+  service.CannonUnits()[0]->UpdateClass(world.Model("fx_priest"));
+  ASSERT_TRUE(RunToFight());
+  const auto priest = service.FightUnits()[0];
+  const std::size_t start = world.events.size();
+  world.Frames(60);  // one second: both priests only look for someone to heal
+  EXPECT_TRUE(service.IsFightActive());
+  EXPECT_TRUE(world.Filtered({"roundEnded won", "roundEnded lost"}, start).empty());
+
+  world.Frames(61);
+  EXPECT_EQ(world.Filtered({"roundEnded won", "roundEnded lost"}, start), std::vector<std::string>{"roundEnded lost"});
+  EXPECT_EQ(service.YourHearts(), 4);
+  EXPECT_EQ(service.EnemyHearts(), 5);
+  EXPECT_EQ(service.CurrentRound(), 2);
+  world.Frames(1);
+  EXPECT_EQ(priest->View(), nullptr);  // no figure of either side left in the arena
+}
+
 TEST_F(UnitServiceRoundTest, TurningInTheFightIsLimitedByTheRotationSpeed) {
   EqualArmies();
   world.settings->_unitsPerWave = 1;

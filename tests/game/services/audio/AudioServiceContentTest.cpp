@@ -30,8 +30,8 @@ TEST(AudioServiceContentTest, ClipsMustBeReadableNoteListsAndTheViewAnAudioView)
   const std::string file = (content.Path().filename() / "AudioServiceSettings.json").string() + ": ";
   for (const std::string& expected : std::vector<std::string>{
            file + "_fightMusic: no clip \"fihgt\"",
-           file + "_onGoldCollectedSfx._audioClip: clip \"chime\" cannot be read: ",
-           "unknown pitch \"H4\"",
+           (content.Path().filename() / "audio" / "chime.json").string() +
+               ": tracks[0].notes[0].pitch: unknown pitch \"H4\"",
            file + "_audioViewPrefab: template \"PFB_NotAView\" needs an AudioView at its root",
        }) {
     EXPECT_NE(text.find(expected), std::string::npos) << "missing: " << expected << "\nall:\n" << text;

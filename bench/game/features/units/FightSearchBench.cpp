@@ -1,0 +1,95 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "game/features/units/FightIndex.h"
+#include "game/features/units/FightSearch.h"
+#include "game/features/units/Unit.h"
+#include "game/features/units/UnitModel.h"
+
+namespace zor::units {
+namespace {
+
+using UnitList = std::vector<std::shared_ptr<Unit>>;
+using Clock = std::chrono::steady_clock;
+
+const std::vector<glm::vec3> kMovementVectors = {{0, 0, 0.5f},  {0.35f, 0, 0.35f},  {0.5f, 0, 0},  {0.35f, 0, -0.35f},
+                                                 {0, 0, -0.5f}, {-0.35f, 0, -0.35f}, {-0.5f, 0, 0}, {-0.35f, 0, 0.35f}};
+
+// Rows of 50 facing the other side across a gap wider than any reach, as at the start of a
+// fight: nobody has a target, so every unit searches for one and then for its way.
+UnitList Side(int count, float direction) {
+  static const auto models = [] {
+    std::vector<std::shared_ptr<UnitModel>> kinds(3);
+    for (auto& kind : kinds) kind = std::make_shared<UnitModel>();
+    kinds[0]->Set(UnitClass::WARRIOR, "warrior", 10.0f, 1.0f, 1.0f, 1.0f);
+    kinds[1]->Set(UnitClass::ARCHER, "archer", 10.0f, 1.0f, 1.0f, 16.0f);
+    kinds[2]->Set(UnitClass::PRIEST, "priest", 10.0f, 1.0f, 1.0f, 6.25f);
+    return kinds;
+  }();
+  UnitList units;
+  for (int i = 0; i < count; ++i) {
+    const glm::vec3 position(static_cast<float>(i % 50) * 0.6f - 15.0f, 0.0f,
+                             direction * (3.0f + static_cast<float>(i / 50) * 0.8f));
+    const auto& model = models[i % 10 == 0 ? 1 : i % 10 == 1 ? 2 : 0];
+    units.push_back(Unit::Create(model, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), direction < 0.0f, "s"));
+  }
+  return units;
+}
+
+// One side's turn of searches, as the fight step asks them; returns something to keep.
+float PlainTurn(const UnitList& units, const UnitList& enemies) {
+  float sink = 0.0f;
+  for (const auto& unit : units) {
+    const bool heals = unit->Class() == UnitClass::PRIEST;
+    const int target = heals ? FindTarget(*unit, units, false) : FindTarget(*unit, enemies, true);
+    if (target < 0) sink += FindMovementPoint(unit->Position(), kMovementVectors, enemies).x;
+  }
+  return sink;
+}
+
+float IndexedTurn(const UnitList& units, const FightIndex& unitsIndex, const FightIndex& enemiesIndex) {
+  float sink = 0.0f;
+  for (const auto& unit : units) {
+    const bool heals = unit->Class() == UnitClass::PRIEST;
+    const Unit* target = heals ? unitsIndex.FindTarget(*unit, false) : enemiesIndex.FindTarget(*unit, true);
+    if (target == nullptr) sink += enemiesIndex.FindMovementPoint(unit->Position(), kMovementVectors).x;
+  }
+  return sink;
+}
+
+// The searches of one fight step with N a side through the index (building it included), timed
+// against the plain walks in the same run: `vsPlain` is how many times faster the index is.
+void BM_FightSearch(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const UnitList yours = Side(count, -1.0f);
+  const UnitList enemies = Side(count, 1.0f);
+
+  int plainRuns = 0;
+  const Clock::time_point plainStart = Clock::now();
+  do {
+    benchmark::DoNotOptimize(PlainTurn(yours, enemies) + PlainTurn(enemies, yours));
+    ++plainRuns;
+  } while (Clock::now() - plainStart < std::chrono::milliseconds(300));
+  const double plainSeconds = std::chrono::duration<double>(Clock::now() - plainStart).count() / plainRuns;
+
+  FightIndex yoursIndex;
+  FightIndex enemiesIndex;
+  const Clock::time_point indexedStart = Clock::now();
+  for (auto _ : state) {
+    yoursIndex.Build(yours);
+    enemiesIndex.Build(enemies);
+    benchmark::DoNotOptimize(IndexedTurn(yours, yoursIndex, enemiesIndex) +
+                             IndexedTurn(enemies, enemiesIndex, yoursIndex));
+  }
+  const double indexedSeconds =
+      std::chrono::duration<double>(Clock::now() - indexedStart).count() / static_cast<double>(state.iterations());
+  state.counters["plain_us"] = plainSeconds * 1e6;
+  state.counters["vsPlain"] = plainSeconds / indexedSeconds;
+}
+BENCHMARK(BM_FightSearch)->Arg(100)->Arg(500)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zor::units

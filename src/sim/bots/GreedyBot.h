@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "sim/Bot.h"
+
+namespace zor::sim {
+
+// A route builder. It reads the path units take from the cannon and, twice a second, buys the
+// card and cell (or merge) that add the most to what a wave collects per token: bumpers that
+// steer the stream through class, economy and spawner buildings, class and economy buildings
+// on the path, merges of equal bumpers, and units when the tokens would otherwise lie idle.
+// When nothing on offer helps it re-rolls, a few times a round.
+class GreedyBot : public Bot {
+ public:
+  explicit GreedyBot(std::uint64_t /*seed*/) {}
+  void Think(MatchView& view, Gestures& gestures) override;
+
+ private:
+  int _framesToWait = 0;
+  int _round = 0;
+  int _rerolls = 0;
+};
+
+}  // namespace zor::sim

@@ -1,0 +1,149 @@
+#include "sim/bots/LookaheadBot.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "game/features/currency/ICurrencyService.h"
+#include "game/features/units/Unit.h"
+#include "game/features/units/UnitService.h"
+#include "sim/Gestures.h"
+#include "sim/MatchView.h"
+#include "sim/bots/RouteModel.h"
+
+namespace zor::sim {
+
+namespace {
+
+constexpr int kFramesBetweenLooks = 60;
+constexpr int kRerollsPerRound = 3;
+// A round a copy has not finished by then is scored as it stands.
+constexpr int kRehearsalFrames = 60 * 90;
+constexpr double kWonRound = 1000.0;
+constexpr double kArmyShare = 300.0;
+constexpr double kTokenWorth = 2.0;
+
+void Play(const Purchase& purchase, Gestures& gestures) {
+  if (purchase.target) {
+    gestures.Drag(purchase.card.point, *purchase.target);
+  } else {
+    gestures.Tap(purchase.card.point);
+  }
+}
+
+}  // namespace
+
+double LookaheadBot::Rehearse(MatchView& view, Gestures& gestures, const std::optional<Purchase>& purchase) {
+  gestures.Clear();
+  if (purchase) Play(*purchase, gestures);
+  units::UnitService& units = view.Units();
+  bool ended = false;
+  double score = 0.0;
+  int yourDead = 0, enemyDead = 0;
+  std::size_t yourArmy = 1, enemyArmy = 1;
+  units.OnUnitDied() += [&](const std::shared_ptr<units::Unit>& unit) { ++(unit->IsYours() ? yourDead : enemyDead); };
+  units.OnWaveEnded() += [&] {
+    yourArmy = std::max<std::size_t>(1, units.WaveUnits().size());
+    enemyArmy = std::max<std::size_t>(1, units.EnemyUnits().size());
+  };
+  const auto standing = [&](bool won) {
+    const double share = static_cast<double>(enemyDead) / enemyArmy - static_cast<double>(yourDead) / yourArmy;
+    return (won ? kWonRound : 0.0) + kArmyShare * share + RouteModel(view).Value() + kTokenWorth * view.Tokens();
+  };
+  // The board is still there when the round ends, also in the last round.
+  units.OnRoundEnded() += [&](bool won) {
+    ended = true;
+    score = standing(won);
+  };
+  for (int frame = 0; frame < kRehearsalFrames && !ended; ++frame) view.StepAhead();
+  return ended ? score : standing(false);
+}
+
+std::optional<double> LookaheadBot::RehearseInCopy(MatchView& view, Gestures& gestures,
+                                                   const std::optional<Purchase>& purchase) {
+  int fds[2];
+  if (pipe(fds) != 0) return std::nullopt;
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) {
+    close(fds[0]);
+    close(fds[1]);
+    return std::nullopt;
+  }
+  if (pid == 0) {
+    close(fds[0]);
+    char text[64];
+    const int length = std::snprintf(text, sizeof text, "%.17g", Rehearse(view, gestures, purchase));
+    const bool sent = write(fds[1], text, static_cast<std::size_t>(length)) == length;
+    // The copy leaves nothing behind: no exit handlers, no files, no output of the parent's.
+    _exit(sent ? 0 : 1);
+  }
+  close(fds[1]);
+  std::string text;
+  char buffer[64];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(fds[0]);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty()) return std::nullopt;
+  return std::strtod(text.c_str(), nullptr);
+}
+
+void LookaheadBot::Think(MatchView& view, Gestures& gestures) {
+  if (_framesToWait > 0) {
+    --_framesToWait;
+    return;
+  }
+  _framesToWait = kFramesBetweenLooks;
+  if (!view.OfferOpen()) return;
+  if (view.Round() != _round) {
+    _round = view.Round();
+    _rerolls = 0;
+  }
+  std::vector<Purchase> candidates;
+  for (const Purchase& purchase : PurchasePlanner::Candidates(view)) {
+    if (purchase.gain <= 0.0) continue;
+    candidates.push_back(purchase);
+    if (static_cast<int>(candidates.size()) == kCandidates) break;
+  }
+  if (candidates.empty()) {
+    if (_rerolls < kRerollsPerRound) {
+      if (const auto reroll = view.RerollPoint()) {
+        ++_rerolls;
+        gestures.Tap(*reroll);
+        _framesToWait = 0;
+      }
+    }
+    return;
+  }
+  const std::optional<double> idle = RehearseInCopy(view, gestures, std::nullopt);
+  std::optional<Purchase> best;
+  double bestScore = idle.value_or(0.0);
+  for (const Purchase& purchase : candidates) {
+    const std::optional<double> score = RehearseInCopy(view, gestures, purchase);
+    if (!idle || !score) {
+      // Without copies the route model decides alone.
+      best = candidates.front();
+      break;
+    }
+    if (*score > bestScore) {
+      bestScore = *score;
+      best = purchase;
+    }
+  }
+  if (!best) return;
+  Play(*best, gestures);
+  _framesToWait = 0;
+}
+
+}  // namespace zor::sim

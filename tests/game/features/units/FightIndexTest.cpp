@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "game/features/units/FightIndex.h"
+#include "game/features/units/FightSearch.h"
+#include "game/features/units/Unit.h"
+#include "game/features/units/UnitModel.h"
+
+namespace zor::units {
+namespace {
+
+using UnitList = std::vector<std::shared_ptr<Unit>>;
+
+// Kinds built in code, without a prefab, so the units have no view and stand where made.
+std::vector<std::shared_ptr<UnitModel>> Kinds() {
+  struct Kind {
+    UnitClass unitClass;
+    float sqrRange;
+  } kinds[] = {{UnitClass::WARRIOR, 1.0f}, {UnitClass::PIKEMAN, 2.25f}, {UnitClass::ARCHER, 16.0f},
+               {UnitClass::PRIEST, 6.25f}, {UnitClass::SHIELD, 0.0f},   {UnitClass::ROGUE, 0.3f}};
+  std::vector<std::shared_ptr<UnitModel>> models;
+  for (const Kind& kind : kinds) {
+    auto model = std::make_shared<UnitModel>();
+    model->Set(kind.unitClass, "kind", 10.0f, 1.0f, 1.0f, kind.sqrRange);
+    models.push_back(model);
+  }
+  return models;
+}
+
+// A side of `count` units in one of several layouts: a dense block, a spread crowd, a lattice
+// (equal distances everywhere, so ties), or everybody piled on a few points; some units dead,
+// some wounded, a few off the ground.
+UnitList LineUp(std::mt19937& random, int count, int layout, float z, const std::vector<std::shared_ptr<UnitModel>>& kinds) {
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  UnitList units;
+  for (int i = 0; i < count; ++i) {
+    glm::vec3 position;
+    switch (layout) {
+      case 0: position = {unit(random) * 6.0f - 3.0f, 0.0f, z + unit(random) * 2.0f}; break;
+      case 1: position = {unit(random) * 40.0f - 20.0f, 0.0f, unit(random) * 40.0f - 20.0f}; break;
+      case 2: position = {static_cast<float>(i % 7) * 0.5f, 0.0f, z + static_cast<float>(i / 7) * 0.5f}; break;
+      default: position = {static_cast<float>(random() % 3), 0.0f, z + static_cast<float>(random() % 2)}; break;
+    }
+    if (random() % 10 == 0) position.y = unit(random);
+    auto created = Unit::Create(kinds[random() % kinds.size()], position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), false, "s");
+    const unsigned health = random() % 6;
+    if (health == 0) created->SetHealth(random() % 2 == 0 ? 0.0f : -1.0f);
+    if (health == 1) created->SetHealth(4.0f);
+    units.push_back(created);
+  }
+  return units;
+}
+
+// Every unit of `units` asks both searches of both kinds, through the index and the plain walk.
+void ExpectSameChoices(const UnitList& units, const FightIndex& unitsIndex, const UnitList& enemies,
+                       const FightIndex& enemiesIndex, const std::vector<glm::vec3>& vectors, int trial) {
+  for (const std::shared_ptr<Unit>& unit : units) {
+    for (const bool ownSide : {false, true}) {
+      const UnitList& options = ownSide ? units : enemies;
+      const FightIndex& index = ownSide ? unitsIndex : enemiesIndex;
+      for (const bool canTargetFullHealth : {false, true}) {
+        const int expected = FindTarget(*unit, options, canTargetFullHealth);
+        const Unit* found = index.FindTarget(*unit, canTargetFullHealth);
+        ASSERT_EQ(found, expected < 0 ? nullptr : options[static_cast<std::size_t>(expected)].get())
+            << "trial " << trial << " own side " << ownSide << " full health " << canTargetFullHealth;
+      }
+      const glm::vec3 expected = FindMovementPoint(unit->Position(), vectors, options);
+      ASSERT_EQ(index.FindMovementPoint(unit->Position(), vectors), expected) << "trial " << trial;
+    }
+  }
+}
+
+TEST(FightIndexTest, AgreesWithThePlainSearchesChoiceForChoice) {
+  const auto kinds = Kinds();
+  const std::vector<glm::vec3> vectors = {{0, 0, 0.5f}, {0.35f, 0, 0.35f}, {0.5f, 0, 0}, {0.35f, 0, -0.35f},
+                                          {0, 0, -0.5f}, {-0.35f, 0, -0.35f}, {-0.5f, 0, 0}, {-0.35f, 0, 0.35f}};
+  const std::vector<glm::vec3> lattice = {{0.5f, 0, 0}, {-0.5f, 0, 0}, {0, 0, 0.5f}, {0, 0, -0.5f}};
+  const int sizes[] = {0, 1, 2, 9, 40, 150};
+  std::mt19937 random(11);
+  for (int trial = 0; trial < 240; ++trial) {
+    const int layout = trial % 4;
+    UnitList yours = LineUp(random, sizes[random() % 6], layout, -3.0f, kinds);
+    UnitList enemies = LineUp(random, sizes[random() % 6], (layout + trial / 4) % 4, 3.0f, kinds);
+    const auto& moves = trial % 3 == 0 ? lattice : vectors;
+    FightIndex yoursIndex;
+    FightIndex enemiesIndex;
+    yoursIndex.Build(yours);
+    enemiesIndex.Build(enemies);
+    ExpectSameChoices(yours, yoursIndex, enemies, enemiesIndex, moves, trial);
+    ExpectSameChoices(enemies, enemiesIndex, yours, yoursIndex, moves, trial);
+
+    // What a turn does after the snapshot: kills (the dead leave their list), wounds and heals.
+    const UnitList snapshot = enemies;  // keeps the fallen alive, as the service does
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+      if (enemies[i]->Health() <= 0.0f) continue;  // the fallen never rise
+      const unsigned change = random() % 5;
+      if (change == 0) enemies[i]->SetHealth(0.0f);
+      if (change == 1) enemies[i]->SetHealth(2.0f);
+      if (change == 2) enemies[i]->SetHealth(enemies[i]->MaxHealth());
+    }
+    std::erase_if(enemies, [&](const std::shared_ptr<Unit>& u) { return u->Health() <= 0.0f && random() % 2 == 0; });
+    ExpectSameChoices(yours, yoursIndex, enemies, enemiesIndex, moves, trial);
+    ExpectSameChoices(enemies, enemiesIndex, yours, yoursIndex, moves, trial);
+  }
+}
+
+TEST(FightIndexTest, EmptyOrAllDeadSidesGiveNoTargetAndTheOrigin) {
+  const auto kinds = Kinds();
+  const auto seeker = Unit::Create(kinds[2], {1, 0, 1}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true, "s");
+  const auto dead = Unit::Create(kinds[0], {1, 0, 2}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), false, "s");
+  dead->SetHealth(0.0f);
+  for (const UnitList& side : {UnitList{}, UnitList{dead}}) {
+    FightIndex index;
+    index.Build(side);
+    EXPECT_EQ(index.FindTarget(*seeker, true), nullptr);
+    EXPECT_EQ(index.FindMovementPoint({1, 0, 1}, {{0, 0, 1}}), glm::vec3(0.0f));
+  }
+  // Alive when the snapshot was taken, killed since.
+  const auto living = Unit::Create(kinds[0], {1, 0, 2}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), false, "s");
+  FightIndex index;
+  index.Build({living});
+  EXPECT_EQ(index.FindTarget(*seeker, true), living.get());
+  living->SetHealth(0.0f);
+  EXPECT_EQ(index.FindTarget(*seeker, true), nullptr);
+  EXPECT_EQ(index.FindMovementPoint({1, 0, 1}, {{0, 0, 1}}), glm::vec3(0.0f));
+}
+
+}  // namespace
+}  // namespace zor::units
