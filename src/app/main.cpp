@@ -1,4 +1,5 @@
 #include <exception>
+#include <filesystem>
 #include <span>
 #include <iostream>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/core/DataFolder.h"
 #include "game/content/CheckContent.h"
 #include "sim/SimulateRun.h"
@@ -34,15 +36,16 @@ int Play(const zor::app::Options& options) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const std::filesystem::path content = engine::ContentFolder::Default();
   if (!args.empty() && args[0] == "simulate") {
-    return zor::sim::RunSimulate(std::span(args).subspan(1), BATTALION_SOURCE_CONTENT);
+    return zor::sim::RunSimulate(std::span(args).subspan(1), content);
   }
   if (!args.empty() && args[0] == "simulate-merge") {
     return zor::sim::RunSimulateMerge(std::span(args).subspan(1));
   }
   zor::app::Options options;
   std::string error;
-  if (!zor::app::CommandLine::Parse(args, BATTALION_SOURCE_CONTENT, options, error)) {
+  if (!zor::app::CommandLine::Parse(args, content, options, error)) {
     std::cerr << "battalion: " << error << "\n\n" << zor::app::CommandLine::Usage();
     return kUsageError;
   }

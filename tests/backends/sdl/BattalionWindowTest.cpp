@@ -162,6 +162,10 @@ TEST(BattalionWindowTest, AMatchPlayedThroughThePointerLooksRightAndItsRecordRep
     EXPECT_GT(Share(before, 125, 830, 205, 860, light), 0.3) << "the Right Bumper card is not in the offer";
     EXPECT_LT(Share(bought, 125, 830, 205, 860, light), 0.1) << "the bought card is still in the offer";
     EXPECT_GT(Share(bought, 230, 830, 310, 860, light), 0.3) << "the Left Bumper card went too";
+    // A new profile's first match shows its hint until the first piece is placed.
+    const auto yellow = [](int r, int g, int b) { return r > 200 && g > 170 && b < 120; };
+    EXPECT_GT(Share(before, 40, 692, 500, 718, yellow), 0.05) << "no first-match hint";
+    EXPECT_LT(Share(bought, 40, 692, 500, 718, yellow), 0.01) << "the hint stays after the first buy";
     // The fight: the arena's green floor fills the upper middle.
     const auto green = [](int r, int g, int b) { return g > r + 15 && g > b + 30; };
     EXPECT_GT(Share(fight, 100, 320, 440, 620, green), 0.5) << "no arena floor in the fight";
