@@ -132,8 +132,10 @@ void Collider::WriteBackPosition() {
   if (p.x == _syncedPose.p.x && p.y == _syncedPose.p.y) return;
   Transform& t = GetTransform();
   t.SetPosition({p.x, t.Position().y, p.y});
-  // Remember what the transform now says, so its rounding is not taken for a new move.
-  _syncedPose = PoseFromTransform();
+  // Remember what the transform now says, so its rounding is not taken for a new move; the
+  // rotation is untouched.
+  const glm::vec3 position = t.Position();
+  _syncedPose.p.Set(position.x, position.z);
 }
 
 }  // namespace engine::physics

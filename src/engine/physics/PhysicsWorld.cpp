@@ -30,6 +30,8 @@ void Notify(GameObject& object, GameObject& other, bool entered) {
 PhysicsWorld::PhysicsWorld() : _world(b2Vec2(0.0f, 0.0f)), _collector(_contacts) {
   // Teleported bodies have no velocity, and sleeping bodies stop seeing their sensors.
   _world.SetAllowSleeping(false);
+  // The time-of-impact pass stays on although teleports sweep nothing: it is what stops a
+  // crowd's pushes from driving the front units deep into an arena edge.
   _world.SetContactListener(&_collector);
 }
 

@@ -38,6 +38,8 @@ class PhysicsWorld final : public SceneSystem {
   void Step(float deltaTime, float unscaledDeltaTime) override;
 
   [[nodiscard]] std::size_t ColliderCount() const { return _colliders.size(); }
+  // Read-only, for measurements against Box2D's bare step of the same bodies.
+  [[nodiscard]] const b2World& Box2DWorld() const { return _world; }
 
  private:
   friend class Collider;

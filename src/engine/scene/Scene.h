@@ -16,7 +16,7 @@ class Input;
 class Random;
 class Camera;
 class Content;
-class Template;
+struct Template;
 struct TemplateRef;
 class AnimationSystem;
 class IAudioDevice;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -206,6 +207,32 @@ TEST_F(PhysicsWorldTest, CollisionFiltersDecideWhatBlocksABody) {
       EXPECT_NEAR(x, 2.7f, 1e-3f);
     }
   }
+}
+
+TEST_F(PhysicsWorldTest, ACrowdPressingAnArenaEdgeNeverGetsIntoIt) {
+  // A crowd walks into an edge as thin as the arena's at the fight's pace and keeps pushing,
+  // each body also shoved by those behind it. Without the time-of-impact pass the solver's
+  // pushes drive the front bodies a quarter of a unit into the edge.
+  constexpr int kUnit = 2;
+  constexpr int kEdge = 4;
+  StaticCollider& edge = Make<StaticCollider>("Edge", {1, 0, 0}, Box(0.5f, 6.0f));
+  edge.SetCollisionFilter(kEdge, Collider::kAllCategories);
+  std::vector<Body*> crowd;
+  for (int i = 0; i < 60; ++i) {
+    Body& unit = Make<Body>("U", {-4.0f + static_cast<float>(i % 10) * 0.42f, 0, -2.5f + static_cast<float>(i / 10) * 0.42f},
+                            Circle(0.2f));
+    unit.SetCollisionFilter(kUnit, kUnit | kEdge);
+    crowd.push_back(&unit);
+  }
+  const float walk = 1.5f * kStep;
+  float deepest = -10.0f;
+  for (int i = 0; i < 600; ++i) {
+    for (Body* unit : crowd) unit->MovePosition(PositionOf(*unit) + glm::vec3(walk, 0, 0));
+    Step();
+    for (const Body* unit : crowd) deepest = std::max(deepest, PositionOf(*unit).x + 0.2f);
+  }
+  EXPECT_GT(deepest, 0.7f);   // the crowd did reach the edge's near face at 0.75
+  EXPECT_LT(deepest, 0.76f);  // and never got more than a hair into it
 }
 
 TEST_F(PhysicsWorldTest, UnitsPushEachOtherOnlyWhenTheirMasksMeet) {

@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 #include "game/features/units/UnitServiceWorld.h"
+#include "support/BareStepTwin.h"
 
 namespace zor::units {
 namespace {
@@ -10,6 +12,28 @@ namespace {
 using testing::UnitServiceWorld;
 
 constexpr float kStep = 1.0f / 60.0f;
+
+// Times whole frames of `world` and, in the same run, Box2D's bare step of the same bodies in
+// the same poses: `vsBareStep` is how many of those a frame costs.
+void TimeFramesAgainstTheBareStep(benchmark::State& state, UnitServiceWorld& world) {
+  using Clock = std::chrono::steady_clock;
+  bench::BareStepTwin twin(world.physics.Box2DWorld());
+  double frames = 0.0;
+  double bareSteps = 0.0;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    world.Frames(1);
+    const double frame = std::chrono::duration<double>(Clock::now() - start).count();
+    twin.TakeOverPoses();
+    const Clock::time_point bareStart = Clock::now();
+    twin.Step(kStep, engine::physics::PhysicsWorld::kVelocityIterations, engine::physics::PhysicsWorld::kPositionIterations);
+    bareSteps += std::chrono::duration<double>(Clock::now() - bareStart).count();
+    frames += frame;
+    state.SetIterationTime(frame);
+  }
+  state.counters["bareStep_us"] = bareSteps / static_cast<double>(state.iterations()) * 1e6;
+  state.counters["vsBareStep"] = frames / bareSteps;
+}
 
 // The cannon's cadence keeps only a few dozen units on a board at a time, so this board's
 // road back to the cannon is closed and the units walk fast: they pile up on the board
@@ -37,10 +61,10 @@ BENCHMARK(BM_WaveStep)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 void BM_WaveFrame(benchmark::State& state) {
   const auto world = WaveWithUnitsOnTheBoard(static_cast<int>(state.range(0)));
-  for (auto _ : state) world->Frames(1);
+  TimeFramesAgainstTheBareStep(state, *world);
   state.counters["onBoard"] = static_cast<double>(world->service.WaveUnits().size());
 }
-BENCHMARK(BM_WaveFrame)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WaveFrame)->Arg(500)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // N of the player's units against N enemies on their line-up points, every unit too tough to
 // die, so each timed step is a fight step in full swing: nobody in reach yet, everybody
@@ -74,10 +98,10 @@ BENCHMARK(BM_FightStep)->Arg(100)->Arg(500)->Arg(1000)->Arg(3000)->Unit(benchmar
 
 void BM_FightFrame(benchmark::State& state) {
   const auto world = FightOf(static_cast<int>(state.range(0)), true);
-  for (auto _ : state) world->Frames(1);
+  TimeFramesAgainstTheBareStep(state, *world);
   state.counters["units"] = static_cast<double>(world->service.FightUnits().size() + world->service.EnemyUnits().size());
 }
-BENCHMARK(BM_FightFrame)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightFrame)->Arg(100)->Arg(500)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zor::units
