@@ -47,6 +47,9 @@ class GameSession {
   GameSession& operator=(const GameSession&) = delete;
   ~GameSession();
 
+  // Restarts the game's random numbers from `seed`, before the first Step: a session built
+  // once and copied into forked processes then plays each copy with a seed of its own.
+  void Reseed(std::uint64_t seed) { _random = engine::Random(seed); }
   // Advances the clock one fixed step and runs one frame; nothing while paused.
   void Step();
   // Paused, the simulation holds still under a "Paused" overlay.
