@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/SimulateCommandLine.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/core/DataFolder.h"
 #include "game/content/CheckContent.h"
@@ -32,17 +33,27 @@ int Play(const zor::app::Options& options) {
 #endif
 }
 
+// One line naming the fault, no usage text: scripts running many shards read it.
+int Simulate(std::span<const std::string_view> args, const std::filesystem::path& content) {
+  std::string error;
+  const auto rest = args.subspan(1);
+  if (args[0] == "simulate") {
+    zor::sim::SimulateOptions options;
+    if (zor::app::SimulateCommandLine::Parse(rest, content, options, error)) return zor::sim::RunSimulate(options);
+  } else {
+    zor::sim::MergeOptions options;
+    if (zor::app::SimulateCommandLine::ParseMerge(rest, options, error)) return zor::sim::RunSimulateMerge(options);
+  }
+  std::cerr << "battalion " << args[0] << ": " << error << "\n";
+  return kUsageError;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const std::filesystem::path content = engine::ContentFolder::Default();
-  if (!args.empty() && args[0] == "simulate") {
-    return zor::sim::RunSimulate(std::span(args).subspan(1), content);
-  }
-  if (!args.empty() && args[0] == "simulate-merge") {
-    return zor::sim::RunSimulateMerge(std::span(args).subspan(1));
-  }
+  if (!args.empty() && (args[0] == "simulate" || args[0] == "simulate-merge")) return Simulate(args, content);
   zor::app::Options options;
   std::string error;
   if (!zor::app::CommandLine::Parse(args, content, options, error)) {
