@@ -11,6 +11,8 @@
 #include "app/SimulateCommandLine.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/core/DataFolder.h"
+#include "engine/core/DataFolderLock.h"
+#include "framework/persistence/SaveFileStore.h"
 #include "game/content/CheckContent.h"
 #include "sim/SimulateRun.h"
 #ifdef BATTALION_HAS_SDL
@@ -22,6 +24,18 @@ namespace {
 constexpr int kUsageError = 2;
 
 int Play(const zor::app::Options& options) {
+  const std::filesystem::path& data = engine::DataFolder::Path();
+  const engine::DataFolderLock lock(data);
+  if (lock.GetState() == engine::DataFolderLock::State::IN_USE) {
+    std::cerr << "battalion: the data folder " << data.string()
+              << " is in use by another copy of the game; close it or give another --data-dir\n";
+    return 1;
+  }
+  // Without the lock (a folder that cannot be made or written) the game runs, and the saves
+  // that fail say so on screen.
+  if (lock.GetState() == engine::DataFolderLock::State::HELD) {
+    engine::DataFolder::RemoveTemporaries(data / zor::persistence::kSaveFolder);
+  }
   if (options.headless) {
     return zor::app::RunHeadless(options);
   }
