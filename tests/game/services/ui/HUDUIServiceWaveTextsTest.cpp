@@ -4,6 +4,7 @@
 #include "game/features/buildings/instances/Building.h"
 #include "game/features/buildings/models/BuildingModel.h"
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIElement.h"
 #include "game/features/map/Cannon.h"
+#include "game/features/buildings/models/BuildingModel.h"
+#include "game/features/ui/CardUIView.h"
 #include "game/features/ui/FightUIView.h"
 #include "game/features/ui/HUDUIView.h"
 #include "game/installers/FreshFramework.h"
@@ -45,10 +48,20 @@ class HUDUIServiceWaveTextsTest : public ::testing::Test {
 // the whole wave: no two texts cover each other and none covers the counters at the top.
 // When the wave ends the re-roll button and the token texts go.
 TEST_F(HUDUIServiceWaveTextsTest, WaveTextsQueueUpKeepOffTheCountersAndTokenTextsEndWithTheWave) {
-  MatchDriver game(1);
+  // The first seed whose first offer has a class building.
+  std::optional<MatchDriver> played;
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    played.reset();
+    installers::FreshFramework();
+    played.emplace(seed);
+    FightUIView& fight = *played->hud->GetFightUIView();
+    played->Tap(played->ScreenPoint(*played->hud->GetHUDUIView(), "Arena/Start"));
+    ASSERT_TRUE(played->RunUntil([&] { return fight.GetGameObject().ActiveInHierarchy(); }));
+    const auto* card = fight.GetTransform().Find("Bottom/Offer/BuildingSlot/Card")->GetGameObject().GetComponent<CardUIView>();
+    if (card->BuildingModel()->Type() == buildings::BuildingType::ADVANCED_UNIT_CLASS) break;
+  }
+  MatchDriver& game = *played;
   FightUIView& fight = *game.hud->GetFightUIView();
-  game.Tap(game.ScreenPoint(*game.hud->GetHUDUIView(), "Arena/Start"));
-  ASSERT_TRUE(game.RunUntil([&] { return fight.GetGameObject().ActiveInHierarchy(); }));
   game.Frames(30);
 
   // The free cell nearest the cannon on its line.
