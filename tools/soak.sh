@@ -4,12 +4,14 @@
 # for a match's length. Reports every sanitizer report, hang and failed run, and the memory
 # of a long random-tap run over its life.
 #
-#   tools/soak.sh [--matches N] [--batch B] [--jobs J] [--seed S] [--battalion PATH] [--keep DIR]
+#   tools/soak.sh [--matches N] [--batch B] [--jobs J] [--seed S] [--long L] [--battalion PATH]
+#                 [--keep DIR]
 #
 #   --matches N       bot matches in all (default 5000)
 #   --batch B         matches per simulate run (default 50)
 #   --jobs J          simulate's parallel matches (default: the number of cores)
 #   --seed S          first seed (default 1); batch k plays seed S+k
+#   --long L          the long random-tap run lasts L matches' length (default 10)
 #   --battalion PATH  the executable (default build/asan/battalion: cmake --preset asan &&
 #                     cmake --build --preset asan --target battalion)
 #   --keep DIR        keep every run's output there (default: a temporary folder, removed
@@ -21,9 +23,10 @@ matches=5000
 batch=50
 jobs="$(nproc)"
 seed=1
+long_matches=10
 battalion="$root/build/asan/battalion"
 keep=""
-usage() { sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+usage() { sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 number() { case "$2" in ''|*[!0-9]*) echo "soak: $1 needs a whole number, not \"$2\"" >&2; exit 2 ;; esac; }
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -31,6 +34,7 @@ while [ $# -gt 0 ]; do
     --batch) number "$1" "${2-}"; batch="$2"; shift 2 ;;
     --jobs) number "$1" "${2-}"; jobs="$2"; shift 2 ;;
     --seed) number "$1" "${2-}"; seed="$2"; shift 2 ;;
+    --long) number "$1" "${2-}"; long_matches="$2"; shift 2 ;;
     --battalion) battalion="${2:?--battalion needs a path}"; shift 2 ;;
     --keep) keep="${2:?--keep needs a folder}"; shift 2 ;;
     -h|--help) usage ;;
@@ -101,12 +105,13 @@ while [ "$played" -lt "$matches" ]; do
   echo "soak: $played/$matches matches, $taps_runs random-tap runs, $(( $(date +%s) - started ))s" >&2
 done
 
-# Memory over a long life: one process taking random taps for ten matches' length, its
+# Memory over a long life: one process taking random taps for L matches' length, its
 # resident size sampled every second; the growth is the last fifth's mean over the first's
-# (after the start-up).
-long=$(( tap_frames * 10 ))
+# (after the start-up). The address sanitizer holds freed memory back up to its quarantine
+# (256 MiB by default), which would read as growth: it is kept small here.
+long=$(( tap_frames * long_matches ))
 taps "$seed" "$long" > "$out/long.taps"
-"$battalion" --headless --frames "$long" --seed "$seed" --script "$out/long.taps" \
+ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=16" "$battalion" --headless --frames "$long" --seed "$seed" --script "$out/long.taps" \
     --data-dir "$out/long-data" > /dev/null 2> "$out/long.err" &
 pid=$!
 : > "$out/long.rss"
@@ -130,7 +135,7 @@ growth=$(awk '{ v[NR] = $1 } END {
 elapsed=$(( $(date +%s) - started ))
 echo "soak: $played bot matches ($won won, $surrendered given up) in $k batches and $taps_runs random-tap runs of $tap_frames frames, ${elapsed}s"
 echo "soak: sanitizer report lines: $reports; hangs: $hangs; failed runs: $failures"
-echo "soak: memory of one process over ten matches' length of random taps: $growth"
+echo "soak: memory of one process over $long_matches matches' length of random taps: $growth"
 if [ $(( reports + hangs + failures )) -gt 0 ]; then
   echo "soak: the runs' output is kept in $out" >&2
   exit 1

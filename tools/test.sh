@@ -14,4 +14,4 @@ ctest --preset fuzz -j"$(nproc)"
 # The game under the address and undefined-behaviour sanitizers: bots play a short soak.
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j"$(nproc)" --target battalion
-tools/soak.sh --matches 20 --batch 10
+tools/soak.sh --matches 20 --batch 10 --long 3
