@@ -70,7 +70,7 @@ taps() {
   }'
 }
 
-reports=0 hangs=0 failures=0 played=0 won=0 surrendered=0 taps_runs=0
+reports=0 hangs=0 failures=0 played=0 won=0 taps_runs=0
 bots=(idle random greedy)
 started=$(date +%s)
 k=0
@@ -90,7 +90,6 @@ while [ "$played" -lt "$matches" ]; do
   [ "$found" -eq 0 ] || { reports=$(( reports + found )); echo "soak: $found sanitizer report lines in $run.err" >&2; }
   if [ -f "$run.jsonl" ]; then
     won=$(( won + $(grep -c '"won":true' "$run.jsonl" || true) ))
-    surrendered=$(( surrendered + $(grep -c '"surrendered":true' "$run.jsonl" || true) ))
   fi
   played=$(( played + n ))
 
@@ -136,7 +135,7 @@ growth=$(awk '{ v[NR] = $1 } END {
 }' "$out/long.rss")
 
 elapsed=$(( $(date +%s) - started ))
-echo "soak: $played bot matches ($won won, $surrendered given up) in $k batches and $taps_runs random-tap runs of $tap_frames frames, ${elapsed}s"
+echo "soak: $played bot matches ($won won) in $k batches and $taps_runs random-tap runs of $tap_frames frames, ${elapsed}s"
 echo "soak: sanitizer report lines: $reports; hangs: $hangs; failed runs: $failures"
 echo "soak: memory of one process over $long_matches matches' length of random taps: $growth"
 if [ $(( reports + hangs + failures )) -gt 0 ]; then

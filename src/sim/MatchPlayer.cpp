@@ -22,11 +22,6 @@ namespace {
 
 constexpr double kStepSeconds = 1.0 / 60.0;
 constexpr const char* kStartButton = "Arena/Start";
-constexpr const char* kSurrenderButton = "Surrender";
-constexpr const char* kSurrenderConfirm = "SurrenderDialog/Panel/Okay";
-// A fight this long cannot end (healers out-heal every blow): the player gives up, as a person
-// would.
-constexpr int kHopelessFightFrames = 60 * 120;
 
 std::uint64_t SplitMix64(std::uint64_t x) {
   x += 0x9e3779b97f4a7c15ull;
@@ -86,13 +81,6 @@ MatchRecord MatchPlayer::Play(const MatchSpec& spec) {
   gestures.Tap(*startPoint);
 
   int frames = 0;
-  int fightFrames = 0;
-  const auto pressOnFightScreen = [&](const char* path) {
-    const engine::Transform* object = view.Hud().GetFightUIView()->GetTransform().Find(path);
-    const std::optional<glm::vec2> point = object != nullptr ? view.PressPoint(object->GetGameObject()) : std::nullopt;
-    if (point) gestures.Tap(*point);
-    return point.has_value();
-  };
   while (!recorder.Ended()) {
     if (frames == kMaxFrames) {
       const units::UnitService& units = view.Units();
@@ -105,14 +93,7 @@ MatchRecord MatchPlayer::Play(const MatchSpec& spec) {
     step();
     ++frames;
     view.NewFrame();
-    fightFrames = view.Units().IsFightActive() ? fightFrames + 1 : 0;
-    if (!gestures.Idle() || recorder.Ended()) continue;
-    if (fightFrames > kHopelessFightFrames) {
-      if (!record.surrendered) record.surrendered = pressOnFightScreen(kSurrenderButton);
-      else pressOnFightScreen(kSurrenderConfirm);
-      continue;
-    }
-    bot->Think(view, gestures);
+    if (gestures.Idle() && !recorder.Ended()) bot->Think(view, gestures);
   }
   record.seconds = frames * kStepSeconds;
   return record;

@@ -25,7 +25,6 @@ std::string MatchRecord::ToJsonLine() const {
   line["seed"] = seed;
   line["level"] = level;
   line["won"] = won;
-  line["surrendered"] = surrendered;
   line["rounds"] = rounds;
   line["heartsLeft"] = {{"you", yourHearts}, {"enemy", enemyHearts}};
   line["tokensEarned"] = tokensEarned;
@@ -54,7 +53,6 @@ std::optional<MatchRecord> MatchRecord::FromJsonLine(const std::string& line, st
     r.seed = json.at("seed").get<std::uint64_t>();
     r.level = json.at("level").get<int>();
     r.won = json.at("won").get<bool>();
-    r.surrendered = json.at("surrendered").get<bool>();
     r.rounds = json.at("rounds").get<int>();
     r.yourHearts = json.at("heartsLeft").at("you").get<int>();
     r.enemyHearts = json.at("heartsLeft").at("enemy").get<int>();

@@ -24,7 +24,6 @@ struct MatchRecord {
   std::uint64_t seed = 0;  // the game's seed for this match
   int level = 0;           // index of the level played
   bool won = false;
-  bool surrendered = false;  // the player gave up a fight that could not end
   int rounds = 0;
   int yourHearts = 0;
   int enemyHearts = 0;

@@ -31,12 +31,11 @@ RunSummary::Interval RunSummary::WinInterval(int wins, int matches) {
 
 void RunSummary::Print(const std::vector<MatchRecord>& records, std::ostream& out) {
   const int matches = static_cast<int>(records.size());
-  int wins = 0, surrendered = 0;
+  int wins = 0;
   double rounds = 0.0, seconds = 0.0;
   std::map<std::string, std::pair<int, int>> bought;  // kind: total, matches with one
   for (const MatchRecord& r : records) {
     wins += r.won ? 1 : 0;
-    surrendered += r.surrendered ? 1 : 0;
     rounds += r.rounds;
     seconds += r.seconds;
     for (const auto& [kind, count] : r.cardsBought) {
@@ -49,7 +48,6 @@ void RunSummary::Print(const std::vector<MatchRecord>& records, std::ostream& ou
   out << "matches              " << matches << "\n";
   out << "win rate             " << Format("%.1f %%", 100.0 * wins / n) << " (95 % interval "
       << Format("%.1f", 100.0 * interval.low) << " to " << Format("%.1f %%", 100.0 * interval.high) << ")\n";
-  out << "gave up a fight      " << surrendered << " (a fight that could not end)\n";
   out << "mean rounds          " << Format("%.2f", rounds / n) << "\n";
   out << "mean match length    " << Format("%.2f min", seconds / n / 60.0) << "\n";
   out << "purchases by kind    total  per match  in matches\n";

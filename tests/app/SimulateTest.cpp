@@ -41,11 +41,9 @@ TEST(SimulateTest, EveryBotPlaysAWholeMatchThroughToItsEnd) {
     EXPECT_EQ(match["bot"], bot.name);
     const int rounds = match["rounds"];
     const int yours = match["heartsLeft"]["you"], theirs = match["heartsLeft"]["enemy"];
-    if (!match["surrendered"]) {
-      EXPECT_TRUE(match["won"] ? theirs == 0 && yours > 0 : yours == 0 && theirs > 0) << match.dump();
-      // Every round takes a heart from one side.
-      EXPECT_EQ(rounds, 2 * 5 - yours - theirs) << match.dump();
-    }
+    EXPECT_TRUE(match["won"] ? theirs == 0 && yours > 0 : yours == 0 && theirs > 0) << match.dump();
+    // Every round takes a heart from one side.
+    EXPECT_EQ(rounds, 2 * 5 - yours - theirs) << match.dump();
     EXPECT_EQ(match["unitsPerFight"].size(), static_cast<size_t>(rounds));
     EXPECT_EQ(match["powerPerRound"].size(), static_cast<size_t>(rounds));
     EXPECT_GT(match["seconds"].get<double>(), 0.0);
