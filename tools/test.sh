@@ -7,3 +7,7 @@ cmake --preset ci >/dev/null
 cmake --build --preset ci -j"$(nproc)"
 export SDL_AUDIODRIVER=dummy
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset ci -j"$(nproc)"
+# The readers of outside input under libFuzzer, each for a bounded time from its seeds.
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j"$(nproc)"
+ctest --preset fuzz -j"$(nproc)"

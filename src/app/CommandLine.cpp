@@ -1,20 +1,16 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 #include <limits>
 #include <set>
 #include <system_error>
 
-#include "engine/core/TextFile.h"
+#include "app/CommandLineWords.h"
 
 namespace zor::app {
 
 namespace {
-
-// A mistyped argument can be anything, even a whole file pasted in: messages show its start.
-std::string Quoted(std::string_view text) { return "\"" + engine::Shortened(text) + "\""; }
 
 constexpr std::string_view kOptions[] = {"--help",    "--version",  "--headless", "--frames",
                                          "--seed",    "--data-dir", "--content",  "--script",
@@ -38,24 +34,6 @@ bool CheckPaths(const Options& options, std::string& error) {
     error = "--data-dir " + Quoted(options.dataDir->string()) + " is not a folder";
     return false;
   }
-  return true;
-}
-
-template <class T>
-bool ParseNumber(std::string_view text, T& value) {
-  const char* end = text.data() + text.size();
-  const auto [stop, fault] = std::from_chars(text.data(), end, value);
-  return fault == std::errc() && stop == end && !text.empty();
-}
-
-// Takes the value that follows the option at args[i].
-bool TakeValue(std::span<const std::string_view> args, size_t& i, std::string_view& value,
-               std::string& error) {
-  if (i + 1 >= args.size()) {
-    error = std::string(args[i]) + " needs a value";
-    return false;
-  }
-  value = args[++i];
   return true;
 }
 
@@ -215,6 +193,7 @@ std::string CommandLine::Usage() {
   return "Usage: battalion [options]\n"
          "       battalion check-content [DIR | --content DIR]\n"
          "       battalion simulate [--matches N] [--bot NAME] [--seed S] [--jobs J] [--shard K/N] [--out FILE]\n"
+         "                          [--content DIR]\n"
          "       battalion simulate-merge FILE... [--out FILE]\n"
          "\n"
          "Bumper Battalion: shoot your units over a board of bumpers, then fight.\n"

@@ -9,6 +9,7 @@
 #include "backends/headless/HeadlessPlatform.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/input/InputScript.h"
+#include "framework/persistence/SaveFileStore.h"
 #include "game/console/GameConsole.h"
 #include "game/installers/GameSession.h"
 
@@ -50,7 +51,13 @@ int RunHeadless(const Options& options) {
     if (!demoStarted) demoStarted = StartDemoMatch(session);
     if (!consoleStarted) consoleStarted = gameconsole::StartGameConsole(session);
   }
-  return WriteUIDumpIfAsked(options, session) ? 0 : 1;
+  const bool dumped = WriteUIDumpIfAsked(options, session);
+  // A scripted run that lost progress must not pass for a good one.
+  if (const std::string& folder = persistence::SaveFileStore::FailedFolder(); !folder.empty()) {
+    std::cerr << "battalion: progress could not be saved to " << folder << "\n";
+    return 1;
+  }
+  return dumped ? 0 : 1;
 }
 
 }  // namespace zor::app

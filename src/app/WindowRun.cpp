@@ -53,9 +53,9 @@ std::optional<engine::WindowInput> OpenInput(const Options& options, std::string
       error = "--record " + error;
       return std::nullopt;
     }
-    recorder->Comment("the input of a battalion " BATTALION_VERSION
-                      " window run, frames from the game's start; it started from the save data then "
-                      "in its data folder");
+    recorder->Comment("input of a battalion " BATTALION_VERSION
+                      " window run, frames counted from the game's start; replay it on the save data "
+                      "the run started with");
   }
   return std::optional<engine::WindowInput>(std::in_place, std::move(script), std::move(recorder));
 }

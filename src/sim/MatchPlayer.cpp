@@ -1,19 +1,13 @@
 #include "sim/MatchPlayer.h"
 
-#include <stdlib.h>
-
 #include <memory>
 #include <stdexcept>
-#include <system_error>
 
-#include "backends/headless/HeadlessPlatform.h"
 #include "engine/audio/AudioClipLibrary.h"
-#include "engine/core/DataFolder.h"
 #include "engine/scene/GameObject.h"
 #include "game/features/ui/FightUIView.h"
 #include "game/features/ui/HUDUIView.h"
 #include "game/features/units/UnitService.h"
-#include "game/installers/GameSession.h"
 #include "game/services/level/LevelServiceSaveData.h"
 #include "game/services/level/LevelServiceSettings.h"
 #include "game/services/ui/HUDUIService.h"
@@ -34,29 +28,6 @@ constexpr const char* kSurrenderConfirm = "SurrenderDialog/Panel/Okay";
 // would.
 constexpr int kHopelessFightFrames = 60 * 120;
 
-// A fresh data folder for one match, removed with everything in it afterwards.
-class MatchDataFolder {
- public:
-  MatchDataFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "battalion-sim-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-      throw std::runtime_error("cannot make a temporary data folder in " +
-                               std::filesystem::temp_directory_path().string());
-    }
-    _path = pattern;
-    engine::DataFolder::SetPath(_path);
-  }
-  ~MatchDataFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-  }
-  MatchDataFolder(const MatchDataFolder&) = delete;
-  MatchDataFolder& operator=(const MatchDataFolder&) = delete;
-
- private:
-  std::filesystem::path _path;
-};
-
 std::uint64_t SplitMix64(std::uint64_t x) {
   x += 0x9e3779b97f4a7c15ull;
   x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
@@ -75,6 +46,13 @@ std::uint64_t MatchPlayer::MatchSeed(std::uint64_t runSeed, int match) {
   return SplitMix64(runSeed ^ SplitMix64(static_cast<std::uint64_t>(match)));
 }
 
+MatchPlayer::MatchPlayer(const std::filesystem::path& contentDir)
+    : _session(contentDir, 0),
+      _platform(engine::AudioClipLibrary::Load(contentDir / "audio").Lengths()) {
+  _session.SetScreenSize(_platform.ScreenSize());
+  _session.SetAudioDevice(_platform.Audio());
+}
+
 MatchRecord MatchPlayer::Play(const MatchSpec& spec) {
   MatchRecord record;
   record.match = spec.match;
@@ -83,25 +61,21 @@ MatchRecord MatchPlayer::Play(const MatchSpec& spec) {
   record.bot = std::string(spec.bot->name);
   record.seed = MatchSeed(spec.runSeed, spec.match);
 
-  MatchDataFolder data;
+  ScratchDataFolder data;
   level::LevelServiceSaveData().SetLevel(spec.match);  // the profile has finished `match` matches
-
-  installers::GameSession session(spec.contentDir, record.seed);
-  backends::HeadlessPlatform platform(engine::AudioClipLibrary::Load(spec.contentDir / "audio").Lengths());
-  session.SetScreenSize(platform.ScreenSize());
-  session.SetAudioDevice(platform.Audio());
-  record.level = spec.match % NumberOfLevels(session);
+  _session.Reseed(record.seed);
+  record.level = spec.match % NumberOfLevels(_session);
   Gestures gestures;
-  platform.SetInputFeeder([&gestures](engine::Input& input) {
+  _platform.SetInputFeeder([&gestures](engine::Input& input) {
     gestures.Feed(input);
     return true;
   });
   const auto step = [&] {
-    platform.PollEvents(session.Input());
-    session.Step();
+    _platform.PollEvents(_session.Input());
+    _session.Step();
   };
   step();  // the installer starts its services in the first frame
-  MatchView view(session);
+  MatchView view(_session);
   view.SetStepper(step);
   MatchRecorder recorder(view, record);
   const std::unique_ptr<Bot> bot = spec.bot->make(SplitMix64(record.seed));

@@ -36,10 +36,10 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
-[[noreturn]] void PlayInChild(const MatchSpec& spec, int fd) {
+[[noreturn]] void PlayInChild(MatchPlayer& player, const MatchSpec& spec, int fd) {
   std::string message;
   try {
-    message = kOk + MatchPlayer::Play(spec).ToJsonLine();
+    message = kOk + player.Play(spec).ToJsonLine();
   } catch (const std::exception& failure) {
     message = kFailed + std::string("match ") + std::to_string(spec.match) + ": " + failure.what();
   }
@@ -49,7 +49,7 @@ bool WriteAll(int fd, const std::string& bytes) {
   _exit(sent && message[0] == kOk ? 0 : 1);
 }
 
-std::optional<Child> Start(const MatchSpec& spec, std::size_t index, std::string& error) {
+std::optional<Child> Start(MatchPlayer& player, const MatchSpec& spec, std::size_t index, std::string& error) {
   int fds[2];
   if (pipe(fds) != 0) {
     error = std::string("cannot make a pipe for a match: ") + std::strerror(errno);
@@ -65,7 +65,7 @@ std::optional<Child> Start(const MatchSpec& spec, std::size_t index, std::string
   }
   if (pid == 0) {
     close(fds[0]);
-    PlayInChild(spec, fds[1]);
+    PlayInChild(player, spec, fds[1]);
   }
   close(fds[1]);
   return Child{pid, fds[0], index, {}};
@@ -107,13 +107,21 @@ bool Finish(Child& child, const MatchSpec& spec, std::string& line, std::string&
 
 bool MatchProcesses::Run(const std::vector<MatchSpec>& specs, int jobs,
                          const std::function<void(std::size_t, const std::string&)>& done, std::string& error) {
+  if (specs.empty()) return true;
+  std::optional<MatchPlayer> player;
+  try {
+    player.emplace(specs.front().contentDir);
+  } catch (const std::exception& failure) {
+    error = failure.what();
+    return false;
+  }
   std::vector<Child> running;
   std::vector<std::optional<std::string>> lines(specs.size());
   std::size_t next = 0, emitted = 0;
   bool ok = true;
   while (emitted < specs.size() && (ok || !running.empty())) {
     while (ok && next < specs.size() && static_cast<int>(running.size()) < jobs) {
-      std::optional<Child> child = Start(specs[next], next, error);
+      std::optional<Child> child = Start(*player, specs[next], next, error);
       if (!child) {
         ok = false;
         break;

@@ -14,7 +14,6 @@
 #include "sim/MatchRecord.h"
 #include "sim/ProgressBar.h"
 #include "sim/RunSummary.h"
-#include "sim/SimulateOptions.h"
 
 namespace zor::sim {
 
@@ -72,10 +71,8 @@ int Fail(std::string_view command, const std::string& error, int status) {
 
 }  // namespace
 
-int RunSimulate(std::span<const std::string_view> args, const std::filesystem::path& contentDir) {
-  SimulateOptions options;
+int RunSimulate(const SimulateOptions& options) {
   std::string error;
-  if (!SimulateOptions::Parse(args, contentDir, options, error)) return Fail("simulate", error, kSimulateBadUsage);
   const BotEntry* bot = BotTable::Find(options.bot);
   std::vector<MatchSpec> specs;
   for (int match = options.shardIndex; match < options.matches; match += options.shardCount) {
@@ -103,10 +100,8 @@ int RunSimulate(std::span<const std::string_view> args, const std::filesystem::p
   return kSimulateOk;
 }
 
-int RunSimulateMerge(std::span<const std::string_view> args) {
-  MergeOptions options;
+int RunSimulateMerge(const MergeOptions& options) {
   std::string error;
-  if (!MergeOptions::Parse(args, options, error)) return Fail("simulate-merge", error, kSimulateBadUsage);
   struct Entry {
     MatchRecord record;
     std::string line;

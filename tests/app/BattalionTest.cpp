@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataFolderLock.h"
+#include "game/installers/GameSession.h"
 #include "support/BattalionProcess.h"
 #include "support/TempFolder.h"
 
@@ -94,6 +96,60 @@ TEST(BattalionTest, HeadlessRunsItsFramesAndSavesUnderTheDataFolder) {
   const Outcome run =
       Battalion("--headless --frames 30 --seed 5 --data-dir '" + data.Path().string() + "'");
   EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(data.Path() / "saveData" / "userService.txt"));
+}
+
+TEST(BattalionTest, ARunThatEndsWhileABuildingCoolsDownExitsCleanly) {
+  // By frame 1400 of the demo a building is cooling down; its timer, kept past the scene,
+  // used to reach the building's view after the scene was gone.
+  TempFolder data;
+  const Outcome run =
+      Battalion("--headless --frames 1400 --demo --data-dir '" + data.Path().string() + "'");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err.find("scene that has ended"), std::string::npos) << run.err;
+}
+
+TEST(BattalionTest, ARunWhoseSavesFailShowsTheNoticeAndExitsWithOne) {
+  TempFolder data;
+  std::ofstream(data.Path() / "saveData") << "a file where the save folder goes";
+  const auto dump = data.Path() / "ui.json";
+  const Outcome run = Battalion("--headless --frames 3 --ui-dump '" + dump.string() + "' --data-dir '" +
+                                data.Path().string() + "'");
+  const std::string folder = (data.Path() / "saveData").string();
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("Failed to save data to: " + folder), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("battalion: progress could not be saved to " + folder), std::string::npos) << run.err;
+  const nlohmann::json ui = nlohmann::json::parse(std::ifstream(dump));
+  std::vector<std::string> notice;
+  for (const auto& element : ui["elements"]) {
+    if (element.value("path", "").starts_with("SaveNotice/") && element.contains("text")) {
+      notice.push_back(element["text"]);
+    }
+  }
+  EXPECT_EQ(notice, (std::vector<std::string>{"Progress could not be saved",
+                                               zor::installers::GameSession::ShownFolder(folder, std::getenv("HOME"))}));
+}
+
+TEST(BattalionTest, ASecondCopyOnTheSameDataFolderIsToldItIsInUse) {
+  TempFolder data;
+  const std::string run = "--headless --frames 3 --data-dir '" + data.Path().string() + "'";
+  {
+    const engine::DataFolderLock first(data.Path());
+    ASSERT_EQ(first.GetState(), engine::DataFolderLock::State::HELD) << first.Error();
+    const Outcome second = Battalion(run);
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.err.find("the data folder " + data.Path().string() + " is in use"), std::string::npos)
+        << second.err;
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "saveData")) << "the second copy wrote nothing";
+  }
+  // Once the folder is free, a run takes it and clears what a copy stopped mid-save left.
+  std::filesystem::create_directories(data.Path() / "saveData");
+  std::ofstream(data.Path() / "saveData" / "userService.txt.tmp-a1B2c3") << "{\"Usern";
+  std::ofstream(data.Path() / "saveData" / "notes.tmp") << "not ours";
+  const Outcome free = Battalion(run);
+  EXPECT_EQ(free.status, 0) << free.err;
+  EXPECT_FALSE(std::filesystem::exists(data.Path() / "saveData" / "userService.txt.tmp-a1B2c3"));
+  EXPECT_TRUE(std::filesystem::exists(data.Path() / "saveData" / "notes.tmp"));
   EXPECT_TRUE(std::filesystem::exists(data.Path() / "saveData" / "userService.txt"));
 }
 

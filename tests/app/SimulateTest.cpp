@@ -139,6 +139,8 @@ TEST(SimulateTest, WrongArgumentsNameTheFaultOnOneLineAndWriteNothing) {
       {"simulate --shard 1/0", "--shard needs K/N"},
       {"simulate --shard -1/4", "--shard needs K/N"},
       {"simulate --fast", "unknown option \"--fast\""},
+      {"simulate --bot idle --bot random", "--bot is given twice"},
+      {"simulate --content /nowhere/at/all", "no content folder at \"/nowhere/at/all\""},
       {"simulate-merge", "needs the files of the shards to merge"},
   };
   for (const auto& [arguments, fault] : cases) {

@@ -6,15 +6,22 @@
 #include <string>
 
 #include "engine/core/DataFolder.h"
+#include "framework/persistence/SaveFileStore.h"
 #include "support/TempFolder.h"
 
 // Points the game's persistent data folder at a fresh temporary folder for one test and
-// restores the previous one afterwards. Save files are named as the game names them
+// restores the previous one afterwards, forgetting the saves that failed meanwhile. Save files are named as the game names them
 // ("userService"), without folder or extension.
 class TempDataFolder {
  public:
-  TempDataFolder() : _previous(engine::DataFolder::Path()) { engine::DataFolder::SetPath(_temp.Path()); }
-  ~TempDataFolder() { engine::DataFolder::SetPath(_previous); }
+  TempDataFolder() : _previous(engine::DataFolder::Path()) {
+    engine::DataFolder::SetPath(_temp.Path());
+    zor::persistence::SaveFileStore::ResetForTests();
+  }
+  ~TempDataFolder() {
+    zor::persistence::SaveFileStore::ResetForTests();
+    engine::DataFolder::SetPath(_previous);
+  }
   TempDataFolder(const TempDataFolder&) = delete;
   TempDataFolder& operator=(const TempDataFolder&) = delete;
 

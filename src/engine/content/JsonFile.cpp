@@ -39,7 +39,7 @@ std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string& 
   }
   try {
     return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // a syntax fault, or a number too large to hold
     // The library's message quotes the last token read, which can be the whole file.
     error = "not valid JSON: " + Shortened(e.what(), 160);
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "engine/core/DataFolder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -111,14 +112,15 @@ std::optional<std::string> DataFolder::ReadAll(const std::filesystem::path& file
 
 bool DataFolder::WriteAll(const std::filesystem::path& file, std::string_view bytes,
                           std::string& error) {
-  std::filesystem::path temporary = file;
-  temporary += ".tmp";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A name of its own, so two writers of one file never write into each other's temporary.
+  std::string name = file.string() + kTemporaryMark + "XXXXXX";
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  const std::filesystem::path temporary = name;
   if (fd < 0) {
     error = Failure("Cannot create", temporary, errno);
     return false;
   }
-  if (!WriteFully(fd, bytes) || ::fsync(fd) != 0) {
+  if (::fchmod(fd, 0644) != 0 || !WriteFully(fd, bytes) || ::fsync(fd) != 0) {
     error = Failure("Cannot write", temporary, errno);
     ::close(fd);
     ::unlink(temporary.c_str());
@@ -136,6 +138,18 @@ bool DataFolder::WriteAll(const std::filesystem::path& file, std::string_view by
   }
   FlushFolder(file.parent_path());
   return true;
+}
+
+void DataFolder::RemoveTemporaries(const std::filesystem::path& folder) {
+  std::error_code code;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, code)) {
+    const std::string name = entry.path().filename().string();
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (mark != std::string::npos && name.size() == mark + std::strlen(kTemporaryMark) + 6 &&
+        entry.is_regular_file(code)) {
+      std::filesystem::remove(entry.path(), code);
+    }
+  }
 }
 
 }  // namespace engine

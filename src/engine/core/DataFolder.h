@@ -27,9 +27,14 @@ class DataFolder {
   // Replaces the file with bytes so that a crash at any moment leaves either the old file or
   // the new one, never a torn one: a temporary file beside it is written and flushed to disk,
   // renamed over the old one, and the folder is flushed. False and a reason on failure, with
-  // the old file untouched.
+  // the old file untouched. The temporary is "<file>.tmp-" and six random characters.
   static bool WriteAll(const std::filesystem::path& file, std::string_view bytes,
                        std::string& error);
+  // Deletes the temporaries a writer stopped mid-write left in folder. Only for whoever holds
+  // the folder's DataFolderLock, as another copy's writes would be cut.
+  static void RemoveTemporaries(const std::filesystem::path& folder);
+
+  static constexpr const char* kTemporaryMark = ".tmp-";
 
  private:
   static std::optional<std::filesystem::path>& Chosen();

@@ -17,7 +17,7 @@ namespace engine {
 class GameObject;
 class Component;
 class Record;
-class Template;
+struct Template;
 
 // An authored colour, 0..1 per channel.
 using Color = glm::vec4;

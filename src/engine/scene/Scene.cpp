@@ -4,12 +4,17 @@
 
 namespace engine {
 
-Scene::Scene() = default;
+Scene::Scene() : _id(++s_lastId) { s_liveIds.push_back(_id); }
 
 Scene::~Scene() {
   if (s_current == this) s_current = nullptr;
   // Teardown without hooks: services that views call back into may already be gone.
   for (auto it = _slots.rbegin(); it != _slots.rend(); ++it) it->object.reset();
+  std::erase(s_liveIds, _id);
+}
+
+bool Scene::IsLive(std::uint64_t sceneId) {
+  return std::find(s_liveIds.begin(), s_liveIds.end(), sceneId) != s_liveIds.end();
 }
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
@@ -23,7 +28,7 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
   }
   Slot& slot = _slots[index];
   slot.object = std::make_unique<GameObject>(*this, std::move(name),
-                                             ObjectHandle{this, index, slot.generation});
+                                             ObjectHandle{this, index, slot.generation, _id});
   ++_liveCount;
   GameObject& object = *slot.object;
   Reattach(object.GetTransform(), parent);

@@ -16,7 +16,7 @@ class Input;
 class Random;
 class Camera;
 class Content;
-class Template;
+struct Template;
 struct TemplateRef;
 class AnimationSystem;
 class IAudioDevice;
@@ -68,6 +68,10 @@ class Scene {
   [[nodiscard]] GameObject* Find(std::string_view path) const;
   [[nodiscard]] GameObject* Resolve(std::uint32_t index, std::uint32_t generation) const;
   [[nodiscard]] std::size_t ObjectCount() const { return _liveCount; }
+  // Every scene gets an id of its own, never reused; a scene is live from its construction to
+  // the end of its destructor.
+  [[nodiscard]] std::uint64_t Id() const { return _id; }
+  [[nodiscard]] static bool IsLive(std::uint64_t sceneId);
 
   void AddSystem(SceneSystem& system, SceneSystem::Phase phase);
   void RemoveSystem(SceneSystem& system);
@@ -108,6 +112,10 @@ class Scene {
   void Reattach(Transform& transform, Transform* parent);
 
   static inline Scene* s_current = nullptr;
+  static inline std::uint64_t s_lastId = 0;
+  // Few scenes live at once (one in the game), so a list beats a set.
+  static inline std::vector<std::uint64_t> s_liveIds;
+  std::uint64_t _id;
   SceneContext _context;
   std::vector<Slot> _slots;
   std::vector<std::uint32_t> _freeSlots;

@@ -10,7 +10,7 @@
 #include "framework/console/AutoCompleteView.h"
 
 namespace engine {
-class Template;
+struct Template;
 }
 
 namespace engine::ui {

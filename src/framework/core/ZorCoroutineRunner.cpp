@@ -43,6 +43,18 @@ void ZorCoroutineRunner::ForceStopAll() {
   }
 }
 
+void ZorCoroutineRunner::ReleaseAll() {
+  // Dropping an action may run destructors; take the list first so nothing walks it meanwhile.
+  std::vector<ZorTimer*> running = std::move(_runningTimers);
+  _runningTimers.clear();
+  _runningTimers.reserve(_allTimers.size());
+  for (ZorTimer* timer : running) {
+    timer->ForceStop();
+    timer->Release();
+    PushPool(timer);
+  }
+}
+
 void ZorCoroutineRunner::ResetForTests() {
   _runningTimers.clear();
   _timersPool.clear();

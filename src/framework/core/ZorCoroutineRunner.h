@@ -11,6 +11,11 @@ namespace zor::core {
 // The framework's pooled timers, advanced once per frame with the frame's scaled time.
 // Timers are never destroyed; the pool only grows. After warm-up neither Run's bookkeeping nor
 // Tick allocates (Run may allocate only to store a large action).
+//
+// Lifetime rule: the timers are process-wide but their actions belong to the scene whose
+// installer drives them, and usually hold its models and views. When that scene ends the
+// installer calls ReleaseAll, so no action runs, or is destroyed, after its scene is gone
+// (destroying a captured building reads its view).
 class ZorCoroutineRunner {
  public:
   static constexpr int INITIAL_POOL_SIZE = 50;
@@ -26,6 +31,9 @@ class ZorCoroutineRunner {
   static void Tick(float deltaTime);
   // Ends every running timer without its end action.
   static void ForceStopAll();
+  // Ends every running timer without its end action and returns it to the pool now, dropping
+  // its actions and whatever they hold. For the end of the scene that started them.
+  static void ReleaseAll();
 
   static std::size_t PoolSize() { return _poolCount; }
   static std::size_t RunningCount() { return _runningTimers.size(); }

@@ -15,7 +15,7 @@ namespace zor::persistence {
 template <class T>
 class SaveData {
  public:
-  static constexpr std::string_view SAVE_FOLDER = "saveData";
+  static constexpr std::string_view SAVE_FOLDER = kSaveFolder;
 
   virtual ~SaveData() = default;
 

@@ -40,14 +40,45 @@ std::string SaveFileStore::FilePath(std::string_view folderName, std::string_vie
 }
 
 void SaveFileStore::Write(const std::string& path, std::string_view text) {
-  const std::string bytes = EncodeAscii(text);
+  auto& unsaved = Unsaved();
+  std::erase_if(unsaved, [&](const auto& owed) { return owed.first == path; });
+  std::string bytes = EncodeAscii(text);
   std::string error;
-  const std::filesystem::path file(path);
-  if (!engine::DataFolder::CreateDirectories(file.parent_path(), error) ||
-      !engine::DataFolder::WriteAll(file, bytes, error)) {
+  if (!TryWrite(path, bytes, error)) {
+    _failedFolder = std::filesystem::path(path).parent_path().string();
     engine::Log::Error("Failed to save data to: " + path);
     engine::Log::Error("Error " + error);
+    unsaved.emplace_back(path, std::move(bytes));
+    return;
   }
+  // The folder works again: what it owes goes in now rather than at its own next change.
+  std::erase_if(unsaved, [](const auto& owed) {
+    std::string ignored;
+    return TryWrite(owed.first, owed.second, ignored);
+  });
+}
+
+bool SaveFileStore::TryWrite(const std::string& path, const std::string& bytes,
+                             std::string& error) {
+  const std::filesystem::path file(path);
+  return engine::DataFolder::CreateDirectories(file.parent_path(), error) &&
+         engine::DataFolder::WriteAll(file, bytes, error);
+}
+
+std::vector<std::pair<std::string, std::string>>& SaveFileStore::Unsaved() {
+  static std::vector<std::pair<std::string, std::string>> unsaved;
+  return unsaved;
+}
+
+std::string SaveFileStore::UnsavedFolder() {
+  const auto& unsaved = Unsaved();
+  return unsaved.empty() ? std::string()
+                         : std::filesystem::path(unsaved.front().first).parent_path().string();
+}
+
+void SaveFileStore::ResetForTests() {
+  Unsaved().clear();
+  _failedFolder.clear();
 }
 
 std::optional<std::string> SaveFileStore::Read(const std::string& path) {

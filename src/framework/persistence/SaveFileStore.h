@@ -3,8 +3,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zor::persistence {
+
+// The folder of the data folder every record lives in.
+inline constexpr std::string_view kSaveFolder = "saveData";
 
 // The file side of DataPersistence: paths, the ASCII encoding and whole-file access with the
 // save layer's log lines.
@@ -15,8 +20,19 @@ class SaveFileStore {
   static std::string FilePath(std::string_view folderName, std::string_view fileName);
 
   // Writes text, encoded as ASCII, creating the folder if needed. On failure logs
-  // "Failed to save data to: <path>" and "Error <reason>" and leaves the old file as it was.
+  // "Failed to save data to: <path>" and "Error <reason>", leaves the old file as it was and
+  // keeps the text: every later Write tries the files still owed again (silently) until they
+  // are written or superseded.
   static void Write(const std::string& path, std::string_view text);
+  // Whether some record's latest text could not be written yet, and where the files live; for
+  // the notice the player sees while progress is not being saved.
+  [[nodiscard]] static bool HasUnsaved() { return !Unsaved().empty(); }
+  [[nodiscard]] static std::string UnsavedFolder();
+  // The folder of the latest write that failed since the process started (or since
+  // ResetForTests); empty when none did.
+  [[nodiscard]] static const std::string& FailedFolder() { return _failedFolder; }
+  static void ResetForTests();
+
   // The file's bytes, or nothing when its folder or the file cannot be read.
   static std::optional<std::string> Read(const std::string& path);
   // Moves a file that cannot be loaded aside (see KeptPath), so saving the defaults later does
@@ -36,6 +52,13 @@ class SaveFileStore {
   static std::string EncodeAscii(std::string_view utf8);
   // Every byte above 127 becomes "?".
   static std::string DecodeAscii(std::string_view bytes);
+
+ private:
+  static bool TryWrite(const std::string& path, const std::string& bytes, std::string& error);
+  // Path to the ASCII text owed to it, oldest first.
+  static std::vector<std::pair<std::string, std::string>>& Unsaved();
+
+  static inline std::string _failedFolder;
 };
 
 }  // namespace zor::persistence

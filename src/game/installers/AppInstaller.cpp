@@ -26,7 +26,10 @@
 namespace zor::installers {
 
 AppInstaller::AppInstaller() = default;
-AppInstaller::~AppInstaller() = default;
+AppInstaller::~AppInstaller() {
+  // The timers outlive the scene; their actions hold its models and views.
+  core::ZorCoroutineRunner::ReleaseAll();
+}
 
 void AppInstaller::Describe(engine::Fields& fields) {
   fields.Field("_appConfig", _appConfig);

@@ -1,5 +1,6 @@
 #include "game/installers/GameSession.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -7,6 +8,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "framework/persistence/SaveFileStore.h"
 #include "game/content/GameContent.h"
 #include "game/installers/AppInstaller.h"
 
@@ -76,6 +79,39 @@ void GameSession::Step() {
   }
   _clock.Step();
   _app.Step(_clock.DeltaTime(), _clock.UnscaledDeltaTime());
+  UpdateSaveNotice();
+}
+
+std::string GameSession::ShownFolder(const std::string& folder, const char* home) {
+  std::string shown = folder;
+  const std::string_view homeFolder = home != nullptr ? home : "";
+  if (homeFolder.size() > 1 && shown.starts_with(homeFolder) &&
+      (shown.size() == homeFolder.size() || shown[homeFolder.size()] == '/')) {
+    shown = "~" + shown.substr(homeFolder.size());
+  }
+  // One line of the strip: the start says where, the end which folder.
+  constexpr std::size_t kLine = 70, kHead = 20;
+  if (shown.size() > kLine) {
+    shown = shown.substr(0, kHead) + "..." + shown.substr(shown.size() - (kLine - kHead - 3));
+  }
+  return shown;
+}
+
+void GameSession::UpdateSaveNotice() {
+  const bool unsaved = persistence::SaveFileStore::HasUnsaved();
+  if (_saveNotice == nullptr && unsaved) {
+    const engine::Template* notice = _content.FindTemplate(kSaveNoticeTemplate);
+    if (notice == nullptr) return;  // the log still says it
+    _saveNotice = &_scene.Instantiate(*notice);
+  }
+  if (_saveNotice == nullptr) return;
+  _saveNotice->SetActive(unsaved);
+  if (!unsaved) return;
+  if (engine::Transform* folder = _saveNotice->GetTransform().Find("Strip/Folder")) {
+    if (auto* text = folder->GetGameObject().GetComponent<engine::ui::Text>()) {
+      text->SetText(ShownFolder(persistence::SaveFileStore::UnsavedFolder(), std::getenv("HOME")));
+    }
+  }
 }
 
 void GameSession::SetPaused(bool paused) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "sim/Bot.h"
+#include "sim/bots/OfferPacing.h"
 
 namespace zor::sim {
 
@@ -17,9 +18,7 @@ class GreedyBot : public Bot {
   void Think(MatchView& view, Gestures& gestures) override;
 
  private:
-  int _framesToWait = 0;
-  int _round = 0;
-  int _rerolls = 0;
+  OfferPacing _pacing{30, 3};
 };
 
 }  // namespace zor::sim

@@ -20,27 +20,17 @@ namespace zor::sim {
 
 namespace {
 
-constexpr int kFramesBetweenLooks = 60;
-constexpr int kRerollsPerRound = 3;
 // A round a copy has not finished by then is scored as it stands.
 constexpr int kRehearsalFrames = 60 * 90;
 constexpr double kWonRound = 1000.0;
 constexpr double kArmyShare = 300.0;
 constexpr double kTokenWorth = 2.0;
 
-void Play(const Purchase& purchase, Gestures& gestures) {
-  if (purchase.target) {
-    gestures.Drag(purchase.card.point, *purchase.target);
-  } else {
-    gestures.Tap(purchase.card.point);
-  }
-}
-
 }  // namespace
 
 double LookaheadBot::Rehearse(MatchView& view, Gestures& gestures, const std::optional<Purchase>& purchase) {
   gestures.Clear();
-  if (purchase) Play(*purchase, gestures);
+  if (purchase) PurchasePlanner::Make(*purchase, gestures);
   units::UnitService& units = view.Units();
   bool ended = false;
   double score = 0.0;
@@ -100,16 +90,7 @@ std::optional<double> LookaheadBot::RehearseInCopy(MatchView& view, Gestures& ge
 }
 
 void LookaheadBot::Think(MatchView& view, Gestures& gestures) {
-  if (_framesToWait > 0) {
-    --_framesToWait;
-    return;
-  }
-  _framesToWait = kFramesBetweenLooks;
-  if (!view.OfferOpen()) return;
-  if (view.Round() != _round) {
-    _round = view.Round();
-    _rerolls = 0;
-  }
+  if (!_pacing.Due(view)) return;
   std::vector<Purchase> candidates;
   for (const Purchase& purchase : PurchasePlanner::Candidates(view)) {
     if (purchase.gain <= 0.0) continue;
@@ -117,13 +98,7 @@ void LookaheadBot::Think(MatchView& view, Gestures& gestures) {
     if (static_cast<int>(candidates.size()) == kCandidates) break;
   }
   if (candidates.empty()) {
-    if (_rerolls < kRerollsPerRound) {
-      if (const auto reroll = view.RerollPoint()) {
-        ++_rerolls;
-        gestures.Tap(*reroll);
-        _framesToWait = 0;
-      }
-    }
+    _pacing.Reroll(view, gestures);
     return;
   }
   const std::optional<double> idle = RehearseInCopy(view, gestures, std::nullopt);
@@ -142,8 +117,8 @@ void LookaheadBot::Think(MatchView& view, Gestures& gestures) {
     }
   }
   if (!best) return;
-  Play(*best, gestures);
-  _framesToWait = 0;
+  PurchasePlanner::Make(*best, gestures);
+  _pacing.Soon();
 }
 
 }  // namespace zor::sim

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "sim/Bot.h"
+#include "sim/bots/OfferPacing.h"
 #include "sim/bots/PurchasePlanner.h"
 
 namespace zor::sim {
@@ -27,9 +28,7 @@ class LookaheadBot : public Bot {
   [[nodiscard]] static std::optional<double> RehearseInCopy(MatchView& view, Gestures& gestures,
                                                             const std::optional<Purchase>& purchase);
 
-  int _framesToWait = 0;
-  int _round = 0;
-  int _rerolls = 0;
+  OfferPacing _pacing{60, 3};
 };
 
 }  // namespace zor::sim

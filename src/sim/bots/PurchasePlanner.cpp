@@ -5,6 +5,7 @@
 #include "game/features/buildings/instances/Building.h"
 #include "game/features/buildings/models/BuildingModel.h"
 #include "game/features/map/SquareCell.h"
+#include "sim/Gestures.h"
 #include "sim/bots/RouteModel.h"
 
 namespace zor::sim {
@@ -46,6 +47,14 @@ std::optional<Purchase> PurchasePlanner::Best(MatchView& view) {
   std::vector<Purchase> candidates = Candidates(view);
   if (candidates.empty()) return std::nullopt;
   return candidates.front();
+}
+
+void PurchasePlanner::Make(const Purchase& purchase, Gestures& gestures) {
+  if (purchase.target) {
+    gestures.Drag(purchase.card.point, *purchase.target);
+  } else {
+    gestures.Tap(purchase.card.point);
+  }
 }
 
 }  // namespace zor::sim

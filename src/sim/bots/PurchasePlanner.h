@@ -9,6 +9,8 @@
 
 namespace zor::sim {
 
+class Gestures;
+
 // One thing a bot could buy now: a card, and for a building where to drop it.
 struct Purchase {
   MatchView::Card card;
@@ -24,6 +26,8 @@ class PurchasePlanner {
   // Best value per token first.
   [[nodiscard]] static std::vector<Purchase> Candidates(MatchView& view);
   [[nodiscard]] static std::optional<Purchase> Best(MatchView& view);
+  // Asks for the gestures that make it: a drag from the card to the cell, or a tap.
+  static void Make(const Purchase& purchase, Gestures& gestures);
 };
 
 }  // namespace zor::sim

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <tuple>
 
 #include <SDL_image.h>
@@ -128,19 +132,24 @@ double Share(const Picture& picture, int x0, int y0, int x1, int y1,
 
 bool Saturated(int r, int g, int b) { return std::max({r, g, b}) - std::min({r, g, b}) > 80; }
 
-// A short match played through the pointer in the window (points of the 1080 x 1920 screen;
-// the pictures are 540 x 960): start, buy the Right Bumper by dragging its card onto an empty
-// cell, watch the first fight, give up in the second wave. One window run serves both the
-// pictures and the record, as it takes half a minute.
+// A short match played through the pointer in the window, the one the README's pictures show
+// (points of the 1080 x 1920 screen; the pictures are 540 x 960): start, buy the Right Bumper by
+// dragging its card onto an empty cell, watch the first fight, give up in the second wave. One
+// window run serves both the pictures and the record, as it takes half a minute.
 TEST(BattalionWindowTest, AMatchPlayedThroughThePointerLooksRightAndItsRecordReplaysHeadless) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY: the window needs a display (xvfb-run)";
   TempFolder temp;
-  const auto script = temp.Path() / "match.txt";
-  const std::string moves =
-      "60 down 540 1420\n63 up 540 1420\n"                                 // BATTLE!
-      "320 down 332 1746\n322 move 360 1500\n324 move 400 1100\n326 move 440 760\n330 up 440 760\n"
-      "1900 down 1000 524\n1903 up 1000 524\n1960 down 740 1150\n1963 up 740 1150\n";  // give up
-  std::ofstream(script) << "# a short match\n" << moves;
+  const auto script = std::filesystem::path(BATTALION_CONTENT_DIR).parent_path() / "docs" / "readme-match.txt";
+  const auto events = [](const std::string& text) {
+    std::string lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && !line.starts_with("#")) lines += line + "\n";
+    }
+    return lines;
+  };
+  const std::string moves = events(ReadFile(script));
+  ASSERT_NE(moves, "") << script;
   const auto record = temp.Path() / "record.txt";
   const auto shot = [&](int frame) { return temp.Path() / ("frame" + std::to_string(frame) + ".png"); };
   const Outcome window = Battalion(
@@ -175,12 +184,7 @@ TEST(BattalionWindowTest, AMatchPlayedThroughThePointerLooksRightAndItsRecordRep
   }
   {
     SCOPED_TRACE("the record");
-    std::string events;
-    std::istringstream lines(ReadFile(record));
-    for (std::string line; std::getline(lines, line);) {
-      if (!line.starts_with("#")) events += line + "\n";
-    }
-    EXPECT_EQ(events, moves);
+    EXPECT_EQ(events(ReadFile(record)), moves);
     EXPECT_NE(ReadFile(record).find("replay: battalion --headless --frames 2100 --seed 1 --script"), std::string::npos)
         << ReadFile(record);
     const Outcome headless = Battalion("--headless --frames 2100 --script '" + record.string() + "' --ui-dump '" +
@@ -195,6 +199,108 @@ TEST(BattalionWindowTest, AMatchPlayedThroughThePointerLooksRightAndItsRecordRep
       EXPECT_FALSE(saved.empty()) << save;
       EXPECT_EQ(ReadFile(temp.Path() / "headless" / "saveData" / save), saved) << save;
     }
+  }
+}
+
+// The X server's own fake pointer (the XTest extension), loaded at run time: the window gets
+// the same events a person's mouse gives it.
+class FakeMouse {
+ public:
+  FakeMouse() {
+    _x11 = dlopen("libX11.so.6", RTLD_NOW);
+    _xtest = dlopen("libXtst.so.6", RTLD_NOW);
+    if (_x11 == nullptr || _xtest == nullptr) return;
+    const auto open = reinterpret_cast<void* (*)(const char*)>(dlsym(_x11, "XOpenDisplay"));
+    _flush = reinterpret_cast<int (*)(void*)>(dlsym(_x11, "XFlush"));
+    _width = reinterpret_cast<int (*)(void*, int)>(dlsym(_x11, "XDisplayWidth"));
+    _height = reinterpret_cast<int (*)(void*, int)>(dlsym(_x11, "XDisplayHeight"));
+    _motion = reinterpret_cast<int (*)(void*, int, int, int, unsigned long)>(dlsym(_xtest, "XTestFakeMotionEvent"));
+    _button = reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(dlsym(_xtest, "XTestFakeButtonEvent"));
+    if (open && _flush && _width && _height && _motion && _button) _display = open(nullptr);
+  }
+  ~FakeMouse() {
+    const auto close = _x11 ? reinterpret_cast<int (*)(void*)>(dlsym(_x11, "XCloseDisplay")) : nullptr;
+    if (_display != nullptr && close != nullptr) close(_display);
+    if (_xtest != nullptr) dlclose(_xtest);
+    if (_x11 != nullptr) dlclose(_x11);
+  }
+  FakeMouse(const FakeMouse&) = delete;
+  FakeMouse& operator=(const FakeMouse&) = delete;
+
+  bool Ready() const { return _display != nullptr; }
+  // The game's 540 x 960 window, which SDL centres on the screen (there is no window manager).
+  void MoveToGamePoint(int x, int y) {
+    _motion(_display, -1, (_width(_display, 0) - 540) / 2 + x / 2, (_height(_display, 0) - 960) / 2 + y / 2, 0);
+    _flush(_display);
+  }
+  void Button(bool down) {
+    _button(_display, 1, down ? 1 : 0, 0);
+    _flush(_display);
+  }
+
+ private:
+  void* _x11 = nullptr;
+  void* _xtest = nullptr;
+  void* _display = nullptr;
+  int (*_flush)(void*) = nullptr;
+  int (*_width)(void*, int) = nullptr;
+  int (*_height)(void*, int) = nullptr;
+  int (*_motion)(void*, int, int, int, unsigned long) = nullptr;
+  int (*_button)(void*, unsigned, int, unsigned long) = nullptr;
+};
+
+// Clicks and a drag made at the X server, as a person makes them, land in the record at the
+// frames the game saw them, and the record replays headless to the same screen and saves.
+// Whatever the machine's speed: the frames they fall in may differ, the replay may not.
+TEST(BattalionWindowTest, APersonsPointerIsRecordedAndItsRecordReplaysHeadless) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY: the window needs a display (xvfb-run)";
+  FakeMouse mouse;
+  ASSERT_TRUE(mouse.Ready()) << "no XTest fake pointer (libxtst6) on the display";
+  TempFolder temp;
+  const auto record = temp.Path() / "record.txt";
+  const auto firstFrame = temp.Path() / "first.png";
+  Outcome window{};
+  std::thread run([&] {
+    window = Battalion("--frames 900 --record '" + record.string() + "' --ui-dump '" +
+                       (temp.Path() / "window.json").string() + "' --data-dir '" + (temp.Path() / "window").string() +
+                       "' --screenshot-at 1:'" + firstFrame.string() + "'");
+  });
+  // The first frame's picture says the window is there.
+  for (int wait = 0; wait < 600 && !std::filesystem::exists(firstFrame); ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  const auto pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+  mouse.MoveToGamePoint(540, 1420);  // BATTLE!
+  pause(200);
+  mouse.Button(true);
+  pause(60);
+  mouse.Button(false);
+  pause(5000);  // matchmaking, then the wave and its cards
+  mouse.MoveToGamePoint(332, 1746);  // the Right Bumper card, dragged onto an empty cell
+  pause(100);
+  mouse.Button(true);
+  for (int i = 1; i <= 10; ++i) {
+    mouse.MoveToGamePoint(332 + (440 - 332) * i / 10, 1746 + (760 - 1746) * i / 10);
+    pause(30);
+  }
+  pause(100);
+  mouse.Button(false);
+  run.join();
+  ASSERT_EQ(window.status, 0) << window.err;
+
+  const std::string recorded = ReadFile(record);
+  for (const char* line : {" down 540 1420\n", " up 540 1420\n", " down 332 1746\n", " up 440 760\n"}) {
+    EXPECT_NE(recorded.find(line), std::string::npos) << line << " is not in\n" << recorded;
+  }
+  const Outcome headless = Battalion("--headless --frames 900 --script '" + record.string() + "' --ui-dump '" +
+                                     (temp.Path() / "headless.json").string() + "' --data-dir '" +
+                                     (temp.Path() / "headless").string() + "'");
+  ASSERT_EQ(headless.status, 0) << headless.err;
+  EXPECT_EQ(ReadFile(temp.Path() / "headless.json"), ReadFile(temp.Path() / "window.json"));
+  ASSERT_TRUE(std::filesystem::exists(temp.Path() / "window" / "saveData" / "userService.txt"));
+  for (const auto& save : std::filesystem::directory_iterator(temp.Path() / "window" / "saveData")) {
+    EXPECT_EQ(ReadFile(temp.Path() / "headless" / "saveData" / save.path().filename()), ReadFile(save.path()))
+        << save.path().filename();
   }
 }
 

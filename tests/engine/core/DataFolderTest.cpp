@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/DataFolder.h"
 #include "support/TempFolder.h"
@@ -67,7 +70,39 @@ TEST(DataFolderTest, FailedWriteKeepsTheOldFileAndNamesThePath) {
   EXPECT_FALSE(DataFolder::WriteAll(file, "new", error));
   EXPECT_NE(error.find(file.string()), std::string::npos) << error;
   EXPECT_EQ(DataFolder::ReadAll(file / "inside.txt"), "kept");
-  EXPECT_FALSE(std::filesystem::exists(temp.Path() / "taken.tmp"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()), std::filesystem::directory_iterator()), 1);
+}
+
+TEST(DataFolderTest, TemporaryNamesAreUniqueSoAnotherWritersTemporaryIsLeftAlone) {
+  TempFolder temp;
+  const std::filesystem::path file = temp.Path() / "a.txt";
+  // What a fixed temporary name would collide with: another writer's file in progress.
+  WriteFile(temp.Path() / "a.txt.tmp", "someone else's");
+  std::filesystem::create_directory(temp.Path() / "a.txt.tmp-");
+  std::string error;
+  ASSERT_TRUE(DataFolder::WriteAll(file, "mine", error)) << error;
+  EXPECT_EQ(DataFolder::ReadAll(file), "mine");
+  EXPECT_EQ(DataFolder::ReadAll(temp.Path() / "a.txt.tmp"), "someone else's");
+  EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+}
+
+TEST(DataFolderTest, RemoveTemporariesDeletesOnlyLeftoverTemporaryFiles) {
+  TempFolder temp;
+  for (const char* name : {"a.txt", "a.txt.tmp-Xy12Z9", "b.txt.tmp-000000", "a.txt.tmp", "a.txt.tmp-short",
+                           "a.txt.bad"}) {
+    WriteFile(temp.Path() / name, "x");
+  }
+  std::filesystem::create_directory(temp.Path() / "c.txt.tmp-abcdef");
+  DataFolder::RemoveTemporaries(temp.Path());
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(temp.Path())) {
+    left.push_back(entry.path().filename().string());
+  }
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"a.txt", "a.txt.bad", "a.txt.tmp", "a.txt.tmp-short", "c.txt.tmp-abcdef"}));
+  DataFolder::RemoveTemporaries(temp.Path() / "missing");  // nothing to do, no throw
 }
 
 TEST(DataFolderTest, WriteIntoAMissingFolderFails) {

@@ -120,6 +120,20 @@ TEST(SceneTest, DestroyIsDeferredHarmlessTwiceAndEmptiesRefs) {
   EXPECT_FALSE(parentRef);
 }
 
+TEST(SceneTest, RefsOutliveTheirObjectButReadingOneAfterItsSceneEndedStops) {
+  Ref<GameObject> kept;
+  {
+    Scene first;
+    kept = &first.CreateObject("kept");
+  }
+  Ref<GameObject> copy = kept;  // copying and destroying read nothing
+  // A new scene in the same place must not take the old handle for one of its own.
+  Scene second;
+  second.CreateObject("other");
+  EXPECT_DEATH((void)copy.Get(), "scene that has ended");
+  EXPECT_DEATH((void)static_cast<bool>(kept), "scene that has ended");
+}
+
 TEST(SceneTest, UpdateRunsStartOnceInSceneOrderAndSkipsInactive) {
   Scene scene;
   std::vector<std::string> journal;

@@ -138,5 +138,23 @@ TEST_F(ZorCoroutineRunnerTest, PooledTimerLetsGoOfWhatItsActionsHeld) {
   EXPECT_TRUE(watch.expired());
 }
 
+TEST_F(ZorCoroutineRunnerTest, ReleaseAllEndsEveryTimerAtOnceWithoutItsEndAction) {
+  ZorCoroutineRunner::Init();
+  auto held = std::make_shared<int>(5);
+  std::weak_ptr<int> watch = held;
+  int calls = 0;
+  ZorTimer* cooling = ZorCoroutineRunner::Run(&owner, 1.0f, [held](float) {}, [&calls] { ++calls; });
+  ZorCoroutineRunner::Run(&stranger, 0.0f, nullptr, [&calls] { ++calls; });
+  held.reset();
+
+  ZorCoroutineRunner::ReleaseAll();
+  EXPECT_TRUE(watch.expired()) << "an action kept its captures past the end of its scene";
+  EXPECT_FALSE(cooling->IsRunning());
+  EXPECT_EQ(ZorCoroutineRunner::RunningCount(), 0u);
+  EXPECT_EQ(ZorCoroutineRunner::PoolSize(), std::size_t{ZorCoroutineRunner::INITIAL_POOL_SIZE});
+  ZorCoroutineRunner::Tick(2.0f);
+  EXPECT_EQ(calls, 0);
+}
+
 }  // namespace
 }  // namespace zor::core

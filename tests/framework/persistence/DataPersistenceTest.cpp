@@ -234,6 +234,24 @@ TEST_F(DataPersistenceTest, FailedWriteLogsTwoLinesAndKeepsTheValues) {
   EXPECT_GT(log.Lines()[1].text.size(), 6u);
 }
 
+TEST_F(DataPersistenceTest, FailedSaveIsOwedAndWrittenAtTheNextSaveThatWorks) {
+  std::ofstream(data.Path() / "saveData") << "in the way";
+  CurrencyRecord currency;
+  currency.SetDiamonds(8);
+  LevelRecord level;
+  level.SetLevel(2);
+  EXPECT_TRUE(SaveFileStore::HasUnsaved());
+  EXPECT_EQ(SaveFileStore::UnsavedFolder(), SaveFolder().string());
+  EXPECT_EQ(SaveFileStore::FailedFolder(), SaveFolder().string());
+
+  std::filesystem::remove(data.Path() / "saveData");
+  level.SetLevel(3);
+  EXPECT_EQ(data.Read("levelService"), "{\n  \"Level\": 3\n}") << "the latest text, not the owed one";
+  EXPECT_EQ(data.Read("currencyService"), "{\n  \"_gold\": 0.0,\n  \"Diamonds\": 8.0\n}");
+  EXPECT_FALSE(SaveFileStore::HasUnsaved());
+  EXPECT_EQ(SaveFileStore::FailedFolder(), SaveFolder().string()) << "a failure is not forgotten";
+}
+
 TEST_F(DataPersistenceTest, FailedReplaceKeepsTheOldFile) {
   // A folder where the file should be: the new bytes cannot take its place.
   std::filesystem::create_directories(SaveFolder() / "levelService.txt");
@@ -243,7 +261,10 @@ TEST_F(DataPersistenceTest, FailedReplaceKeepsTheOldFile) {
   EXPECT_EQ(log.Lines()[0].text,
             "Failed to save data to: " + (SaveFolder() / "levelService.txt").string());
   EXPECT_TRUE(std::filesystem::is_directory(SaveFolder() / "levelService.txt"));
-  EXPECT_FALSE(std::filesystem::exists(SaveFolder() / "levelService.txt.tmp"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(SaveFolder()),
+                          std::filesystem::directory_iterator()),
+            1)
+      << "no temporary is left";
 }
 
 }  // namespace

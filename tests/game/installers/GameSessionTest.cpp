@@ -127,5 +127,28 @@ TEST_F(GameSessionTest, ContentWithoutTheGameSceneIsRefused) {
   EXPECT_THROW(GameSession(content.Path(), 1), std::runtime_error);
 }
 
+TEST(GameSessionSaveNoticeTest, ShownFolderFitsOneLineAndSaysWhere) {
+  struct Case {
+    std::string folder;
+    const char* home;
+    std::string shown;
+  };
+  const std::string longTail(80, 'x');
+  const Case cases[] = {
+      {"/home/ann/.local/share/bumper-battalion/saveData", "/home/ann", "~/.local/share/bumper-battalion/saveData"},
+      {"/home/anna/saveData", "/home/ann", "/home/anna/saveData"},
+      {"/srv/games/saveData", nullptr, "/srv/games/saveData"},
+      {"/srv/games/saveData", "/", "/srv/games/saveData"},
+      {"/mnt/" + longTail + "/saveData", "/home/ann",
+       "/mnt/xxxxxxxxxxxxxxx..." + std::string(38, 'x') + "/saveData"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const std::string shown = GameSession::ShownFolder(c.folder, c.home);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_LE(shown.size(), 70u);
+  }
+}
+
 }  // namespace
 }  // namespace zor::installers

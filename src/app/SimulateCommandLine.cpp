@@ -1,30 +1,14 @@
-#include "sim/SimulateOptions.h"
+#include "app/SimulateCommandLine.h"
 
-#include <charconv>
+#include <set>
+#include <system_error>
 
+#include "app/CommandLineWords.h"
 #include "sim/BotTable.h"
 
-namespace zor::sim {
+namespace zor::app {
 
 namespace {
-
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-template <class T>
-bool ParseNumber(std::string_view text, T& value) {
-  const char* end = text.data() + text.size();
-  const auto [stop, fault] = std::from_chars(text.data(), end, value);
-  return fault == std::errc() && stop == end && !text.empty();
-}
-
-bool TakeValue(std::span<const std::string_view> args, size_t& i, std::string_view& value, std::string& error) {
-  if (i + 1 >= args.size()) {
-    error = std::string(args[i]) + " needs a value";
-    return false;
-  }
-  value = args[++i];
-  return true;
-}
 
 bool TakeFile(std::span<const std::string_view> args, size_t& i, std::optional<std::filesystem::path>& file,
               std::string& error) {
@@ -46,13 +30,19 @@ bool ParseShard(std::string_view text, int& index, int& count) {
 
 }  // namespace
 
-bool SimulateOptions::Parse(std::span<const std::string_view> args, const std::filesystem::path& contentDir,
-                            SimulateOptions& options, std::string& error) {
-  options = SimulateOptions{};
+bool SimulateCommandLine::Parse(std::span<const std::string_view> args, const std::filesystem::path& contentDir,
+                                sim::SimulateOptions& options, std::string& error) {
+  options = sim::SimulateOptions{};
   options.contentDir = contentDir;
+  std::set<std::string_view> seen;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     std::string_view value;
+    // Taking the last of two would hide which one the caller meant.
+    if (arg.starts_with("-") && !seen.insert(arg).second) {
+      error = std::string(arg) + " is given twice";
+      return false;
+    }
     if (arg == "--matches") {
       if (!TakeValue(args, i, value, error)) return false;
       if (!ParseNumber(value, options.matches) || options.matches < 1) {
@@ -61,8 +51,8 @@ bool SimulateOptions::Parse(std::span<const std::string_view> args, const std::f
       }
     } else if (arg == "--bot") {
       if (!TakeValue(args, i, value, error)) return false;
-      if (BotTable::Find(value) == nullptr) {
-        error = "unknown bot " + Quoted(value) + " (bots: " + BotTable::Names() + ")";
+      if (sim::BotTable::Find(value) == nullptr) {
+        error = "unknown bot " + Quoted(value) + " (bots: " + sim::BotTable::Names() + ")";
         return false;
       }
       options.bot = std::string(value);
@@ -87,6 +77,9 @@ bool SimulateOptions::Parse(std::span<const std::string_view> args, const std::f
       }
     } else if (arg == "--out") {
       if (!TakeFile(args, i, options.out, error)) return false;
+    } else if (arg == "--content") {
+      if (!TakeValue(args, i, value, error)) return false;
+      options.contentDir = std::filesystem::path(value);
     } else if (arg.starts_with("-")) {
       error = "unknown option " + Quoted(arg);
       return false;
@@ -95,11 +88,17 @@ bool SimulateOptions::Parse(std::span<const std::string_view> args, const std::f
       return false;
     }
   }
+  std::error_code ignored;
+  if (!std::filesystem::is_directory(options.contentDir, ignored)) {
+    error = "no content folder at " + Quoted(options.contentDir.string());
+    return false;
+  }
   return true;
 }
 
-bool MergeOptions::Parse(std::span<const std::string_view> args, MergeOptions& options, std::string& error) {
-  options = MergeOptions{};
+bool SimulateCommandLine::ParseMerge(std::span<const std::string_view> args, sim::MergeOptions& options,
+                                     std::string& error) {
+  options = sim::MergeOptions{};
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (arg == "--out") {
@@ -118,4 +117,4 @@ bool MergeOptions::Parse(std::span<const std::string_view> args, MergeOptions& o
   return true;
 }
 
-}  // namespace zor::sim
+}  // namespace zor::app
