@@ -48,7 +48,7 @@ struct MatchTimes {
   double unitsPerFight = 0.0;  // the player's side, on average
 };
 
-// The game keeps static state for one match per process, so each match plays in a child.
+// Each match plays in a child process, so nothing carries over from one to the next.
 MatchTimes PlayInAChild(const MatchSpec& spec) {
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) throw std::runtime_error("no pipe");
@@ -58,7 +58,8 @@ MatchTimes PlayInAChild(const MatchSpec& spec) {
     MatchTimes times;
     try {
       const auto start = std::chrono::steady_clock::now();
-      const MatchRecord record = MatchPlayer::Play(spec);
+      MatchPlayer player(spec.contentDir);
+      const MatchRecord record = player.Play(spec);
       times.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       times.simulatedSeconds = record.seconds;
       if (!record.unitsPerFight.empty()) {
@@ -82,7 +83,8 @@ MatchTimes PlayInAChild(const MatchSpec& spec) {
 }
 
 // One whole match through the real game, headless on one core, played by the idle bot with
-// `_unitsPerWave` set to the argument: `xRealTime` is simulated seconds per second of wall time.
+// `_unitsPerWave` set to the argument: `xRealTime` is simulated seconds per second of wall time
+// (the content's loading included).
 void BM_HeadlessMatch(benchmark::State& state) {
   const BigArmyContent content(static_cast<int>(state.range(0)));
   const MatchSpec spec{content.Folder(), BotTable::Find("idle"), 7, 0, 1};
