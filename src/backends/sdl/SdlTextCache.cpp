@@ -10,6 +10,7 @@ namespace backends {
 namespace {
 
 constexpr std::uint64_t kFramesKept = 180;
+constexpr std::size_t kSpareNodes = 64;
 
 int WrapAlign(engine::TextAlign align) {
   switch (align) {
@@ -21,6 +22,15 @@ int WrapAlign(engine::TextAlign align) {
 }
 
 }  // namespace
+
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, SdlFonts& fonts) : _renderer(renderer), _fonts(fonts) {
+  // Nodes ready for the first new texts, before any entry has aged out.
+  _spareNodes.reserve(kSpareNodes);
+  for (std::size_t i = 0; i < kSpareNodes; ++i) {
+    const auto made = _entries.emplace(Key<std::string>{{}, -1, static_cast<int>(i), 0, 0}, Entry{}).first;
+    _spareNodes.push_back(_entries.extract(made));
+  }
+}
 
 SdlTextCache::~SdlTextCache() {
   for (auto& [key, entry] : _entries) {
@@ -51,9 +61,7 @@ const SdlTextCache::Entry* SdlTextCache::Get(const engine::TextDraw& text, float
   const int pixelSize = std::max(1, static_cast<int>(std::lround(text.size * scale)));
   const int outline = static_cast<int>(std::lround(text.outlineWidth * scale));
   const int wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::lround(text.rect.width * scale))) : 0;
-  std::string key = text.text;
-  key += '\x1f' + std::to_string(pixelSize) + ',' + std::to_string(outline) + ',' + std::to_string(wrapWidth) + ',' +
-         std::to_string(static_cast<int>(text.horizontal));
+  const Key<std::string_view> key{text.text, pixelSize, outline, wrapWidth, static_cast<int>(text.horizontal)};
   if (auto found = _entries.find(key); found != _entries.end()) {
     found->second.lastUsed = _frame;
     return &found->second;
@@ -67,7 +75,19 @@ const SdlTextCache::Entry* SdlTextCache::Get(const engine::TextDraw& text, float
     entry.outlinePixels = outline;
   }
   entry.lastUsed = _frame;
-  return &_entries.emplace(std::move(key), entry).first->second;
+  if (_spareNodes.empty()) {
+    return &_entries.emplace(Key<std::string>{std::string(key.text), pixelSize, outline, wrapWidth, key.align}, entry)
+                .first->second;
+  }
+  Entries::node_type node = std::move(_spareNodes.back());
+  _spareNodes.pop_back();
+  node.key().text = key.text;
+  node.key().pixelSize = pixelSize;
+  node.key().outline = outline;
+  node.key().wrapWidth = wrapWidth;
+  node.key().align = key.align;
+  node.mapped() = entry;
+  return &_entries.insert(std::move(node)).position->second;
 }
 
 void SdlTextCache::EndFrame() {
@@ -76,7 +96,8 @@ void SdlTextCache::EndFrame() {
     if (_frame - it->second.lastUsed > kFramesKept) {
       SDL_DestroyTexture(it->second.fill);
       if (it->second.outline != nullptr) SDL_DestroyTexture(it->second.outline);
-      it = _entries.erase(it);
+      Entries::node_type node = _entries.extract(it++);
+      if (_spareNodes.size() < kSpareNodes) _spareNodes.push_back(std::move(node));
     } else {
       ++it;
     }

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 #include <SDL.h>
 
@@ -25,7 +28,7 @@ class SdlTextCache {
     std::uint64_t lastUsed = 0;
   };
 
-  SdlTextCache(SDL_Renderer* renderer, SdlFonts& fonts) : _renderer(renderer), _fonts(fonts) {}
+  SdlTextCache(SDL_Renderer* renderer, SdlFonts& fonts);
   ~SdlTextCache();
   SdlTextCache(const SdlTextCache&) = delete;
   SdlTextCache& operator=(const SdlTextCache&) = delete;
@@ -37,11 +40,34 @@ class SdlTextCache {
   void EndFrame();
 
  private:
+  // What a texture is made from. `Text` is std::string in the cache and std::string_view to
+  // look one up, so a lookup copies nothing.
+  template <class Text>
+  struct Key {
+    Text text;
+    int pixelSize = 0;
+    int outline = 0;
+    int wrapWidth = 0;
+    int align = 0;
+  };
+  struct KeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const Key<A>& a, const Key<B>& b) const {
+      return std::tie(a.pixelSize, a.outline, a.wrapWidth, a.align, a.text) <
+             std::tie(b.pixelSize, b.outline, b.wrapWidth, b.align, b.text);
+    }
+  };
+  using Entries = std::map<Key<std::string>, Entry, KeyLess>;
+
   SDL_Texture* Render(const engine::TextDraw& text, int pixelSize, int outline, int wrapWidth, int& width, int& height);
 
   SDL_Renderer* _renderer;
   SdlFonts& _fonts;
-  std::map<std::string, Entry> _entries;
+  Entries _entries;
+  // Nodes of dropped entries, reused with their key's room for new texts (counters change
+  // every second, damage numbers every hit).
+  std::vector<Entries::node_type> _spareNodes;
   std::uint64_t _frame = 0;
 };
 

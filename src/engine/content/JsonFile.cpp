@@ -32,8 +32,10 @@ int NestingDepth(std::string_view text) {
 
 }  // namespace
 
+bool NestsTooDeep(std::string_view text) { return NestingDepth(text) > kMaxJsonDepth; }
+
 std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string& error) {
-  if (NestingDepth(text) > kMaxJsonDepth) {
+  if (NestsTooDeep(text)) {
     error = "nests deeper than " + std::to_string(kMaxJsonDepth) + " levels";
     return std::nullopt;
   }

@@ -15,6 +15,10 @@ namespace engine {
 inline constexpr std::size_t kMaxJsonFileBytes = 4u << 20;
 inline constexpr int kMaxJsonDepth = 64;
 
+// Whether arrays and objects in text nest deeper than kMaxJsonDepth (strings skipped), which
+// a recursive walk of the parsed value could not survive.
+[[nodiscard]] bool NestsTooDeep(std::string_view text);
+
 // The parsed text, or nothing with what is wrong in `error` (not valid JSON, nested too deep).
 std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string& error);
 

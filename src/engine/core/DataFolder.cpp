@@ -1,5 +1,7 @@
 #include "engine/core/DataFolder.h"
 
+#include "engine/core/TextFile.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -85,28 +87,11 @@ bool DataFolder::CreateDirectories(const std::filesystem::path& folder, std::str
   return true;
 }
 
-std::optional<std::string> DataFolder::ReadAll(const std::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    return std::nullopt;
-  }
-  std::string bytes;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) {
-      continue;
-    }
-    if (got < 0) {
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (got == 0) {
-      break;
-    }
-    bytes.append(buffer, static_cast<size_t>(got));
-  }
-  ::close(fd);
+std::optional<std::string> DataFolder::ReadAll(const std::filesystem::path& file,
+                                               std::string* error) {
+  std::string fault;
+  std::optional<std::string> bytes = ReadTextFile(file, kMaxFileBytes, fault);
+  if (!bytes && error != nullptr) *error = fault;
   return bytes;
 }
 

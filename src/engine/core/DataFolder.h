@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,8 +23,11 @@ class DataFolder {
 
   // Creates the folder and any missing parents; false and a reason when it cannot.
   static bool CreateDirectories(const std::filesystem::path& folder, std::string& error);
-  // The whole file, or nothing when it cannot be read (missing, a folder, no access).
-  static std::optional<std::string> ReadAll(const std::filesystem::path& file);
+  // The whole file, or nothing with the reason in error when it cannot be read: missing ("no
+  // such file"), a folder, anything but a regular file (a device or a pipe is never opened, so
+  // it can neither flood nor hang a start), more than kMaxFileBytes, no access.
+  static std::optional<std::string> ReadAll(const std::filesystem::path& file,
+                                            std::string* error = nullptr);
   // Replaces the file with bytes so that a crash at any moment leaves either the old file or
   // the new one, never a torn one: a temporary file beside it is written and flushed to disk,
   // renamed over the old one, and the folder is flushed. False and a reason on failure, with
@@ -35,6 +39,8 @@ class DataFolder {
   static void RemoveTemporaries(const std::filesystem::path& folder);
 
   static constexpr const char* kTemporaryMark = ".tmp-";
+  // Save files are a few hundred bytes; a larger one is damaged.
+  static constexpr std::size_t kMaxFileBytes = 1u << 20;
 
  private:
   static std::optional<std::filesystem::path>& Chosen();

@@ -1,7 +1,6 @@
 #include "engine/render/Color.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
@@ -15,8 +14,12 @@ int HexDigit(char c) {
   return -1;
 }
 
+// Rounds half away from zero like std::lround, without its library call: this runs for
+// every face of every frame. NaN gives 0.
 int ToByte(float channel) {
-  return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+  const float scaled = channel > 0.0f ? std::min(channel, 1.0f) * 255.0f : 0.0f;
+  const int whole = static_cast<int>(scaled);
+  return whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -7,8 +8,8 @@ namespace engine {
 void DrawList::Clear() {
   _commands.clear();
   _vertices.clear();
-  _sprites.clear();
-  _texts.clear();
+  _spriteCount = 0;
+  _textCount = 0;
 }
 
 void DrawList::AddTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
@@ -24,7 +25,11 @@ std::span<DrawVertex> DrawList::AddTriangles(size_t count) {
     _commands.push_back({Kind::Triangles, static_cast<std::uint32_t>(_vertices.size()), 0});
   }
   const size_t first = _vertices.size();
-  _vertices.resize(first + count * 3);
+  const size_t needed = first + count * 3;
+  // Grown by half again at least: a list filled from empty each frame would otherwise grow to
+  // each new largest frame exactly, and allocate at every one.
+  if (needed > _vertices.capacity()) _vertices.reserve(std::max(needed, _vertices.capacity() * 3 / 2));
+  _vertices.resize(needed);
   _commands.back().count += static_cast<std::uint32_t>(count * 3);
   return {_vertices.data() + first, count * 3};
 }
@@ -42,14 +47,30 @@ void DrawList::AddRect(const ScreenRect& rect, const Color& color) {
   AddQuad({{rect.x, rect.y}, c}, {{right, rect.y}, c}, {{right, bottom}, c}, {{rect.x, bottom}, c});
 }
 
-void DrawList::AddSprite(SpriteDraw sprite) {
-  _commands.push_back({Kind::Sprite, static_cast<std::uint32_t>(_sprites.size()), 1});
-  _sprites.push_back(std::move(sprite));
+namespace {
+
+// The next slot of `items`, reset to defaults but for the room of its string.
+template <class Item>
+Item& NextSlot(std::vector<Item>& items, std::size_t& count, std::string Item::*text) {
+  if (count == items.size()) items.emplace_back();
+  Item& slot = items[count++];
+  std::string room = std::move(slot.*text);
+  room.clear();
+  slot = Item{};
+  slot.*text = std::move(room);
+  return slot;
 }
 
-void DrawList::AddText(TextDraw text) {
-  _commands.push_back({Kind::Text, static_cast<std::uint32_t>(_texts.size()), 1});
-  _texts.push_back(std::move(text));
+}  // namespace
+
+SpriteDraw& DrawList::AddSprite() {
+  _commands.push_back({Kind::Sprite, static_cast<std::uint32_t>(_spriteCount), 1});
+  return NextSlot(_sprites, _spriteCount, &SpriteDraw::sprite);
+}
+
+TextDraw& DrawList::AddText() {
+  _commands.push_back({Kind::Text, static_cast<std::uint32_t>(_textCount), 1});
+  return NextSlot(_texts, _textCount, &TextDraw::text);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -80,21 +81,28 @@ class DrawList {
   void AddQuad(const DrawVertex& topLeft, const DrawVertex& topRight,
                const DrawVertex& bottomRight, const DrawVertex& bottomLeft);
   void AddRect(const ScreenRect& rect, const Color& color);
-  void AddSprite(SpriteDraw sprite);
-  void AddText(TextDraw text);
+  void AddSprite(SpriteDraw sprite) { AddSprite() = std::move(sprite); }
+  void AddText(TextDraw text) { AddText() = std::move(text); }
+  // A new item with default values to fill in. Its strings keep the room they had in earlier
+  // frames, so a list that is refilled every frame stops allocating.
+  SpriteDraw& AddSprite();
+  TextDraw& AddText();
 
   const std::vector<Command>& Commands() const { return _commands; }
   const std::vector<DrawVertex>& Vertices() const { return _vertices; }
-  const std::vector<SpriteDraw>& Sprites() const { return _sprites; }
-  const std::vector<TextDraw>& Texts() const { return _texts; }
+  std::span<const SpriteDraw> Sprites() const { return {_sprites.data(), _spriteCount}; }
+  std::span<const TextDraw> Texts() const { return {_texts.data(), _textCount}; }
   size_t TriangleCount() const { return _vertices.size() / 3; }
 
  private:
   Color _background = kBlack;
   std::vector<Command> _commands;
   std::vector<DrawVertex> _vertices;
+  // Items past the counts are last frames', kept for their strings' room.
   std::vector<SpriteDraw> _sprites;
   std::vector<TextDraw> _texts;
+  std::size_t _spriteCount = 0;
+  std::size_t _textCount = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <utility>
 
 #include "engine/camera/Camera.h"
 #include "engine/particles/ParticleEmitter.h"
@@ -52,21 +53,32 @@ std::uint64_t SortKey(int sortingOrder, bool floor, float height, float depth) {
 }
 
 // A radix sort by key, least significant byte first: stable, and a few passes over a frame's
-// triangles instead of a comparison sort's many. Bytes that are equal in every key (the layer
-// bytes, mostly) are skipped.
+// triangles instead of a comparison sort's many. One pass counts every byte; bytes that are
+// equal in every key (the layer bytes, mostly) are skipped.
 template <class T>
 void SortStable(std::vector<T>& items, std::vector<T>& buffer) {
   buffer.resize(items.size());
-  for (int shift = 0; shift < 64; shift += 8) {
-    std::array<std::size_t, 257> offsets{};
-    for (const T& item : items) ++offsets[((item.key >> shift) & 0xffu) + 1];
-    if (std::find(offsets.begin() + 1, offsets.end(), items.size()) != offsets.end()) continue;
-    for (std::size_t i = 1; i < offsets.size(); ++i) offsets[i] += offsets[i - 1];
+  std::array<std::array<std::size_t, 256>, 8> counts{};
+  for (const T& item : items) {
+    for (int b = 0; b < 8; ++b) ++counts[b][(item.key >> (8 * b)) & 0xffu];
+  }
+  for (int b = 0; b < 8; ++b) {
+    std::array<std::size_t, 256>& offsets = counts[b];
+    if (std::find(offsets.begin(), offsets.end(), items.size()) != offsets.end()) continue;
+    std::size_t sum = 0;
+    for (std::size_t& offset : offsets) sum += std::exchange(offset, sum);
+    const int shift = 8 * b;
     for (const T& item : items) buffer[offsets[(item.key >> shift) & 0xffu]++] = item;
     items.swap(buffer);
   }
 }
 
+// Room for twice as many as seen (a few hundred at least), so a burst of effects later in a
+// match finds it.
+template <class T>
+void KeepRoom(std::vector<T>& items) {
+  if (items.size() > items.capacity() / 2) items.reserve(std::max<std::size_t>(items.size() * 2, 256));
+}
 
 }  // namespace
 
@@ -79,7 +91,10 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
   list.SetBackground(_background);
   if (camera != nullptr) {
     _renderers.clear();
-    for (const Transform* root : scene.Roots()) root->GetGameObject().GetComponentsInChildren(_renderers);
+    _emitters.clear();
+    for (const Transform* root : scene.Roots()) Collect(root->GetGameObject());
+    KeepRoom(_renderers);
+    KeepRoom(_emitters);
 
     // Toward the viewer in world space: faces pointing away from it are hidden.
     const View view{WorldToScreen(*camera), screenSize.y, -camera->GetTransform().Forward(), _lightDirection};
@@ -92,7 +107,7 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
     _lastDrawCursor = 0;
     _lastDrawIndex.clear();
     for (const MeshRenderer* renderer : _renderers) {
-      if (!renderer->Visible() || !renderer->IsActiveAndEnabled() || renderer->GetColor().w <= 0.0f) continue;
+      if (!renderer->Visible() || renderer->GetColor().w <= 0.0f) continue;
       const glm::mat4 toWorld = renderer->PrimitiveToWorld();
       const auto first = static_cast<std::uint32_t>(_projected.size());
       const MeshDraw* before = sameView ? LastFrameDraw(*renderer) : nullptr;
@@ -106,7 +121,7 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
       _draws.push_back({renderer, toWorld, renderer->GetColor(), renderer->Primitive(), renderer->SortingOrder(),
                         first, static_cast<std::uint32_t>(_projected.size()) - first});
     }
-    AddParticles(scene, *camera);
+    AddParticles(*camera);
     _order.clear();
     for (std::uint32_t i = 0; i < _projected.size(); ++i) _order.push_back({_projected[i].key, i});
     // Ties keep scene order so a frame always looks the same.
@@ -169,13 +184,24 @@ void SceneRenderer::AddMesh(const MeshRenderer& renderer, const glm::mat4& toWor
   }
 }
 
-void SceneRenderer::AddParticles(const Scene& scene, const Camera& camera) {
-  _emitters.clear();
-  for (const Transform* root : scene.Roots()) root->GetGameObject().GetComponentsInChildren(_emitters);
+void SceneRenderer::Collect(const GameObject& object) {
+  if (!object.ActiveSelf()) return;
+  for (const std::unique_ptr<Component>& component : object.Components()) {
+    if (!component->Enabled()) continue;
+    if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) {
+      _renderers.push_back(renderer);
+    } else if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(component.get())) {
+      _emitters.push_back(emitter);
+    }
+  }
+  const Transform& transform = object.GetTransform();
+  for (int i = 0; i < transform.ChildCount(); ++i) Collect(transform.GetChild(i).GetGameObject());
+}
+
+void SceneRenderer::AddParticles(const Camera& camera) {
   const glm::mat4& worldToScreen = _view.worldToScreen;
   const float pixelsPerUnit = glm::length(glm::vec2(worldToScreen * glm::vec4(camera.GetTransform().Right(), 0.0f)));
   for (const ParticleEmitter* emitter : _emitters) {
-    if (!emitter->IsActiveAndEnabled()) continue;
     for (const Particle& particle : emitter->Particles()) {
       if (particle.color.w <= 0.0f || particle.size <= 0.0f) continue;
       const glm::vec4 centre = worldToScreen * glm::vec4(particle.position, 1.0f);

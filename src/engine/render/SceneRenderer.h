@@ -14,6 +14,7 @@
 namespace engine {
 
 class Camera;
+class GameObject;
 class MeshRenderer;
 class ParticleEmitter;
 class Scene;
@@ -80,15 +81,17 @@ class SceneRenderer {
 
   void AddMesh(const MeshRenderer& renderer, const glm::mat4& toWorld);
   [[nodiscard]] const MeshDraw* LastFrameDraw(const MeshRenderer& renderer);
-  void AddParticles(const Scene& scene, const Camera& camera);
+  // Gathers the enabled renderers and emitters of the active part of the tree, in scene order.
+  void Collect(const GameObject& object);
+  void AddParticles(const Camera& camera);
 
   glm::vec3 _lightDirection = glm::normalize(glm::vec3(0.4f, -1.0f, 0.6f));
   Color _background{0.16f, 0.2f, 0.3f, 1.0f};
   std::vector<Overlay> _overlays;
   // Reused every frame.
   View _view;
-  std::vector<MeshRenderer*> _renderers;
-  std::vector<ParticleEmitter*> _emitters;
+  std::vector<const MeshRenderer*> _renderers;
+  std::vector<const ParticleEmitter*> _emitters;
   std::vector<glm::vec4> _corners;  // one mesh's corners: screen x, y down, depth; world height
   std::vector<ProjectedTriangle> _projected;
   std::vector<MeshDraw> _draws;

@@ -18,12 +18,20 @@ const std::vector<UIElement>& UIElementCollector::Collect(Scene& scene) {
   _canvases.clear();
   _elements.clear();
   for (Transform* root : scene.Roots()) FindCanvases(root->GetGameObject());
-  std::stable_sort(_canvases.begin(), _canvases.end(), [](const Canvas* a, const Canvas* b) {
+  const auto before = [](const Canvas* a, const Canvas* b) {
     const bool aWorld = a->GetRenderMode() == RenderMode::WORLD_SPACE;
     const bool bWorld = b->GetRenderMode() == RenderMode::WORLD_SPACE;
     if (aWorld != bWorld) return aWorld;
     return a->SortingOrder() < b->SortingOrder();
-  });
+  };
+  // A stable insertion sort: std::stable_sort asks for a buffer every frame, and the walk
+  // finds canvases nearly in order already.
+  for (std::size_t i = 1; i < _canvases.size(); ++i) {
+    Canvas* canvas = _canvases[i];
+    std::size_t j = i;
+    for (; j > 0 && before(canvas, _canvases[j - 1]); --j) _canvases[j] = _canvases[j - 1];
+    _canvases[j] = canvas;
+  }
   const Camera* camera = scene.Context().mainCamera;
   for (Canvas* canvas : _canvases) {
     const bool world = canvas->GetRenderMode() == RenderMode::WORLD_SPACE;

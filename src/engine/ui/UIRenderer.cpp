@@ -160,7 +160,7 @@ void UIRenderer::Draw(Scene& scene, DrawList& frame) {
         AddFilledRect(frame, placement, *image, engine::ToRgba8(colour));
         continue;
       }
-      SpriteDraw sprite;
+      SpriteDraw& sprite = frame.AddSprite();
       sprite.sprite = image->Sprite();
       sprite.rect = placement.Rect();
       sprite.color = colour;
@@ -169,10 +169,9 @@ void UIRenderer::Draw(Scene& scene, DrawList& frame) {
       sprite.fillOrigin = ToFillOrigin(image->FillOrigin());
       sprite.fillClockwise = image->FillClockwise();
       sprite.rotationDegrees = placement.RotationDegrees();
-      frame.AddSprite(std::move(sprite));
     } else if (const auto* text = dynamic_cast<const Text*>(e.graphic)) {
       if (text->String().empty()) continue;
-      TextDraw draw;
+      TextDraw& draw = frame.AddText();
       draw.text = text->String();
       draw.rect = placement.Rect();
       draw.size = text->FontSize() * e.pixelsPerUnit;
@@ -185,7 +184,6 @@ void UIRenderer::Draw(Scene& scene, DrawList& frame) {
       glm::vec4 outline = text->OutlineColor();
       outline.a *= e.alpha;
       draw.outlineColor = outline;
-      frame.AddText(std::move(draw));
     }
   }
 }

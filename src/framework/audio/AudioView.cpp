@@ -86,7 +86,7 @@ void AudioView::SetSfxEnabled(bool enabled) {
 engine::AudioSource& AudioView::TakeFreeSfxPlayer() {
   if (!_sfxAudioSources.empty()) {
     engine::AudioSource& free = *_sfxAudioSources.front();
-    _sfxAudioSources.pop_front();
+    _sfxAudioSources.erase(_sfxAudioSources.begin());
     return free;
   }
   const engine::AudioSource& prefab = *_sfxAudioSourcePrefab;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -60,7 +59,9 @@ class AudioView : public engine::Component {
  private:
   engine::AudioSource& TakeFreeSfxPlayer();
 
-  static inline std::deque<engine::Ref<engine::AudioSource>> _sfxAudioSources;
+  // Free players, oldest first: a short queue kept in a vector, since a deque used as a queue
+  // allocates as it turns over.
+  static inline std::vector<engine::Ref<engine::AudioSource>> _sfxAudioSources;
   static inline std::vector<engine::Ref<engine::AudioSource>> _playingSfxAudioSources;
 
   engine::Ref<engine::AudioSource> _musicAudioSource;

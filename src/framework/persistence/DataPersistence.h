@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/JsonFile.h"
 #include "framework/persistence/SaveFileStore.h"
 #include "framework/persistence/SaveMembers.h"
 
@@ -33,19 +34,25 @@ class DataPersistence {
                              2, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
   }
 
-  // The stored record, or nothing when there is no readable file, it is empty or holds null.
-  // A file that is no record at all (broken JSON, not an object) also gives nothing and is
-  // moved aside. A key of the wrong type keeps its default while the other keys load; the
+  // The stored record, or nothing when there is no file, it is empty or holds null. A file
+  // that is no record at all (not a regular file, too large, broken JSON, nested too deep, not
+  // an object) also gives nothing and is moved aside. A key of the wrong type keeps its default while the other keys load; the
   // file is then kept aside as it was. A record that differs from its file after reading
   // (a key of the wrong type, a value its setter mended) is written back once, whole.
   static std::optional<T> Load(std::string_view folder, std::string_view file) {
     const std::string path = GetFilePath(folder, file);
-    const std::optional<std::string> bytes = SaveFileStore::Read(path);
+    std::string fault;
+    const std::optional<std::string> bytes = SaveFileStore::Read(path, fault);
     if (!bytes) {
+      if (!fault.empty()) SaveFileStore::SetAside(path, fault);
       return std::nullopt;
     }
     const std::string text = SaveFileStore::DecodeAscii(*bytes);
     if (IsBlank(text)) {
+      return std::nullopt;
+    }
+    if (engine::NestsTooDeep(text)) {
+      SaveFileStore::SetAside(path, "nests deeper than " + std::to_string(engine::kMaxJsonDepth) + " levels");
       return std::nullopt;
     }
     const nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);

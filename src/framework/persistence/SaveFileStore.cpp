@@ -81,12 +81,13 @@ void SaveFileStore::ResetForTests() {
   _failedFolder.clear();
 }
 
-std::optional<std::string> SaveFileStore::Read(const std::string& path) {
+std::optional<std::string> SaveFileStore::Read(const std::string& path, std::string& fault) {
   std::error_code ignored;
-  if (!std::filesystem::is_directory(std::filesystem::path(path).parent_path(), ignored)) {
+  if (!std::filesystem::is_directory(std::filesystem::path(path).parent_path(), ignored) ||
+      !std::filesystem::exists(path, ignored)) {
     return std::nullopt;
   }
-  return engine::DataFolder::ReadAll(path);
+  return engine::DataFolder::ReadAll(path, &fault);
 }
 
 std::string SaveFileStore::KeptPath(const std::string& path) {

@@ -33,8 +33,10 @@ class SaveFileStore {
   [[nodiscard]] static const std::string& FailedFolder() { return _failedFolder; }
   static void ResetForTests();
 
-  // The file's bytes, or nothing when its folder or the file cannot be read.
-  static std::optional<std::string> Read(const std::string& path);
+  // The file's bytes; nothing when there is no such file or folder, and nothing with a fault
+  // when something is there but cannot be a save file (a folder, a device, a pipe, more than
+  // engine::DataFolder::kMaxFileBytes, no access).
+  static std::optional<std::string> Read(const std::string& path, std::string& fault);
   // Moves a file that cannot be loaded aside (see KeptPath), so saving the defaults later does
   // not destroy what the player had, and logs one line saying so.
   static void SetAside(const std::string& path, std::string_view reason);

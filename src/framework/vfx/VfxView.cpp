@@ -14,7 +14,7 @@ VfxView* VfxView::Create(const VfxViewParams& params) {
   VfxView* view;
   if (!pool.empty()) {
     view = pool.front().Get();
-    pool.pop_front();
+    pool.erase(pool.begin());
   } else {
     engine::GameObject& object = engine::Scene::Current()->Instantiate(*params.Prefab);
     // Inactive until Show, so its emitters start where Init places it.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <deque>
 #include <map>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -19,7 +19,9 @@ namespace zor::vfx {
 // shown.
 class VfxView : public zor::core::View, public zor::core::ITickable {
  public:
-  using Pool = std::deque<engine::Ref<VfxView>>;
+  // Oldest first: a queue kept in a vector, since a deque used as a queue allocates as it
+  // turns over.
+  using Pool = std::vector<engine::Ref<VfxView>>;
 
   // An instance of params.Prefab from its pool (or a new one), initialised and shown.
   static VfxView* Create(const VfxViewParams& params);

@@ -1,74 +1,16 @@
-// Counts every heap allocation of this test binary, to show that the per-frame walks of the
-// framework allocate nothing once warm. This binary replaces the global operator new, so it
-// holds only such tests.
+// Shows that the per-frame walks of the framework allocate nothing once warm.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <new>
 #include <vector>
 
+#include "allocation/support/AllocationCounter.h"
 #include "framework/core/TickService.h"
 #include "framework/core/ZorCoroutineRunner.h"
 
-namespace {
-
-std::size_t g_allocations = 0;
-
-void* Allocate(std::size_t size) {
-  ++g_allocations;
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-    return memory;
-  }
-  throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-  ++g_allocations;
-  const std::size_t align = static_cast<std::size_t>(alignment);
-  if (void* memory = std::aligned_alloc(align, (size + align - 1) / align * align)) {
-    return memory;
-  }
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  ++g_allocations;
-  return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  ++g_allocations;
-  return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new(std::size_t size, std::align_val_t alignment) {
-  return AllocateAligned(size, alignment);
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) {
-  return AllocateAligned(size, alignment);
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-
 namespace zor::core {
 namespace {
-
-// Allocations made while running body.
-template <class F>
-std::size_t AllocationsDuring(F&& body) {
-  const std::size_t before = g_allocations;
-  body();
-  return g_allocations - before;
-}
 
 class Counter : public ITickable, public ILateTickable {
  public:
@@ -77,9 +19,14 @@ class Counter : public ITickable, public ILateTickable {
   float total = 0.0f;
 };
 
+// Seen from outside, so the compiler cannot leave out an allocation it would free at once.
+const void* volatile g_seen = nullptr;
+
 TEST(FrameAllocationTest, TheCounterSeesAllocations) {
-  EXPECT_EQ(AllocationsDuring([] { std::make_unique<int>(3); }), 1u);
-  EXPECT_EQ(AllocationsDuring([] { std::vector<int>(100); }), 1u);
+  EXPECT_EQ(AllocationsDuring([] { g_seen = std::make_unique<int>(3).get(); }), 1u);
+  EXPECT_EQ(AllocationsDuring([] { g_seen = std::vector<int>(100).data(); }), 1u);
+  EXPECT_EQ(AllocationsDuring([] { g_seen = new (std::nothrow) int[4]; delete[] static_cast<const int*>(g_seen); }),
+            1u);
 }
 
 TEST(FrameAllocationTest, TickServiceTickAllocatesNothing) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
@@ -23,6 +24,19 @@ TEST(ColorTest, RejectsMalformedHexNamingIt) {
           << e.what();
     }
   }
+}
+
+TEST(ColorTest, BytesRoundLikeLroundAndClamp) {
+  // Every step and the floats on either side of each half-way point between steps.
+  for (int step = 0; step < 255; ++step) {
+    const float half = (static_cast<float>(step) + 0.5f) / 255.0f;
+    for (const float channel : {static_cast<float>(step) / 255.0f, std::nextafter(half, 0.0f), half,
+                                std::nextafter(half, 1.0f)}) {
+      const auto expected = static_cast<std::uint8_t>(std::lround(channel * 255.0f));
+      EXPECT_EQ(ToRgba8({channel, 0, 0, 0}).r, expected) << channel;
+    }
+  }
+  EXPECT_EQ(ToRgba8({-0.5f, 1.5f, 1.0f, std::nanf("")}), (Rgba8{0, 255, 255, 0}));
 }
 
 }  // namespace

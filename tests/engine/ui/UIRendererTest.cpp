@@ -46,13 +46,13 @@ TEST(UIRendererTest, CanvasesDrawInSortOrderAfterTheSceneWithGroupOpacity) {
   EXPECT_EQ(frame.Commands()[0].kind, DrawList::Kind::Triangles);
   EXPECT_EQ(frame.Commands()[1].kind, DrawList::Kind::Text);
   EXPECT_EQ(frame.Commands()[2].kind, DrawList::Kind::Sprite);
-  const SpriteDraw& sprite = frame.Sprites().at(0);
+  const SpriteDraw& sprite = frame.Sprites()[0];
   EXPECT_EQ(sprite.sprite, "banner");
   EXPECT_FLOAT_EQ(sprite.rect.x, 0.0f);
   EXPECT_FLOAT_EQ(sprite.rect.y, 0.0f);  // top-left, y down
   EXPECT_FLOAT_EQ(sprite.rect.width, 300.0f);
   EXPECT_FLOAT_EQ(sprite.color.a, 0.4f);
-  EXPECT_EQ(frame.Texts().at(0).text, "ROUND 1");
+  EXPECT_EQ(frame.Texts()[0].text, "ROUND 1");
 }
 
 TEST(UIRendererTest, TextAndRectsScaleWithTheCanvasOnAWiderScreen) {
@@ -66,7 +66,8 @@ TEST(UIRendererTest, TextAndRectsScaleWithTheCanvasOnAWiderScreen) {
   text.SetAlignment(TextAlignment::UPPER_RIGHT);
   DrawList frame;
   UIRenderer().Draw(ui.scene, frame);
-  const TextDraw& draw = frame.Texts().at(0);
+  ASSERT_EQ(frame.Texts().size(), 1u);
+  const TextDraw& draw = frame.Texts()[0];
   EXPECT_FLOAT_EQ(draw.size, 45.0f);
   EXPECT_FLOAT_EQ(draw.rect.width, 300.0f);
   EXPECT_FLOAT_EQ(draw.rect.x, 540.0f - 150.0f);

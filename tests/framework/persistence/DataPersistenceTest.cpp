@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "engine/core/LogCapture.h"
@@ -143,6 +144,40 @@ TEST_F(DataPersistenceTest, FileThatIsNoRecordLoadsAsDefaultsAndIsMovedAside) {
     EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Warning);
     EXPECT_NE(log.Lines()[0].text.find(c.reason), std::string::npos) << log.Lines()[0].text;
     EXPECT_NE(log.Lines()[0].text.find("userService.txt.bad"), std::string::npos);
+  }
+}
+
+TEST_F(DataPersistenceTest, WhatCannotBeASaveFileIsMovedAsideUnread) {
+  const std::filesystem::path file = data.SaveFile("userService");
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    const char* reason;
+  };
+  const Case cases[] = {
+      // A value nested this deep used to overflow the stack of every start.
+      {"deep", [&] { data.Write("userService", "{\"Trophies\": " + std::string(100000, '[') +
+                                                   std::string(100000, ']') + "}"); },
+       "nests deeper than 64 levels"},
+      {"large", [&] { data.Write("userService", "{\"Username\": \"" + std::string(2 << 20, 'a') + "\"}"); },
+       "2097168 bytes; at most 1048576"},
+      // Read, these would eat the memory or hang the start.
+      {"device", [&] { std::filesystem::create_symlink("/dev/zero", file); }, "not a regular file"},
+      {"pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, "not a regular file"},
+      {"folder", [&] { std::filesystem::create_directory(file); }, "a folder, not a file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(SaveFolder());
+    std::filesystem::create_directories(SaveFolder());
+    log.Clear();
+    c.make();
+
+    EXPECT_EQ(UserRecord().Load().Username(), "Player");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(file.string() + ".bad")));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find(c.reason), std::string::npos) << log.Lines()[0].text.substr(0, 200);
   }
 }
 

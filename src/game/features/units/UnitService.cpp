@@ -286,7 +286,7 @@ void UnitService::RunCannonCadence(float deltaTime) {
 
 std::shared_ptr<Unit> UnitService::RemoveUnitFromCannonQueue() {
   _cannonUnit = _cannonUnits.front();
-  _cannonUnits.pop_front();
+  _cannonUnits.erase(_cannonUnits.begin());
   OnCannonShoot().Invoke();
   if (maps::Cannon* cannon = GetCannon()) cannon->Fire([this] { HandleShot(); });
   return _cannonUnit;

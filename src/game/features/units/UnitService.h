@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -71,7 +70,7 @@ class UnitService : public IUnitService, public zor::core::ITickable {
   void FightPhaseTick(float deltaTime);
 
   // Read-only views of the state, for the screens' tests, tools and benchmarks.
-  [[nodiscard]] const std::deque<std::shared_ptr<Unit>>& CannonUnits() const { return _cannonUnits; }
+  [[nodiscard]] const UnitList& CannonUnits() const { return _cannonUnits; }
   [[nodiscard]] const std::shared_ptr<Unit>& CannonUnit() const { return _cannonUnit; }
   [[nodiscard]] const UnitList& WaveUnits() const { return _waveUnits; }
   [[nodiscard]] const UnitList& FightUnits() const { return _fightUnits; }
@@ -125,7 +124,8 @@ class UnitService : public IUnitService, public zor::core::ITickable {
   maps::IMapService* _mapService = nullptr;
   UnitServiceSettings* _settings = nullptr;
 
-  std::deque<std::shared_ptr<Unit>> _cannonUnits;
+  // A queue, front first, kept in a vector: a deque used as a queue allocates as it turns over.
+  UnitList _cannonUnits;
   std::shared_ptr<Unit> _cannonUnit;
   UnitList _waveUnits;
   UnitList _fightUnits;
