@@ -86,8 +86,7 @@ void BM_SdlSoftwareFrame500Units(benchmark::State& state) {
   TTF_Init();
   {
     backends::SdlFonts fonts("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
-    const engine::SpriteLibrary sprites;
-    backends::SdlSpriteTextures textures(sdl, sprites, fonts, 1.0f);
+    backends::SdlSpriteTextures textures(sdl, engine::SpriteLibrary(), fonts, 1.0f);
     backends::SdlTextCache texts(sdl, fonts);
     backends::SdlDrawListRenderer painter(sdl, textures, texts);
     for (auto _ : state) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClipLibrary.h"
+#include "engine/core/Log.h"
 
 namespace backends {
 namespace {
@@ -55,20 +56,32 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(const engine::AudioClipLibr
   device->_channels = Mix_AllocateChannels(10);
   Mix_ReserveChannels(1);  // the music channel is never picked for a free sound
   for (const auto& [name, clip] : clips.Clips()) {
-    const std::vector<std::uint8_t> wav = Wav(clip.Synthesize(kSampleRate));
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-    if (chunk == nullptr) {
-      error = "sound clip \"" + name + "\" could not be prepared: " + Mix_GetError();
-      return nullptr;
-    }
-    device->_clips.emplace(name, Clip{chunk, clip.Length()});
+    Clip& entry = device->_clips[name];
+    entry.length = clip.Length();
+    entry.wav = std::async(std::launch::async, [clip = clip] { return Wav(clip.Synthesize(kSampleRate)); });
   }
   return device;
 }
 
+Mix_Chunk* SdlAudioDevice::Chunk(std::string_view name) {
+  const auto found = _clips.find(name);
+  if (found == _clips.end()) return nullptr;
+  Clip& clip = found->second;
+  if (clip.wav.valid()) {
+    const std::vector<std::uint8_t> wav = clip.wav.get();
+    clip.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    if (clip.chunk == nullptr) {
+      engine::Log::Error("sound clip \"" + found->first + "\" could not be prepared: " + Mix_GetError());
+    }
+  }
+  return clip.chunk;
+}
+
 SdlAudioDevice::~SdlAudioDevice() {
   Mix_HaltChannel(-1);
-  for (auto& [name, clip] : _clips) Mix_FreeChunk(clip.chunk);
+  for (auto& [name, clip] : _clips) {
+    if (clip.chunk != nullptr) Mix_FreeChunk(clip.chunk);
+  }
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -86,12 +99,12 @@ float SdlAudioDevice::ClipLength(std::string_view clip) const {
 }
 
 void SdlAudioDevice::PlayMusic(std::string_view clip) {
-  const Clip* found = Find(clip);
-  if (found == nullptr) {
+  Mix_Chunk* chunk = Chunk(clip);
+  if (chunk == nullptr) {
     StopMusic();
     return;
   }
-  Mix_PlayChannel(kMusicChannel, found->chunk, -1);
+  Mix_PlayChannel(kMusicChannel, chunk, -1);
 }
 
 void SdlAudioDevice::StopMusic() { Mix_HaltChannel(kMusicChannel); }
@@ -105,11 +118,12 @@ void SdlAudioDevice::SetMusicPaused(bool paused) {
 }
 
 void SdlAudioDevice::PlaySound(int player, std::string_view clip) {
-  const Clip* found = Find(clip);
-  if (found == nullptr || player < 0) return;
+  if (player < 0) return;
+  Mix_Chunk* chunk = Chunk(clip);
+  if (chunk == nullptr) return;
   const int channel = player + 1;
   if (channel >= _channels) _channels = Mix_AllocateChannels(channel + 1);
-  Mix_PlayChannel(channel, found->chunk, 0);
+  Mix_PlayChannel(channel, chunk, 0);
 }
 
 void SdlAudioDevice::StopSound(int player) {

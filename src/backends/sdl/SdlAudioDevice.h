@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -17,7 +20,9 @@ class AudioClipLibrary;
 namespace backends {
 
 // Sound through SDL2_mixer: mixer channel 0 is the music player (looping), channel n + 1 the
-// sound-effect player n. Clips are synthesised from their note lists when the device opens.
+// sound-effect player n. Clips are synthesised from their note lists in the background from
+// when the device opens (that would hold up the first frame), each made ready for the mixer
+// the first time it plays; a clip asked for earlier waits for its synthesis.
 class SdlAudioDevice : public engine::IAudioDevice {
  public:
   // nullptr with `error` set when no sound device can be opened.
@@ -37,11 +42,15 @@ class SdlAudioDevice : public engine::IAudioDevice {
 
  private:
   struct Clip {
-    Mix_Chunk* chunk = nullptr;
     float length = 0.0f;
+    std::future<std::vector<std::uint8_t>> wav;  // the synthesis under way, until the chunk is made
+    Mix_Chunk* chunk = nullptr;
   };
   SdlAudioDevice() = default;
   const Clip* Find(std::string_view clip) const;
+  // The clip's mixer chunk, made now if it is not yet; nullptr for an unknown clip or one that
+  // could not be made.
+  Mix_Chunk* Chunk(std::string_view clip);
 
   std::map<std::string, Clip, std::less<>> _clips;
   int _channels = 0;

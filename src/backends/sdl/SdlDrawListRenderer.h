@@ -16,7 +16,7 @@ class SdlTextCache;
 // scaled from logical pixels to the renderer's output. Does not present.
 class SdlDrawListRenderer {
  public:
-  SdlDrawListRenderer(SDL_Renderer* renderer, const SdlSpriteTextures& sprites, SdlTextCache& texts)
+  SdlDrawListRenderer(SDL_Renderer* renderer, SdlSpriteTextures& sprites, SdlTextCache& texts)
       : _renderer(renderer), _sprites(sprites), _texts(texts) {}
 
   // `scale`: output pixels per logical pixel.
@@ -28,7 +28,7 @@ class SdlDrawListRenderer {
   void DrawText(const engine::TextDraw& text, float scale);
 
   SDL_Renderer* _renderer;
-  const SdlSpriteTextures& _sprites;
+  SdlSpriteTextures& _sprites;
   SdlTextCache& _texts;
   std::vector<SDL_Vertex> _vertices;                 // reused every frame
   std::vector<engine::TexturedVertex> _spriteShape;  // reused every sprite

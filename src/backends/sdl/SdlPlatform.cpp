@@ -1,6 +1,7 @@
 #include "backends/sdl/SdlPlatform.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include <glm/common.hpp>
 
@@ -75,7 +76,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& optio
   }
   platform->UpdateScreens();
   // Sprites are painted at the size a full-height window needs, then scaled down smoothly.
-  platform->_sprites = std::make_unique<SdlSpriteTextures>(platform->_renderer, sprites, *platform->_fonts,
+  platform->_sprites = std::make_unique<SdlSpriteTextures>(platform->_renderer, std::move(sprites), *platform->_fonts,
                                                            std::max(1.0f, platform->_drawScreen.Scale()));
   platform->_texts = std::make_unique<SdlTextCache>(platform->_renderer, *platform->_fonts);
   platform->_drawer = std::make_unique<SdlDrawListRenderer>(platform->_renderer, *platform->_sprites, *platform->_texts);
