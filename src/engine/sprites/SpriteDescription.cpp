@@ -1,5 +1,6 @@
 #include "engine/sprites/SpriteDescription.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/content/ContentError.h"
@@ -8,9 +9,21 @@
 namespace engine {
 namespace {
 
-glm::vec2 ReadPoint(const JsonObjectReader& reader, std::string_view key, const nlohmann::json& value) {
+// Far beyond any sprite, near enough that painting arithmetic stays finite.
+constexpr float kMaxCoordinate = 16384.0f;
+constexpr float kMaxDegrees = 3600.0f;
+
+bool IsCoordinate(const nlohmann::json& value) {
+  return value.is_number() && std::abs(value.get<double>()) <= kMaxCoordinate;
+}
+
+glm::vec2 ReadPoint(const JsonObjectReader& reader, std::string_view key, const nlohmann::json& value,
+                    bool bounded = true) {
   if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
     reader.Fail(key, "must be a point [x, y]");
+  }
+  if (bounded && (!IsCoordinate(value[0]) || !IsCoordinate(value[1]))) {
+    reader.Fail(key, "coordinates must be within -16384 to 16384");
   }
   return {value[0].get<float>(), value[1].get<float>()};
 }
@@ -70,6 +83,9 @@ SpriteShape ParseShape(const JsonObjectReader& reader) {
           !rect[3].is_number() || rect[2].get<float>() < 0 || rect[3].get<float>() < 0) {
         reader.Fail("rect", "must be [x, y, width, height] with a width and height of 0 or more");
       }
+      if (!IsCoordinate(rect[0]) || !IsCoordinate(rect[1]) || !IsCoordinate(rect[2]) || !IsCoordinate(rect[3])) {
+        reader.Fail("rect", "coordinates must be within -16384 to 16384");
+      }
       shape.rectMin = {rect[0].get<float>(), rect[1].get<float>()};
       shape.rectSize = {rect[2].get<float>(), rect[3].get<float>()};
       shape.radius = reader.NumberIn("radius", 0.0f, 10000.0f, 0.0f);
@@ -85,8 +101,8 @@ SpriteShape ParseShape(const JsonObjectReader& reader) {
     case Type::Arc:
       shape.center = Point(reader, "center");
       shape.radius = reader.NumberIn("radius", 0.0f, 10000.0f);
-      shape.fromDegrees = reader.Number("from");
-      shape.toDegrees = reader.Number("to");
+      shape.fromDegrees = reader.NumberIn("from", -kMaxDegrees, kMaxDegrees);
+      shape.toDegrees = reader.NumberIn("to", -kMaxDegrees, kMaxDegrees);
       break;
     case Type::Glyph:
       shape.text = reader.String("text");
@@ -108,7 +124,7 @@ SpriteShape ParseShape(const JsonObjectReader& reader) {
 SpriteDescription SpriteDescription::Parse(const nlohmann::json& json, const std::string& source) {
   const JsonObjectReader root(json, source);
   SpriteDescription sprite;
-  sprite.size = Point(root, "size");
+  sprite.size = ReadPoint(root, "size", root.Array("size"), false);  // bounded more tightly below
   if (!(sprite.size.x >= 1.0f && sprite.size.y >= 1.0f && sprite.size.x <= 4096.0f && sprite.size.y <= 4096.0f)) {
     root.Fail("size", "width and height must be 1 to 4096 pixels");
   }

@@ -156,13 +156,14 @@ TEST(BattalionWindowTest, AMatchPlayedThroughThePointerLooksRightAndItsRecordRep
       "--frames 2100 --script '" + script.string() + "' --record '" + record.string() + "' --ui-dump '" +
       (temp.Path() / "window.json").string() + "' --data-dir '" + (temp.Path() / "window").string() + "'" +
       " --screenshot-at 2100:'" + shot(2100).string() + "' --screenshot-at 300:'" + shot(300).string() +
-      "' --screenshot-at 400:'" + shot(400).string() + "' --screenshot-at 1750:'" + shot(1750).string() + "'");
+      "' --screenshot-at 400:'" + shot(400).string() + "' --screenshot-at 800:'" + shot(800).string() +
+      "' --screenshot-at 1750:'" + shot(1750).string() + "'");
   ASSERT_EQ(window.status, 0) << window.err;
 
   {
     SCOPED_TRACE("the pictures");
-    const Picture before(shot(300)), bought(shot(400)), fight(shot(1750)), defeat(shot(2100));
-    ASSERT_TRUE(before.Loaded() && bought.Loaded() && fight.Loaded() && defeat.Loaded());
+    const Picture before(shot(300)), bought(shot(400)), later(shot(800)), fight(shot(1750)), defeat(shot(2100));
+    ASSERT_TRUE(before.Loaded() && bought.Loaded() && later.Loaded() && fight.Loaded() && defeat.Loaded());
     // The empty cell the card went to (440, 760) now holds the coloured piece.
     EXPECT_LT(Share(before, 205, 365, 235, 395, Saturated), 0.2) << "the cell is not empty before the buy";
     EXPECT_GT(Share(bought, 205, 365, 235, 395, Saturated), 0.3) << "no piece on the cell after the drag";
@@ -174,7 +175,9 @@ TEST(BattalionWindowTest, AMatchPlayedThroughThePointerLooksRightAndItsRecordRep
     // A new profile's first match shows its hint until the first piece is placed.
     const auto yellow = [](int r, int g, int b) { return r > 200 && g > 170 && b < 120; };
     EXPECT_GT(Share(before, 40, 692, 500, 718, yellow), 0.05) << "no first-match hint";
-    EXPECT_LT(Share(bought, 40, 692, 500, 718, yellow), 0.01) << "the hint stays after the first buy";
+    // The Gold Mine card could merge into a mine on the board: that hint shows for its five
+    // seconds, then no hint is left.
+    EXPECT_LT(Share(later, 40, 692, 500, 718, yellow), 0.01) << "a hint stays after the first buy";
     // The fight: the arena's green floor fills the upper middle.
     const auto green = [](int r, int g, int b) { return g > r + 15 && g > b + 30; };
     EXPECT_GT(Share(fight, 100, 320, 440, 620, green), 0.5) << "no arena floor in the fight";

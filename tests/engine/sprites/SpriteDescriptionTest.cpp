@@ -68,6 +68,15 @@ TEST(SpriteDescriptionTest, BrokenSpritesNameFileFieldAndFault) {
       {R"({"size": [10, 10], "slice": [6, 0, 6, 0], "shapes": [{"type": "circle", "center": [1, 1], "radius": 1, "fill": "#ffffff"}]})",
        "icon.json: slice: margins are larger than the sprite"},
       {R"({"size": [10, 10], "shapes": []})", "icon.json: shapes: must be a non-empty array"},
+      // Painting coordinates past a float's range once cast infinities to pixel rows.
+      {R"({"size": [10, 10], "shapes": [{"type": "polygon", "points": [[0, 0], [1e40, 1], [1, 5]], "fill": "#ffffff"}]})",
+       "icon.json: shapes[0].points[1]: coordinates must be within -16384 to 16384"},
+      {R"({"size": [10, 10], "shapes": [{"type": "circle", "center": [-20000, 1], "radius": 1, "fill": "#ffffff"}]})",
+       "icon.json: shapes[0].center: coordinates must be within -16384 to 16384"},
+      {R"({"size": [10, 10], "shapes": [{"type": "rect", "rect": [0, 0, 1e300, 4], "fill": "#ffffff"}]})",
+       "icon.json: shapes[0].rect: coordinates must be within -16384 to 16384"},
+      {R"({"size": [10, 10], "shapes": [{"type": "arc", "center": [5, 5], "radius": 4, "from": 0, "to": 1e30, "stroke": "#ffffff"}]})",
+       "icon.json: shapes[0].to: 1e+30 is outside [-3600, 3600]"},
   };
   for (const Case& c : cases) {
     try {
