@@ -14,6 +14,7 @@
 #include "game/features/ui/VictoryUIView.h"
 #include "game/features/ui/effects/AddedUnitTextUIView.h"
 #include "game/features/ui/hints/HintUIView.h"
+#include "game/features/ui/tooltips/TooltipUIView.h"
 #include "game/features/ui/effects/CantAffordEffectUIView.h"
 #include "game/features/ui/effects/ClassChangeUIView.h"
 #include "game/features/ui/effects/DamageAddedUIView.h"
@@ -56,6 +57,7 @@ void RegisterScreenContent(engine::Content& content) {
   components.Register<HealthAddedUIView>("HealthAddedUIView");
   components.Register<DamageAddedUIView>("DamageAddedUIView");
   components.Register<HintUIView>("HintUIView");
+  components.Register<TooltipUIView>("TooltipUIView");
 }
 
 }  // namespace zor::ui

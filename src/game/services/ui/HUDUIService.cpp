@@ -10,6 +10,7 @@
 #include "game/features/buildings/instances/Building.h"
 #include "game/features/buildings/views/UnitSpawnerView.h"
 #include "game/features/currency/ICurrencyService.h"
+#include "game/features/input/IInputService.h"
 #include "game/features/map/IMapService.h"
 #include "game/features/ui/BumperCardUIView.h"
 #include "game/features/ui/CardUIView.h"
@@ -28,6 +29,8 @@
 #include "game/features/ui/effects/HealthAddedUIView.h"
 #include "game/features/ui/hints/FirstMatchHints.h"
 #include "game/features/ui/hints/HintUIView.h"
+#include "game/features/ui/tooltips/BuildingTooltips.h"
+#include "game/features/ui/tooltips/TooltipUIView.h"
 #include "game/features/ui/leaderboard/LeaderboardUIView.h"
 #include "game/features/units/IUnitService.h"
 #include "game/features/units/Unit.h"
@@ -49,6 +52,7 @@ void HUDUIService::DeclareInjections(core::Injections& injections) {
   injections.Field("_unitService", _unitService);
   injections.Field("_levelService", _levelService);
   injections.Field("_mapService", _mapService);
+  injections.Field("_inputService", _inputService);
   injections.Field("_settings", _settings);
 }
 
@@ -68,6 +72,11 @@ void HUDUIService::HandleDependenciesInjected() {
     if (auto* hint = InstantiateView<HintUIView>(_settings->HintUIViewPrefab())) {
       _firstMatchHints = std::make_unique<FirstMatchHints>(hint, _fightUIView.Get(), *_buildingService, *_mapService,
                                                            *_unitService, _mainCamera);
+    }
+  }
+  if (_inputService != nullptr) {
+    if (auto* tooltip = InstantiateView<TooltipUIView>(_settings->TooltipUIViewPrefab())) {
+      _buildingTooltips = std::make_unique<BuildingTooltips>(tooltip, *_inputService, *_buildingService);
     }
   }
 }

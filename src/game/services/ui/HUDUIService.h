@@ -19,6 +19,9 @@ class UnitSpawnerView;
 namespace zor::currency {
 class ICurrencyService;
 }
+namespace zor::input {
+class IInputService;
+}
 namespace zor::level {
 class ILevelService;
 }
@@ -35,6 +38,7 @@ class IUserService;
 
 namespace zor::ui {
 
+class BuildingTooltips;
 class CardUIView;
 class DefeatUIView;
 class FirstMatchHints;
@@ -80,6 +84,8 @@ class HUDUIService : public IHUDUIService {
   [[nodiscard]] CardUIView* RememberedCard() const { return _mouseBuildingCardUIView.Get(); }
   // Null without a hint template or a board.
   [[nodiscard]] const FirstMatchHints* GetFirstMatchHints() const { return _firstMatchHints.get(); }
+  // Null without a tooltip template or the input service.
+  [[nodiscard]] const BuildingTooltips* GetBuildingTooltips() const { return _buildingTooltips.get(); }
 
  private:
   void SubscribeToEvents();
@@ -115,6 +121,7 @@ class HUDUIService : public IHUDUIService {
   units::IUnitService* _unitService = nullptr;
   level::ILevelService* _levelService = nullptr;
   maps::IMapService* _mapService = nullptr;
+  input::IInputService* _inputService = nullptr;
   HUDUIServiceSettings* _settings = nullptr;
 
   engine::Ref<HUDUIView> _hudUIView;
@@ -125,6 +132,7 @@ class HUDUIService : public IHUDUIService {
   engine::Ref<engine::GameObject> _uiEffectsParent;
   engine::Ref<CardUIView> _mouseBuildingCardUIView;
   std::unique_ptr<FirstMatchHints> _firstMatchHints;
+  std::unique_ptr<BuildingTooltips> _buildingTooltips;
 };
 
 }  // namespace zor::ui

@@ -20,6 +20,7 @@ void HUDUIServiceSettings::Describe(engine::Fields& f) {
   f.Field("_victoryUIViewPrefab", _victoryUIViewPrefab);
   f.Field("_defeatUIViewPrefab", _defeatUIViewPrefab);
   f.Field("_hintUIViewPrefab", _hintUIViewPrefab);
+  f.Field("_tooltipUIViewPrefab", _tooltipUIViewPrefab);
   f.Field("_addedUnitTextUIViewSettings", _addedUnitTextUIViewSettings);
   f.Field("_cantAffordEffectUIViewSettings", _cantAffordEffectUIViewSettings);
   f.Field("_classChangeUIViewSettings", _classChangeUIViewSettings);

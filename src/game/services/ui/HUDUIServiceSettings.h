@@ -38,6 +38,8 @@ class HUDUIServiceSettings : public engine::Record {
   [[nodiscard]] const engine::TemplateRef& DefeatUIViewPrefab() const { return _defeatUIViewPrefab; }
   // Optional: without it no first-match hints are shown.
   [[nodiscard]] const engine::TemplateRef& HintUIViewPrefab() const { return _hintUIViewPrefab; }
+  // Optional: without it holding a card or a piece shows nothing.
+  [[nodiscard]] const engine::TemplateRef& TooltipUIViewPrefab() const { return _tooltipUIViewPrefab; }
   [[nodiscard]] const std::shared_ptr<ui::AddedUnitTextUIViewSettings>& AddedUnitTextUIViewSettings() const {
     return _addedUnitTextUIViewSettings;
   }
@@ -68,6 +70,7 @@ class HUDUIServiceSettings : public engine::Record {
   engine::TemplateRef _victoryUIViewPrefab;
   engine::TemplateRef _defeatUIViewPrefab;
   engine::TemplateRef _hintUIViewPrefab;
+  engine::TemplateRef _tooltipUIViewPrefab;
   std::shared_ptr<ui::AddedUnitTextUIViewSettings> _addedUnitTextUIViewSettings;
   std::shared_ptr<ui::CantAffordEffectUIViewSettings> _cantAffordEffectUIViewSettings;
   std::shared_ptr<ui::ClassChangeUIViewSettings> _classChangeUIViewSettings;
