@@ -13,6 +13,7 @@
 #include "game/features/ui/BumperCardUIView.h"
 #include "game/features/ui/FightUIView.h"
 #include "game/features/ui/HUDUIView.h"
+#include "game/features/ui/SurrenderUIView.h"
 #include "game/features/ui/hints/FirstMatchHints.h"
 #include "game/features/ui/hints/HintUIView.h"
 #include "game/installers/FreshFramework.h"
@@ -93,6 +94,16 @@ TEST_F(FirstMatchHintsTest, ANewProfileIsShownWhereItsFirstBumperGoesUntilItPlac
   StartMatch(game);
   ASSERT_TRUE(hint.IsDrawn());
   EXPECT_EQ(hint.Text(), kPlacement);
+
+  // The surrender dialog is drawn below the hint: the hint steps aside while it is open.
+  FightUIView& fight = *game.hud->GetFightUIView();
+  game.Tap(game.ScreenPoint(fight, "Surrender"));
+  ASSERT_TRUE(fight.GetSurrenderUIView()->GetGameObject().ActiveInHierarchy());
+  EXPECT_FALSE(hint.IsDrawn());
+  game.Tap(game.ScreenPoint(*fight.GetSurrenderUIView(), "Panel/Cancel"));
+  ASSERT_FALSE(fight.GetSurrenderUIView()->GetGameObject().ActiveInHierarchy());
+  game.Frame();
+  EXPECT_TRUE(hint.IsDrawn());
 
   // One loop of the hand: it presses on the first bumper card and lets go over the lane.
   const glm::vec2 card = game.ScreenPoint(BumperCard(game, 0), "Body");

@@ -20,6 +20,7 @@
 #include "game/features/ui/BumperCardUIView.h"
 #include "game/features/ui/CardUIView.h"
 #include "game/features/ui/FightUIView.h"
+#include "game/features/ui/SurrenderUIView.h"
 #include "game/features/ui/hints/HintUIView.h"
 #include "game/features/units/IUnitService.h"
 
@@ -104,7 +105,7 @@ void FirstMatchHints::Refresh() {
   if (!_saveData.IsPlacementHintShown()) {
     _shown = Shown::PLACEMENT;
     _view->ShowDrag([this] { return FirstBumperCardPoint(); }, [this] { return LanePoint(); },
-                    [this] { return IsBumperCardShown(); }, kPlacementText);
+                    [this] { return IsBumperCardShown() && !IsDialogOpen(); }, kPlacementText);
     return;
   }
   if (!_saveData.IsMergeHintShown() && ShowMergeHintIfAny()) {
@@ -133,7 +134,10 @@ bool FirstMatchHints::ShowMergeHintIfAny() {
       const engine::Ref<CardUIView> from(card);
       const glm::vec2 last = CardPoint(*card);
       _view->ShowDrag([from, last] { return from ? CardPoint(*from.Get()) : last; }, pieceAt(building),
-                      [from, building] { return IsShown(from.Get()) && building->View() != nullptr; }, kMergeText,
+                      [this, from, building] {
+                        return IsShown(from.Get()) && building->View() != nullptr && !IsDialogOpen();
+                      },
+                      kMergeText,
                       kMergeHintDuration);
       return true;
     }
@@ -143,7 +147,10 @@ bool FirstMatchHints::ShowMergeHintIfAny() {
     for (const std::shared_ptr<buildings::Building>& twin : placed) {
       if (twin->View() == nullptr || !piece->CanMergeInto(twin.get())) continue;
       _view->ShowDrag(pieceAt(piece), pieceAt(twin),
-                      [piece, twin] { return piece->View() != nullptr && twin->View() != nullptr; }, kMergeText,
+                      [this, piece, twin] {
+                        return piece->View() != nullptr && twin->View() != nullptr && !IsDialogOpen();
+                      },
+                      kMergeText,
                       kMergeHintDuration);
       return true;
     }
@@ -160,6 +167,11 @@ const CardUIView* FirstMatchHints::FirstBumperCard() const {
 }
 
 bool FirstMatchHints::IsBumperCardShown() const { return FirstBumperCard() != nullptr; }
+
+bool FirstMatchHints::IsDialogOpen() const {
+  const SurrenderUIView* dialog = _fightUIView != nullptr ? _fightUIView->GetSurrenderUIView() : nullptr;
+  return dialog != nullptr && dialog->GetGameObject().ActiveInHierarchy();
+}
 
 glm::vec2 FirstMatchHints::FirstBumperCardPoint() const {
   const CardUIView* card = FirstBumperCard();

@@ -54,6 +54,8 @@ class FirstMatchHints {
   bool ShowMergeHintIfAny();
   [[nodiscard]] const CardUIView* FirstBumperCard() const;
   [[nodiscard]] bool IsBumperCardShown() const;
+  // The surrender dialog is drawn below the hints; they step aside while it is open.
+  [[nodiscard]] bool IsDialogOpen() const;
   [[nodiscard]] glm::vec2 FirstBumperCardPoint() const;
   [[nodiscard]] glm::vec2 LanePoint() const;
   [[nodiscard]] glm::vec2 WorldToScreen(const glm::vec3& world) const;
