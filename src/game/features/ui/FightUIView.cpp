@@ -102,6 +102,8 @@ void FightUIView::HandleWaveEnded() {
     if (card) card->PlayDisappearAnimation();
   }
   if (_buildingCardUIView) _buildingCardUIView->PlayDisappearAnimation();
+  // Leaves with the cards: alone over the board it offers nothing.
+  SetRerollShown(false);
   const engine::Ref<FightUIView> self(this);
   core::ZorCoroutineRunner::Run(this, kWaveEndPanelSwapDelay, {}, [self] {
     FightUIView* view = self.Get();
@@ -114,6 +116,10 @@ void FightUIView::HandleWaveEnded() {
 void FightUIView::HandleRoundStarted(int round, int yourHearts, int enemyHearts) {
   if (_roundText) _roundText->SetText(std::to_string(round));
   ShowHearts(yourHearts, enemyHearts);
+}
+
+void FightUIView::SetRerollShown(bool value) {
+  if (_rerollButton) _rerollButton->GetGameObject().SetActive(value);
 }
 
 void FightUIView::ShowHearts(int yourHearts, int enemyHearts) {
@@ -130,6 +136,7 @@ void FightUIView::ShowHearts(int yourHearts, int enemyHearts) {
 
 void FightUIView::HandleRoundEnded(bool youWon, int round, int tokensPerRound) {
   if (_transitionTextUIView) _transitionTextUIView->Show(youWon, round, tokensPerRound);
+  SetRerollShown(true);
   if (_bottom) _bottom->SetActive(true);
   if (_fightBottom) _fightBottom->SetActive(false);
 }

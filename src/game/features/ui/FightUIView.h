@@ -100,6 +100,7 @@ class FightUIView : public core::View {
   [[nodiscard]] TransitionTextUIView* GetTransitionTextUIView() const { return _transitionTextUIView.Get(); }
 
  private:
+  void SetRerollShown(bool value);
   static inline std::shared_ptr<FightUIViewSettings> s_settings;
 
   engine::Ref<TransitionTextUIView> _transitionTextUIView;

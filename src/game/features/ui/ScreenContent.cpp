@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "game/features/ui/DefeatUIView.h"
+#include "game/features/ui/FightBalanceUIView.h"
 #include "game/features/ui/FightUIView.h"
 #include "game/features/ui/FightUIViewSettings.h"
 #include "game/features/ui/FightUserUIView.h"
@@ -41,6 +42,7 @@ void RegisterScreenContent(engine::Content& content) {
   engine::ComponentRegistry& components = content.Components();
   components.Register<FightUIView>("FightUIView");
   components.Register<FightUserUIView>("FightUserUIView");
+  components.Register<FightBalanceUIView>("FightBalanceUIView");
   components.Register<SurrenderUIView>("SurrenderUIView");
   components.Register<TransitionTextUIView>("TransitionTextUIView");
   components.Register<MatchmakingUIView>("MatchmakingUIView");

@@ -34,11 +34,11 @@ std::shared_ptr<Unit> Unit::Create(std::shared_ptr<UnitModel> model, const glm::
   unit->_canMove = true;
   unit->_model = std::move(model);
   unit->_healthSprite = std::move(healthSprite);
+  unit->_isYours = isYours;  // the view takes its side's colour as it is made
   unit->_view = UnitView::Create(unit->_model->Prefab(), position, rotation, unit);
   unit->_lastPosition = position;
   unit->_maxHealth = unit->_health = unit->_model->Health();
   unit->_isBase = unit->_model->Class() == UnitClass::WARRIOR;
-  unit->_isYours = isYours;
   unit->_damage = unit->_model->Damage();
   unit->SetDirection(glm::vec3(1.0f, 0.0f, 0.0f));
   unit->_health = unit->_maxHealth;
@@ -205,6 +205,7 @@ void Unit::HandleFightStarted() {
   if (UnitView* view = View()) {
     view->HandleHealthChanged(_health, _health);
     view->RotateCanvasTowardsCamera();
+    view->ShowInFight();
   }
   if (_wallHitTimer != nullptr) _wallHitTimer->Stop(&_wallHitTimer);
 }

@@ -93,6 +93,7 @@ void UnitView::Describe(engine::Fields& f) {
   f.Field("_healthText", _healthText);
   f.Field("_healthSlider", _healthSlider);
   f.Field("_healthSliderFill", _healthSliderFill);
+  f.Field("_teamBase", _teamBase);
 }
 
 void UnitView::Validate(engine::Fields& f) {
@@ -109,6 +110,9 @@ void UnitView::Init(std::shared_ptr<Unit> unit) {
     _colors.push_back(renderer ? renderer->GetColor() : _whiteColor);
   }
   if (engine::GameObject* canvas = _canvas.Get()) canvas->SetActive(false);
+  if (engine::MeshRenderer* base = _teamBase.Get(); base != nullptr && s_statics.settings != nullptr) {
+    base->SetColor(_unit->IsYours() ? s_statics.settings->YourTeamColor() : s_statics.settings->EnemyTeamColor());
+  }
 }
 
 glm::vec3 UnitView::Position() const { return GetTransform().Position(); }
@@ -136,7 +140,14 @@ void UnitView::UpdateScale(float health) {
   const float fill = std::clamp(health / settings->HealthScaleMultiplierLimit(), 0.0f, 1.0f);
   const float factor = settings->MinScaleMultiplier() +
                        (settings->MaxScaleMultiplier() - settings->MinScaleMultiplier()) * fill;
-  GetTransform().SetLocalScale(_defaultScale * factor);
+  _healthScale = factor;
+  GetTransform().SetLocalScale(_defaultScale * (_healthScale * _placeScale));
+}
+
+void UnitView::ShowInFight() {
+  if (s_statics.settings != nullptr) _placeScale = s_statics.settings->FightScaleMultiplier();
+  GetTransform().SetLocalScale(_defaultScale * (_healthScale * _placeScale));
+  if (engine::GameObject* canvas = _canvas.Get()) canvas->SetActive(true);
 }
 
 void UnitView::SetRigidbodyPositionLocked(bool value) {

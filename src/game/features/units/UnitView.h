@@ -86,6 +86,9 @@ class UnitView : public zor::core::View {
   void TriggerWallSlamAnimation();
   void SetDeathAnimation(bool value);
 
+  // The unit has taken its place in the arena: drawn larger, with its health bar shown.
+  void ShowInFight();
+
   void HandleHealthChanged(float maxHealth, float health);
   void RotateCanvasTowardsCamera();
   void HandleStatIncreased();
@@ -119,7 +122,11 @@ class UnitView : public zor::core::View {
   engine::Ref<engine::ui::Image> _healthSliderFill;
   zor::core::ZorTimer* _renderersTimer = nullptr;
   zor::core::ZorTimer* _deathTimer = nullptr;
+  // The base under the unit, in its side's colour.
+  engine::Ref<engine::MeshRenderer> _teamBase;
   glm::vec3 _defaultScale{1.0f};
+  float _healthScale = 1.0f;  // the factor UpdateScale last gave
+  float _placeScale = 1.0f;   // 1 on the board, larger in the arena
   std::shared_ptr<Unit> _unit;
 };
 

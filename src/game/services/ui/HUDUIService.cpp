@@ -248,11 +248,12 @@ void HUDUIService::HandleBuildingMerged(const std::shared_ptr<buildings::Buildin
 }
 
 void HUDUIService::HandleUnitSpawnerHit(buildings::UnitSpawnerView& unitSpawnerView) {
-  AddedUnitTextUIView::Create(RaisedScreenPosition(unitSpawnerView.GetTransform().Position()));
+  const glm::vec3 spawner = unitSpawnerView.GetTransform().Position();
+  AnchorToWorld(AddedUnitTextUIView::Create(RaisedScreenPosition(spawner)), spawner);
 }
 
 void HUDUIService::HandleEconomyBuildingTokensAdded(const std::shared_ptr<buildings::Building>& building, int tokens) {
-  if (_fightUIView == nullptr) return;
+  if (_fightUIView == nullptr || !_isWaveOn) return;
   EconomyBuildingTokensAddedEffectUIView::Create(RaisedScreenPosition(building->Position()),
                                                  _fightUIView->TokensTextPosition(), tokens);
 }
@@ -265,16 +266,16 @@ void HUDUIService::HandleUnitSpawned() {
 }
 
 void HUDUIService::HandleUnitClassChanged(const units::Unit& unit) {
-  ClassChangeUIView::Create(RaisedScreenPosition(unit.Position()), unit.Name());
+  AnchorToWorld(ClassChangeUIView::Create(RaisedScreenPosition(unit.Position()), unit.Name()), unit.Position());
 }
 
 void HUDUIService::HandleUnitHealthAdded(const units::Unit& unit, float amount) {
-  HealthAddedUIView::Create(RaisedScreenPosition(unit.Position()), amount);
+  AnchorToWorld(HealthAddedUIView::Create(RaisedScreenPosition(unit.Position()), amount), unit.Position());
   if (_fightUIView) _fightUIView->HandleYourHealthChanged(_unitService->YourUnitsTotalHealth());
 }
 
 void HUDUIService::HandleUnitDamageAdded(const units::Unit& unit, float amount) {
-  DamageAddedUIView::Create(RaisedScreenPosition(unit.Position()), amount);
+  AnchorToWorld(DamageAddedUIView::Create(RaisedScreenPosition(unit.Position()), amount), unit.Position());
   if (_fightUIView) _fightUIView->HandleYourDamageChanged(_unitService->YourUnitsTotalDamage());
 }
 
@@ -283,12 +284,17 @@ void HUDUIService::HandleWaveTimerChanged(float seconds) {
 }
 
 void HUDUIService::HandleWaveEnded() {
+  // Token texts fly from the board to the counter, not over a world point: they end with the
+  // wave, and mines the army walks out over show none until the next one.
+  _isWaveOn = false;
+  EconomyBuildingTokensAddedEffectUIView::EndAll();
   if (_fightUIView == nullptr) return;
   _fightUIView->HandleWaveEnded();
   ShowEnemyTotals();
 }
 
 void HUDUIService::HandleRoundStarted() {
+  _isWaveOn = true;
   if (_fightUIView) {
     _fightUIView->HandleRoundStarted(_unitService->CurrentRound(), _unitService->YourHearts(),
                                      _unitService->EnemyHearts());
@@ -322,6 +328,11 @@ void HUDUIService::HandleFightEnded(bool youWon) {
 
 void HUDUIService::ShowCantAfford(const CardUIView& card) {
   CantAffordEffectUIView::Create(card.GetTransform().Position());
+}
+
+template <class View>
+void HUDUIService::AnchorToWorld(View* view, const glm::vec3& world) const {
+  if (view != nullptr) view->AnchorTo(*_mainCamera, world);
 }
 
 glm::vec3 HUDUIService::RaisedScreenPosition(const glm::vec3& world) const {

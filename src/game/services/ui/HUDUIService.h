@@ -111,6 +111,9 @@ class HUDUIService : public IHUDUIService {
 
   // A can't-afford mark over the card.
   static void ShowCantAfford(const CardUIView& card);
+  // Keeps a floating text over the world point it was made for while the camera glides.
+  template <class View>
+  void AnchorToWorld(View* view, const glm::vec3& world) const;
   // The world point on screen, one screen unit higher.
   [[nodiscard]] glm::vec3 RaisedScreenPosition(const glm::vec3& world) const;
 
@@ -131,6 +134,8 @@ class HUDUIService : public IHUDUIService {
   engine::Ref<ui::DefeatUIView> _defeatUIView;
   engine::Ref<engine::GameObject> _uiEffectsParent;
   engine::Ref<CardUIView> _mouseBuildingCardUIView;
+  // From a round's start to its wave's end: the only time token texts show.
+  bool _isWaveOn = false;
   std::unique_ptr<FirstMatchHints> _firstMatchHints;
   std::unique_ptr<BuildingTooltips> _buildingTooltips;
 };

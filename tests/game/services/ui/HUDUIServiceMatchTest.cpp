@@ -98,7 +98,8 @@ TEST_F(HUDUIServiceMatchTest, AWholeMatchPlayedThroughThePointer) {
     expect(TextAt(*banner, "Ribbon/Title") == (youWon ? "VICTORY" : "DEFEAT"), "banner title");
     expect(TextAt(*banner, "Tokens/Value") == "+" + std::to_string(game.currency->TokensPerRound()), "banner tokens");
   };
-  // Floating texts start where the unit is seen, one screen unit higher.
+  // Floating texts start where the unit is seen, one screen unit higher, or queued below
+  // another text that already shows there.
   int healthTexts = 0;
   const auto placedAt = [&](const std::shared_ptr<units::Unit>& unit, const char* pool, const std::string& text) {
     const glm::vec3 seen = game.session.Scene().Context().mainCamera->WorldToScreenPoint(unit->Position());
@@ -108,7 +109,7 @@ TEST_F(HUDUIServiceMatchTest, AWholeMatchPlayedThroughThePointer) {
       const engine::GameObject& object = view->GetGameObject();
       const auto* label = object.GetComponentInChildren<engine::ui::Text>();
       if (object.ActiveSelf() && label != nullptr && label->String() == text &&
-          view->Position() == glm::vec3(seen.x, seen.y + 1.0f, 0.0f)) {
+          view->Position().x == seen.x && view->Position().y <= seen.y + 1.0f && view->Position().z == 0.0f) {
         return true;
       }
     }

@@ -11,7 +11,7 @@ void DamageAddedUIView::Describe(engine::Fields& f) { f.Field("_text", _text); }
 void DamageAddedUIView::Init(const glm::vec3& position, float value) {
   Hide();
   const engine::Ref<DamageAddedUIView> self(this);
-  core::ZorCoroutineRunner::Run(this, kDelay, {}, [self, position, value] {
+  _timer = core::ZorCoroutineRunner::Run(this, kDelay, {}, [self, position, value] {
     DamageAddedUIView* view = self.Get();
     if (view == nullptr) return;
     view->Show();
