@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -205,11 +209,52 @@ TEST(BattalionWindowTest, AMatchPlayedThroughThePointerLooksRightAndItsRecordRep
   }
 }
 
+// A virtual display of its own, so no other test's window is in the way of the fake pointer.
+class OwnDisplay {
+ public:
+  OwnDisplay() {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    // The read end may be descriptor 3 itself, so it goes first.
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 3);
+    const char* args[] = {"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", nullptr};
+    const bool started =
+        posix_spawnp(&_server, "Xvfb", &actions, nullptr, const_cast<char* const*>(args), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    // The server writes its display number once it takes connections.
+    std::string number;
+    char c = 0;
+    while (started && read(pipeEnds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(pipeEnds[0]);
+    if (!started) _server = 0;
+    if (!number.empty()) _name = ":" + number;
+  }
+  ~OwnDisplay() {
+    if (_server > 0) {
+      kill(_server, SIGTERM);
+      waitpid(_server, nullptr, 0);
+    }
+  }
+  OwnDisplay(const OwnDisplay&) = delete;
+  OwnDisplay& operator=(const OwnDisplay&) = delete;
+
+  // Empty when the server did not start.
+  const std::string& Name() const { return _name; }
+
+ private:
+  pid_t _server = 0;
+  std::string _name;
+};
+
 // The X server's own fake pointer (the XTest extension), loaded at run time: the window gets
 // the same events a person's mouse gives it.
 class FakeMouse {
  public:
-  FakeMouse() {
+  explicit FakeMouse(const std::string& display) {
     _x11 = dlopen("libX11.so.6", RTLD_NOW);
     _xtest = dlopen("libXtst.so.6", RTLD_NOW);
     if (_x11 == nullptr || _xtest == nullptr) return;
@@ -219,7 +264,7 @@ class FakeMouse {
     _height = reinterpret_cast<int (*)(void*, int)>(dlsym(_x11, "XDisplayHeight"));
     _motion = reinterpret_cast<int (*)(void*, int, int, int, unsigned long)>(dlsym(_xtest, "XTestFakeMotionEvent"));
     _button = reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(dlsym(_xtest, "XTestFakeButtonEvent"));
-    if (open && _flush && _width && _height && _motion && _button) _display = open(nullptr);
+    if (open && _flush && _width && _height && _motion && _button) _display = open(display.c_str());
   }
   ~FakeMouse() {
     const auto close = _x11 ? reinterpret_cast<int (*)(void*)>(dlsym(_x11, "XCloseDisplay")) : nullptr;
@@ -256,9 +301,10 @@ class FakeMouse {
 // frames the game saw them, and the record replays headless to the same screen and saves.
 // Whatever the machine's speed: the frames they fall in may differ, the replay may not.
 TEST(BattalionWindowTest, APersonsPointerIsRecordedAndItsRecordReplaysHeadless) {
-  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY: the window needs a display (xvfb-run)";
-  FakeMouse mouse;
-  ASSERT_TRUE(mouse.Ready()) << "no XTest fake pointer (libxtst6) on the display";
+  OwnDisplay display;
+  ASSERT_FALSE(display.Name().empty()) << "cannot start Xvfb (package xvfb)";
+  FakeMouse mouse(display.Name());
+  ASSERT_TRUE(mouse.Ready()) << "no XTest fake pointer (libxtst6) on " << display.Name();
   TempFolder temp;
   const auto record = temp.Path() / "record.txt";
   const auto firstFrame = temp.Path() / "first.png";
@@ -266,7 +312,8 @@ TEST(BattalionWindowTest, APersonsPointerIsRecordedAndItsRecordReplaysHeadless) 
   std::thread run([&] {
     window = Battalion("--frames 900 --record '" + record.string() + "' --ui-dump '" +
                        (temp.Path() / "window.json").string() + "' --data-dir '" + (temp.Path() / "window").string() +
-                       "' --screenshot-at 1:'" + firstFrame.string() + "'");
+                       "' --screenshot-at 1:'" + firstFrame.string() + "'",
+                       "env DISPLAY=" + display.Name());
   });
   // The first frame's picture says the window is there.
   for (int wait = 0; wait < 600 && !std::filesystem::exists(firstFrame); ++wait) {
