@@ -23,7 +23,11 @@
 #include "game/features/user/IUserService.h"
 #include "game/installers/AppInstaller.h"
 #include "game/installers/GameSession.h"
+#include "game/features/ui/FightUIView.h"
+#include "game/features/ui/HUDUIView.h"
 #include "game/services/ui/HUDUIService.h"
+#include "support/FreshFramework.h"
+#include "support/TempDataFolder.h"
 
 namespace zor::ui {
 
@@ -74,6 +78,11 @@ class MatchDriver {
   glm::vec2 ScreenPoint(const engine::Component& view, const std::string& path) {
     return ScreenPoint(view.GetTransform().Find(path)->GetGameObject());
   }
+  // The start button, then matchmaking until the fight screen shows; false if it never does.
+  bool StartMatch() {
+    Tap(ScreenPoint(*hud->GetHUDUIView(), "Arena/Start"));
+    return RunUntil([this] { return hud->GetFightUIView()->GetGameObject().ActiveInHierarchy(); });
+  }
   void Tap(glm::vec2 point) {
     Frame([&](engine::Input& in) { in.PointerPress(point); });
     Frame([&](engine::Input& in) { in.PointerRelease(point); });
@@ -123,6 +132,15 @@ class MatchDriver {
   buildings::IBuildingService* buildings = nullptr;
   maps::IMapService* map = nullptr;
   user::IUserService* users = nullptr;
+};
+
+// A fresh framework and data folder for each test that plays through a MatchDriver.
+class PlayedMatchTest : public ::testing::Test {
+ protected:
+  PlayedMatchTest() { installers::FreshFramework(); }
+  ~PlayedMatchTest() override { installers::FreshFramework(); }
+
+  TempDataFolder data;
 };
 
 }  // namespace zor::ui

@@ -1,11 +1,12 @@
 #include "game/features/input/InputContentCheck.h"
 
-#include <exception>
 #include <string>
 #include <vector>
 
 #include "engine/content/Content.h"
-#include "engine/scene/Scene.h"
+#include "engine/content/Template.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TemplateInstances.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/features/input/IInputService.h"
@@ -27,27 +28,16 @@ void CheckLayers(const engine::Transform& node, const std::string& file, engine:
 }  // namespace
 
 void CheckInputContent(const engine::Content& content, engine::ContentErrors& errors) {
-  engine::Scene scratch;
-  scratch.Context().content = &content;
-  for (const std::string& name : content.TemplateNames()) {
-    const engine::Template* objectTemplate = content.FindTemplate(name);
-    engine::GameObject* root = nullptr;
-    try {
-      root = &scratch.Instantiate(*objectTemplate);
-    } catch (const std::exception&) {
-      continue;  // the loader has named this template's faults already
-    }
+  engine::ForEachTemplateInstance(content, [&](const engine::Template& objectTemplate, engine::GameObject& root) {
     std::vector<engine::ui::Canvas*> canvases;
-    root->GetComponentsInChildren(canvases, true);
+    root.GetComponentsInChildren(canvases, true);
     for (const engine::ui::Canvas* canvas : canvases) {
       if (canvas->GetRenderMode() != engine::ui::RenderMode::WORLD_SPACE) continue;
       std::vector<engine::ui::Button*> buttons;
       canvas->GetGameObject().GetComponentsInChildren(buttons, true);
-      if (!buttons.empty()) CheckLayers(canvas->GetTransform(), objectTemplate->file, errors);
+      if (!buttons.empty()) CheckLayers(canvas->GetTransform(), objectTemplate.file, errors);
     }
-    scratch.Destroy(*root);
-    scratch.FlushDestroyed();
-  }
+  });
 }
 
 }  // namespace zor::input

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "engine/content/Content.h"
+#include "engine/content/Template.h"
 #include "engine/physics/TriggerVolume.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TemplateInstances.h"
 #include "game/features/map/CannonView.h"
 #include "game/features/units/UnitServiceSettings.h"
 
@@ -24,18 +26,9 @@ void CheckUnitContent(const engine::Content& content, engine::ContentErrors& err
     if (settings->SpawnTime() < quickest->SpawnTime()) quickest = settings.get();
   }
 
-  engine::Scene scratch;
-  scratch.Context().content = &content;
-  for (const std::string& name : content.TemplateNames()) {
-    const engine::Template* objectTemplate = content.FindTemplate(name);
-    engine::GameObject* root = nullptr;
-    try {
-      root = &scratch.Instantiate(*objectTemplate);
-    } catch (const std::exception&) {
-      continue;  // the loader has named this template's faults already
-    }
+  engine::ForEachTemplateInstance(content, [&](const engine::Template& objectTemplate, engine::GameObject& root) {
     std::vector<engine::physics::TriggerVolume*> volumes;
-    root->GetComponentsInChildren(volumes, true);
+    root.GetComponentsInChildren(volumes, true);
     for (const engine::physics::TriggerVolume* volume : volumes) {
       const float width = volume->Shape().ThinnestExtent();
       if (width > largestStep) continue;
@@ -43,22 +36,20 @@ void CheckUnitContent(const engine::Content& content, engine::ContentErrors& err
       rule << "trigger volume " << width << " wide must be wider than the largest unit step " << largestStep
            << " (_maxPerFramePositionDelta " << widest->MaxPerFramePositionDelta() << " in "
            << content.FileOf(*widest) << ")";
-      errors.Error(objectTemplate->file, volume->GetGameObject().Path() + "/TriggerVolume", rule.str());
+      errors.Error(objectTemplate.file, volume->GetGameObject().Path() + "/TriggerVolume", rule.str());
     }
     std::vector<maps::CannonView*> cannons;
-    root->GetComponentsInChildren(cannons, true);
+    root.GetComponentsInChildren(cannons, true);
     for (const maps::CannonView* cannon : cannons) {
       if (cannon->FireAnimationFireThreshold() <= quickest->SpawnTime()) continue;
       std::ostringstream rule;
       rule << "the shot leaves " << cannon->FireAnimationFireThreshold() << " s after firing starts, later than the "
            << "_spawnTime " << quickest->SpawnTime() << " in " << content.FileOf(*quickest)
            << " allows (a second shot would replace a unit still in flight)";
-      errors.Error(objectTemplate->file, cannon->GetGameObject().Path() + "/CannonView._fireAnimationFireThreshold",
+      errors.Error(objectTemplate.file, cannon->GetGameObject().Path() + "/CannonView._fireAnimationFireThreshold",
                    rule.str());
     }
-    scratch.Destroy(*root);
-    scratch.FlushDestroyed();
-  }
+  });
 }
 
 }  // namespace zor::units

@@ -16,13 +16,7 @@
 namespace zor::ui {
 namespace {
 
-class BuildingDeleteTest : public ::testing::Test {
- protected:
-  BuildingDeleteTest() { installers::FreshFramework(); }
-  ~BuildingDeleteTest() override { installers::FreshFramework(); }
-
-  TempDataFolder data;
-};
+class BuildingDeleteTest : public PlayedMatchTest {};
 
 // A tap on a placed building shows its delete button; a tap on the button deletes it. The
 // press on the button must not also pick the building up from the board, or the cell stays
@@ -30,8 +24,7 @@ class BuildingDeleteTest : public ::testing::Test {
 TEST_F(BuildingDeleteTest, ADeletedBuildingsCellTakesTheNextBuilding) {
   MatchDriver game(7);
   FightUIView& fight = *game.hud->GetFightUIView();
-  game.Tap(game.ScreenPoint(*game.hud->GetHUDUIView(), "Arena/Start"));
-  ASSERT_TRUE(game.RunUntil([&] { return fight.GetGameObject().ActiveInHierarchy(); }));
+  ASSERT_TRUE(game.StartMatch());
   game.Frames(30);
 
   const auto card = [&](int slot) {

@@ -14,21 +14,14 @@
 namespace zor::ui {
 namespace {
 
-class OfferCardIconsTest : public ::testing::Test {
- protected:
-  OfferCardIconsTest() { installers::FreshFramework(); }
-  ~OfferCardIconsTest() override { installers::FreshFramework(); }
-
-  TempDataFolder data;
-};
+class OfferCardIconsTest : public PlayedMatchTest {};
 
 // Re-rolls the offer through its button until every bumper kind has been offered: two kinds
 // that turn units differently never show the same picture.
 TEST_F(OfferCardIconsTest, EveryBumperKindOfferedHasItsOwnIcon) {
   MatchDriver game(5);
   FightUIView& fight = *game.hud->GetFightUIView();
-  game.Tap(game.ScreenPoint(*game.hud->GetHUDUIView(), "Arena/Start"));
-  ASSERT_TRUE(game.RunUntil([&] { return fight.GetGameObject().ActiveInHierarchy(); }));
+  ASSERT_TRUE(game.StartMatch());
   game.Frames(30);
 
   std::map<std::string, std::string> iconOf;  // card name -> picture

@@ -34,13 +34,7 @@ struct Box {
   [[nodiscard]] glm::vec2 Size() const { return max - min; }
 };
 
-class FightReadabilityTest : public ::testing::Test {
- protected:
-  FightReadabilityTest() { installers::FreshFramework(); }
-  ~FightReadabilityTest() override { installers::FreshFramework(); }
-
-  TempDataFolder data;
-};
+class FightReadabilityTest : public PlayedMatchTest {};
 
 // The moment the fight begins, as a player sees it: each side's bases in its panel's colour,
 // units twice their size on the board, every health bar shown and big enough to read, the
@@ -49,8 +43,7 @@ class FightReadabilityTest : public ::testing::Test {
 TEST_F(FightReadabilityTest, AtTheFightsStartBothSidesReadAtAGlance) {
   MatchDriver game(1);
   FightUIView& fight = *game.hud->GetFightUIView();
-  game.Tap(game.ScreenPoint(*game.hud->GetHUDUIView(), "Arena/Start"));
-  ASSERT_TRUE(game.RunUntil([&] { return fight.GetGameObject().ActiveInHierarchy(); }));
+  ASSERT_TRUE(game.StartMatch());
   engine::Scene& scene = game.session.Scene();
   const engine::GameObject* arena = scene.Find("Game/Arena");
   ASSERT_NE(arena, nullptr);

@@ -30,13 +30,7 @@ int FullHearts(const FightUserUIView& panel) {
   return full;
 }
 
-class HUDUIServiceMatchEndTest : public ::testing::Test {
- protected:
-  HUDUIServiceMatchEndTest() { installers::FreshFramework(); }
-  ~HUDUIServiceMatchEndTest() override { installers::FreshFramework(); }
-
-  TempDataFolder data;
-};
+class HUDUIServiceMatchEndTest : public PlayedMatchTest {};
 
 // Two matches played through the pointer. Under the result screen both panels show the final
 // score; the next match's opponent starts with empty displays, not the last one's army.
@@ -45,10 +39,6 @@ TEST_F(HUDUIServiceMatchEndTest, TheResultShowsTheFinalScoreAndTheNextOpponentSt
   FightUIView& fight = *game.hud->GetFightUIView();
   const FightUserUIView& you = *fight.YouFightUserUIView();
   const FightUserUIView& enemy = *fight.EnemyFightUserUIView();
-  const auto startMatch = [&] {
-    game.Tap(game.ScreenPoint(*game.hud->GetHUDUIView(), "Arena/Start"));
-    ASSERT_TRUE(game.RunUntil([&] { return fight.GetGameObject().ActiveInHierarchy(); }));
-  };
 
   // Checked the moment the result screen is up.
   struct Score {
@@ -67,7 +57,7 @@ TEST_F(HUDUIServiceMatchEndTest, TheResultShowsTheFinalScoreAndTheNextOpponentSt
                   FullHearts(you),
                   FullHearts(enemy)};
   };
-  startMatch();
+  ASSERT_TRUE(game.StartMatch());
   ASSERT_TRUE(game.RunUntil([&] { return final.has_value(); }));
   EXPECT_EQ(final->shownYours, final->yourHearts);
   EXPECT_EQ(final->shownTheirs, final->enemyHearts);
@@ -81,7 +71,7 @@ TEST_F(HUDUIServiceMatchEndTest, TheResultShowsTheFinalScoreAndTheNextOpponentSt
   game.Tap(game.ScreenPoint(result, "Panel/Continue"));
   bool waveEnded = false;
   game.units->OnWaveEnded() += [&] { waveEnded = true; };
-  startMatch();
+  ASSERT_TRUE(game.StartMatch());
   EXPECT_EQ(TextAt(enemy, "HealthBar/HealthText"), "0");
   EXPECT_EQ(TextAt(enemy, "DamageBar/DamageText"), "0");
   EXPECT_EQ(FullHearts(enemy), FightUIView::kStartingHearts);

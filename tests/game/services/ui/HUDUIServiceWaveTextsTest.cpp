@@ -35,13 +35,7 @@ Box BoxOf(const engine::ui::UIElement& element) {
   return {glm::min(element.corners[0], element.corners[2]), glm::max(element.corners[0], element.corners[2])};
 }
 
-class HUDUIServiceWaveTextsTest : public ::testing::Test {
- protected:
-  HUDUIServiceWaveTextsTest() { installers::FreshFramework(); }
-  ~HUDUIServiceWaveTextsTest() override { installers::FreshFramework(); }
-
-  TempDataFolder data;
-};
+class HUDUIServiceWaveTextsTest : public PlayedMatchTest {};
 
 // A class building on the cannon's lane makes a unit change class and gain health and damage
 // at one spot, while spawners and mines on the board add their own texts. Looked at through
@@ -55,8 +49,7 @@ TEST_F(HUDUIServiceWaveTextsTest, WaveTextsQueueUpKeepOffTheCountersAndTokenText
     installers::FreshFramework();
     played.emplace(seed);
     FightUIView& fight = *played->hud->GetFightUIView();
-    played->Tap(played->ScreenPoint(*played->hud->GetHUDUIView(), "Arena/Start"));
-    ASSERT_TRUE(played->RunUntil([&] { return fight.GetGameObject().ActiveInHierarchy(); }));
+    ASSERT_TRUE(played->StartMatch());
     const auto* card = fight.GetTransform().Find("Bottom/Offer/BuildingSlot/Card")->GetGameObject().GetComponent<CardUIView>();
     if (card->BuildingModel()->Type() == buildings::BuildingType::ADVANCED_UNIT_CLASS) break;
   }
@@ -137,9 +130,7 @@ TEST_F(HUDUIServiceWaveTextsTest, WaveTextsQueueUpKeepOffTheCountersAndTokenText
 // their texts stay over their points of the board instead of floating over the arena.
 TEST_F(HUDUIServiceWaveTextsTest, TextsGlideAwayWithTheBoard) {
   MatchDriver game(1);
-  FightUIView& fight = *game.hud->GetFightUIView();
-  game.Tap(game.ScreenPoint(*game.hud->GetHUDUIView(), "Arena/Start"));
-  ASSERT_TRUE(game.RunUntil([&] { return fight.GetGameObject().ActiveInHierarchy(); }));
+  ASSERT_TRUE(game.StartMatch());
   engine::GameObject* effects = game.session.Scene().Find("UIEffects");
   ASSERT_NE(effects, nullptr);
   const engine::GameObject& tokensFlight = effects->GetTransform().Find("EconomyBuildingTokensAddedEffectUIViews")->GetGameObject();
