@@ -185,6 +185,11 @@ TEST(BattalionWindowTest, AMatchPlayedThroughThePointerLooksRightAndItsRecordRep
     // The fight: the arena's green floor fills the upper middle.
     const auto green = [](int r, int g, int b) { return g > r + 15 && g > b + 30; };
     EXPECT_GT(Share(fight, 100, 320, 440, 620, green), 0.5) << "no arena floor in the fight";
+    // Both armies in it, each in its team's colour: blue for the player, red for the enemy.
+    const auto blue = [](int r, int g, int b) { return b > 150 && b > r + 80 && b > g + 30; };
+    const auto teamRed = [](int r, int g, int b) { return r > 170 && r > g + 100 && r > b + 90; };
+    EXPECT_GT(Share(fight, 100, 320, 440, 620, blue), 0.01) << "no player's team colour in the arena";
+    EXPECT_GT(Share(fight, 100, 320, 440, 620, teamRed), 0.01) << "no enemy's team colour in the arena";
     // The defeat screen's red ribbon across the top.
     const auto red = [](int r, int g, int b) { return r > 110 && r > 2 * g && 2 * r > 3 * b; };
     EXPECT_GT(Share(defeat, 40, 200, 500, 290, red), 0.4) << "no defeat ribbon";
