@@ -11,3 +11,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset ci -j"$(nproc)"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$(nproc)"
 ctest --preset fuzz -j"$(nproc)"
+# The game under the address and undefined-behaviour sanitizers: bots play a short soak.
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j"$(nproc)" --target battalion
+tools/soak.sh --matches 20 --batch 10 --long 3

@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -198,7 +199,7 @@ int main(int argc, char** argv) {
     // A run that is not killed tells how many calls a start and a whole match make.
     const Run dry = Play(data, seed, 0, countFile);
     if (dry.killed || dry.status != 0) throw Failure{"the first run, not killed, failed with " + std::to_string(dry.status)};
-    const long calls = ReadCount(countFile);
+    long calls = ReadCount(countFile);
     if (calls <= 0) throw Failure{"the kill shim saw no save file call"};
     std::map<std::string, json> records = ReadRecords(saveFolder);
     std::map<std::string, int> killedAt;
@@ -212,6 +213,9 @@ int main(int argc, char** argv) {
                       " (see " + (data / "stderr.txt").string() + ")"};
       }
       killed += run.killed ? 1 : 0;
+      // Later starts make fewer calls than the first (the profile exists): aim at what a run
+      // makes now.
+      if (!run.killed) calls = std::max(ReadCount(countFile), 1L);
       const std::map<std::string, json> now = ReadRecords(saveFolder);
       try {
         Check(records, now, saveFolder);
@@ -223,7 +227,7 @@ int main(int argc, char** argv) {
     }
     const int level = records.contains("levelService") ? records["levelService"]["Level"].get<int>() : 0;
     std::cout << "kill_injection: " << rounds << " rounds, " << killed << " killed at a save file call (of "
-              << calls << " a whole run makes), " << rounds - killed << " ran to the end; every file was a whole "
+              << calls << " a whole run makes now), " << rounds - killed << " ran to the end; every file was a whole "
               << "record, none was damaged, progress never went back; match count " << level << "\n";
   } catch (const Failure& failure) {
     std::cerr << "kill_injection: " << failure.what << "\n";

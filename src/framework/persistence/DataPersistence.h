@@ -36,9 +36,10 @@ class DataPersistence {
 
   // The stored record, or nothing when there is no file, it is empty or holds null. A file
   // that is no record at all (not a regular file, too large, broken JSON, nested too deep, not
-  // an object) also gives nothing and is moved aside. A key of the wrong type keeps its default while the other keys load; the
-  // file is then kept aside as it was. A record that differs from its file after reading
-  // (a key of the wrong type, a value its setter mended) is written back once, whole.
+  // an object) also gives nothing and is moved aside. A key of the wrong type keeps its
+  // default while the other keys load, and the file is kept aside as it was. A record that
+  // differs from its file after reading (a key of the wrong type, a value its setter mended)
+  // is written back once, whole.
   static std::optional<T> Load(std::string_view folder, std::string_view file) {
     const std::string path = GetFilePath(folder, file);
     std::string fault;
@@ -52,7 +53,8 @@ class DataPersistence {
       return std::nullopt;
     }
     if (engine::NestsTooDeep(text)) {
-      SaveFileStore::SetAside(path, "nests deeper than " + std::to_string(engine::kMaxJsonDepth) + " levels");
+      SaveFileStore::SetAside(
+          path, "nests deeper than " + std::to_string(engine::kMaxJsonDepth) + " levels");
       return std::nullopt;
     }
     const nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
