@@ -46,6 +46,9 @@ done
 
 out="${keep:-$(mktemp -d "${TMPDIR:-/tmp}/battalion-soak-XXXXXX")}"
 mkdir -p "$out"
+# The content as it is now: an edit of the tree during a long soak must not stop its runs.
+rm -rf "$out/content"
+cp -r "$root/content" "$out/content"
 export SDL_AUDIODRIVER=dummy
 # Stop at the first report of a run and say so in its exit status; report leaks too.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=0:detect_leaks=1}"
@@ -77,7 +80,7 @@ while [ "$played" -lt "$matches" ]; do
   run="$out/batch-$k"
   status=0
   timeout "$batch_timeout" "$battalion" simulate --matches "$n" --bot "$bot" --seed $(( seed + k )) \
-      --jobs "$jobs" --out "$run.jsonl" 2> "$run.err" || status=$?
+      --jobs "$jobs" --content "$out/content" --out "$run.jsonl" 2> "$run.err" || status=$?
   if [ "$status" -eq 124 ]; then
     hangs=$(( hangs + 1 )); echo "soak: batch $k ($bot, seed $(( seed + k ))) did not end in ${batch_timeout}s" >&2
   elif [ "$status" -ne 0 ]; then
@@ -95,7 +98,7 @@ while [ "$played" -lt "$matches" ]; do
   taps $(( seed + k )) "$tap_frames" > "$run.taps"
   status=0
   timeout 600 "$battalion" --headless --frames "$tap_frames" --seed $(( seed + k )) --script "$run.taps" \
-      --data-dir "$out/taps-data" > /dev/null 2> "$run.taps.err" || status=$?
+      --content "$out/content" --data-dir "$out/taps-data" > /dev/null 2> "$run.taps.err" || status=$?
   taps_runs=$(( taps_runs + 1 ))
   [ "$status" -ne 124 ] || { hangs=$(( hangs + 1 )); echo "soak: random taps of batch $k did not end" >&2; }
   [ "$status" -eq 0 ] || [ "$status" -eq 124 ] || { failures=$(( failures + 1 )); echo "soak: random taps of batch $k exited with $status; see $run.taps.err" >&2; }
@@ -111,8 +114,8 @@ done
 # (256 MiB by default), which would read as growth: it is kept small here.
 long=$(( tap_frames * long_matches ))
 taps "$seed" "$long" > "$out/long.taps"
-ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=16" "$battalion" --headless --frames "$long" --seed "$seed" --script "$out/long.taps" \
-    --data-dir "$out/long-data" > /dev/null 2> "$out/long.err" &
+ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=16" "$battalion" --headless --frames "$long" --seed "$seed" \
+    --script "$out/long.taps" --content "$out/content" --data-dir "$out/long-data" > /dev/null 2> "$out/long.err" &
 pid=$!
 : > "$out/long.rss"
 while kill -0 "$pid" 2>/dev/null; do
