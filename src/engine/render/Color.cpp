@@ -1,6 +1,5 @@
 #include "engine/render/Color.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -12,14 +11,6 @@ int HexDigit(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-// Rounds half away from zero like std::lround, without its library call: this runs for
-// every face of every frame. NaN gives 0.
-int ToByte(float channel) {
-  const float scaled = channel > 0.0f ? std::min(channel, 1.0f) * 255.0f : 0.0f;
-  const int whole = static_cast<int>(scaled);
-  return whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0);
 }
 
 }  // namespace
@@ -40,15 +31,10 @@ Color ColorFromHex(std::string_view hex) {
   return {channels[0], channels[1], channels[2], channels[3]};
 }
 
-Rgba8 ToRgba8(const Color& color) {
-  return {static_cast<std::uint8_t>(ToByte(color.x)), static_cast<std::uint8_t>(ToByte(color.y)),
-          static_cast<std::uint8_t>(ToByte(color.z)), static_cast<std::uint8_t>(ToByte(color.w))};
-}
-
 std::string ColorToHex(const Color& color) {
   char text[10];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", ToByte(color.x), ToByte(color.y), ToByte(color.z),
-                ToByte(color.w));
+  std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", ChannelToByte(color.x), ChannelToByte(color.y), ChannelToByte(color.z),
+                ChannelToByte(color.w));
   return text;
 }
 

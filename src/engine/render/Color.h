@@ -25,8 +25,18 @@ struct Rgba8 {
   friend bool operator==(const Rgba8&, const Rgba8&) = default;
 };
 
-// Each channel clamped to 0..1 and rounded to the nearest of 256 steps.
-Rgba8 ToRgba8(const Color& color);
+// A channel clamped to 0..1 and rounded to the nearest of 256 steps, half away from zero like
+// std::lround but without its library call (this runs for every face of every frame). NaN
+// gives 0.
+inline std::uint8_t ChannelToByte(float channel) {
+  const float scaled = channel > 0.0f ? (channel < 1.0f ? channel : 1.0f) * 255.0f : 0.0f;
+  const int whole = static_cast<int>(scaled);
+  return static_cast<std::uint8_t>(whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+}
+
+inline Rgba8 ToRgba8(const Color& color) {
+  return {ChannelToByte(color.x), ChannelToByte(color.y), ChannelToByte(color.z), ChannelToByte(color.w)};
+}
 
 // "#rrggbb" or "#rrggbbaa". Throws std::invalid_argument naming the text otherwise.
 Color ColorFromHex(std::string_view hex);

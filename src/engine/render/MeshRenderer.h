@@ -14,7 +14,7 @@ namespace engine {
 // built from several renderers on child objects or, for a single shape, just this one.
 // `_sortingOrder` paints whole layers under others whatever their depth (lower first); the
 // scene renderer already puts the floor under what stands on it, so most objects keep 0.
-class MeshRenderer : public Component {
+class MeshRenderer final : public Component {
  public:
   void Describe(Fields& fields) override;
 

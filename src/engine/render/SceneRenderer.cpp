@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/camera/Camera.h"
@@ -188,10 +189,12 @@ void SceneRenderer::Collect(const GameObject& object) {
   if (!object.ActiveSelf()) return;
   for (const std::unique_ptr<Component>& component : object.Components()) {
     if (!component->Enabled()) continue;
-    if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) {
-      _renderers.push_back(renderer);
-    } else if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(component.get())) {
-      _emitters.push_back(emitter);
+    // Both classes are final, so the exact type says it, cheaper than a dynamic_cast.
+    const std::type_info& type = typeid(*component);
+    if (type == typeid(MeshRenderer)) {
+      _renderers.push_back(static_cast<const MeshRenderer*>(component.get()));
+    } else if (type == typeid(ParticleEmitter)) {
+      _emitters.push_back(static_cast<const ParticleEmitter*>(component.get()));
     }
   }
   const Transform& transform = object.GetTransform();
