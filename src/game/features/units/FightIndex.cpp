@@ -23,12 +23,6 @@ double SquaredDistanceToBounds(const glm::vec3& point, const glm::vec2& min, con
 
 }  // namespace
 
-double FightIndex::SquaredDistanceBetweenBounds(const Node& node, const glm::vec2& min, const glm::vec2& max) {
-  const double dx = std::max({static_cast<double>(node.min.x) - max.x, 0.0, static_cast<double>(min.x) - node.max.x});
-  const double dz = std::max({static_cast<double>(node.min.y) - max.y, 0.0, static_cast<double>(min.y) - node.max.y});
-  return dx * dx + dz * dz;
-}
-
 void FightIndex::Build(const std::vector<std::shared_ptr<Unit>>& units) {
   _entries.clear();
   _nodes.clear();
@@ -108,14 +102,8 @@ glm::vec3 FightIndex::FindMovementPoint(const glm::vec3& position, const std::ve
   _candidates.clear();
   for (const glm::vec3& offset : movementVectors) _candidates.push_back(position + offset);
   _candidateNearest.assign(_candidates.size(), std::numeric_limits<float>::infinity());
-  glm::vec2 min(_candidates.front().x, _candidates.front().z);
-  glm::vec2 max = min;
-  for (const glm::vec3& candidate : _candidates) {
-    min = glm::min(min, glm::vec2(candidate.x, candidate.z));
-    max = glm::max(max, glm::vec2(candidate.x, candidate.z));
-  }
   float nearest = std::numeric_limits<float>::infinity();
-  NearestToCandidates(0, min, max, nearest);
+  NearestToCandidates(0, nearest);
   // The walk keeps the first candidate that reaches the smallest distance; every candidate
   // that reaches it got its exact distance, since only units farther than it were skipped.
   if (!(nearest < std::numeric_limits<float>::infinity())) return glm::vec3(0.0f);
@@ -125,9 +113,16 @@ glm::vec3 FightIndex::FindMovementPoint(const glm::vec3& position, const std::ve
   return glm::vec3(0.0f);
 }
 
-void FightIndex::NearestToCandidates(int nodeId, const glm::vec2& min, const glm::vec2& max, float& nearest) const {
+double FightIndex::SquaredDistanceToCandidates(const Node& node) const {
+  double nearest = std::numeric_limits<double>::infinity();
+  for (const glm::vec3& candidate : _candidates) {
+    nearest = std::min(nearest, SquaredDistanceToBounds(candidate, node.min, node.max));
+  }
+  return nearest;
+}
+
+void FightIndex::NearestToCandidates(int nodeId, float& nearest) const {
   const Node& node = _nodes[static_cast<std::size_t>(nodeId)];
-  if (SquaredDistanceBetweenBounds(node, min, max) * kPruneFactor > nearest) return;
   if (node.left < 0) {
     for (int i = node.begin; i < node.end; ++i) {
       const Entry& entry = _entries[static_cast<std::size_t>(i)];
@@ -148,11 +143,13 @@ void FightIndex::NearestToCandidates(int nodeId, const glm::vec2& min, const glm
     }
     return;
   }
-  const Node& left = _nodes[static_cast<std::size_t>(node.left)];
-  const Node& right = _nodes[static_cast<std::size_t>(node.right)];
-  const bool leftFirst = SquaredDistanceBetweenBounds(left, min, max) <= SquaredDistanceBetweenBounds(right, min, max);
-  NearestToCandidates(leftFirst ? node.left : node.right, min, max, nearest);
-  NearestToCandidates(leftFirst ? node.right : node.left, min, max, nearest);
+  const double leftBound = SquaredDistanceToCandidates(_nodes[static_cast<std::size_t>(node.left)]);
+  const double rightBound = SquaredDistanceToCandidates(_nodes[static_cast<std::size_t>(node.right)]);
+  const bool leftFirst = leftBound <= rightBound;
+  const int first = leftFirst ? node.left : node.right;
+  const int second = leftFirst ? node.right : node.left;
+  if ((leftFirst ? leftBound : rightBound) * kPruneFactor <= nearest) NearestToCandidates(first, nearest);
+  if ((leftFirst ? rightBound : leftBound) * kPruneFactor <= nearest) NearestToCandidates(second, nearest);
 }
 
 }  // namespace zor::units

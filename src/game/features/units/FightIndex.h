@@ -46,10 +46,10 @@ class FightIndex {
   int BuildNode(int begin, int end);
   void Target(int node, const Unit& unit, const glm::vec3& position, float sqrRange, bool canTargetFullHealth,
               const Entry*& best) const;
-  // Lowers each candidate's nearest distance to its nearest living unit's, and `nearest` to the
-  // least of them, skipping units farther than `nearest` from every candidate (the box).
-  void NearestToCandidates(int node, const glm::vec2& min, const glm::vec2& max, float& nearest) const;
-  [[nodiscard]] static double SquaredDistanceBetweenBounds(const Node& node, const glm::vec2& min, const glm::vec2& max);
+  // Lowers each candidate's nearest distance to its nearest living unit's below `node`, and
+  // `nearest` to the least of them, skipping units farther than `nearest` from every candidate.
+  void NearestToCandidates(int node, float& nearest) const;
+  [[nodiscard]] double SquaredDistanceToCandidates(const Node& node) const;
 
   std::vector<Entry> _entries;
   std::vector<Node> _nodes;
