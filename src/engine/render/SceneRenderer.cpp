@@ -187,14 +187,15 @@ void SceneRenderer::AddMesh(const MeshRenderer& renderer, const glm::mat4& toWor
 
 void SceneRenderer::Collect(const GameObject& object) {
   if (!object.ActiveSelf()) return;
-  for (const std::unique_ptr<Component>& component : object.Components()) {
-    if (!component->Enabled()) continue;
+  for (const std::unique_ptr<Component>& owned : object.Components()) {
+    const Component& component = *owned;
+    if (!component.Enabled()) continue;
     // Both classes are final, so the exact type says it, cheaper than a dynamic_cast.
-    const std::type_info& type = typeid(*component);
+    const std::type_info& type = typeid(component);
     if (type == typeid(MeshRenderer)) {
-      _renderers.push_back(static_cast<const MeshRenderer*>(component.get()));
+      _renderers.push_back(static_cast<const MeshRenderer*>(&component));
     } else if (type == typeid(ParticleEmitter)) {
-      _emitters.push_back(static_cast<const ParticleEmitter*>(component.get()));
+      _emitters.push_back(static_cast<const ParticleEmitter*>(&component));
     }
   }
   const Transform& transform = object.GetTransform();
