@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include <SDL_image.h>
 #include <unistd.h>
@@ -52,7 +53,9 @@ class SdlPlatformTest : public testing::Test {
     options.vsync = false;
     std::string error;
     platform = SdlPlatform::Create(options, error);
-    ASSERT_NE(platform, nullptr) << error;
+    // Thrown, not asserted: an assertion would end only this helper and the test would go on
+    // with no platform.
+    if (platform == nullptr) throw std::runtime_error("no platform: " + error);
   }
 
   // The saved screenshot's pixel at window coordinates.
