@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <span>
@@ -51,6 +52,10 @@ int Play(const zor::app::Options& options) {
 int Simulate(std::span<const std::string_view> args, const std::filesystem::path& content) {
   std::string error;
   const auto rest = args.subspan(1);
+  if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
+    std::cout << zor::app::CommandLine::Usage();
+    return 0;
+  }
   if (args[0] == "simulate") {
     zor::sim::SimulateOptions options;
     if (zor::app::SimulateCommandLine::Parse(rest, content, options, error)) return zor::sim::RunSimulate(options);

@@ -153,6 +153,14 @@ TEST(SimulateTest, WrongArgumentsNameTheFaultOnOneLineAndWriteNothing) {
   }
 }
 
+TEST(SimulateTest, HelpPrintsTheUsageOfBothWords) {
+  for (const char* word : {"simulate", "simulate-merge"}) {
+    const Outcome help = Battalion(std::string(word) + " --help");
+    EXPECT_EQ(help.status, 0) << word << "\n" << help.err;
+    EXPECT_NE(help.out.find("battalion simulate-merge FILE..."), std::string::npos) << word << "\n" << help.out;
+  }
+}
+
 TEST(SimulateTest, MatchesPlayInTheirOwnFoldersAndLeaveThePlayersSavesAlone) {
   TempFolder home, scratch, temp;
   const auto out = temp.Path() / "run.jsonl";
