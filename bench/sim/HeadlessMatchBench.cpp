@@ -49,7 +49,7 @@ struct MatchTimes {
 };
 
 // Each match plays in a child process, so nothing carries over from one to the next.
-MatchTimes PlayInAChild(const MatchSpec& spec) {
+MatchTimes PlayInAChild(const MatchSetup& setup) {
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) throw std::runtime_error("no pipe");
   const pid_t child = ::fork();
@@ -58,8 +58,8 @@ MatchTimes PlayInAChild(const MatchSpec& spec) {
     MatchTimes times;
     try {
       const auto start = std::chrono::steady_clock::now();
-      MatchPlayer player(spec.contentDir);
-      const MatchRecord record = player.Play(spec);
+      MatchPlayer player(setup.contentDir);
+      const MatchRecord record = player.Play(setup);
       times.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       times.simulatedSeconds = record.seconds;
       if (!record.unitsPerFight.empty()) {
@@ -87,10 +87,10 @@ MatchTimes PlayInAChild(const MatchSpec& spec) {
 // (the content's loading included).
 void BM_HeadlessMatch(benchmark::State& state) {
   const BigArmyContent content(static_cast<int>(state.range(0)));
-  const MatchSpec spec{content.Folder(), BotTable::Find("idle"), 7, 0, 1};
+  const MatchSetup setup{content.Folder(), BotTable::Find("idle"), 7, 0, 1};
   MatchTimes total;
   for (auto _ : state) {
-    const MatchTimes times = PlayInAChild(spec);
+    const MatchTimes times = PlayInAChild(setup);
     total.simulatedSeconds += times.simulatedSeconds;
     total.wallSeconds += times.wallSeconds;
     total.unitsPerFight += times.unitsPerFight;

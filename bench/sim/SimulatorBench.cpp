@@ -10,21 +10,21 @@
 namespace zor::sim {
 namespace {
 
-std::vector<MatchSpec> Run(int matches) {
-  std::vector<MatchSpec> specs;
+std::vector<MatchSetup> Run(int matches) {
+  std::vector<MatchSetup> setups;
   for (int match = 0; match < matches; ++match) {
-    specs.push_back({BATTALION_CONTENT_DIR, BotTable::Find("greedy"), 1, match, matches});
+    setups.push_back({BATTALION_CONTENT_DIR, BotTable::Find("greedy"), 1, match, matches});
   }
-  return specs;
+  return setups;
 }
 
-// Plays the specs, `jobs` at a time, as `simulate` does (a process per match, its start-up
+// Plays the setups, `jobs` at a time, as `simulate` does (a process per match, its start-up
 // included); returns the simulated seconds played.
-double Play(const std::vector<MatchSpec>& specs, int jobs, benchmark::State& state) {
+double Play(const std::vector<MatchSetup>& setups, int jobs, benchmark::State& state) {
   double seconds = 0.0;
   std::string error;
   const bool ok = MatchProcesses::Run(
-      specs, jobs,
+      setups, jobs,
       [&](std::size_t, const std::string& line) {
         std::string fault;
         if (const auto record = MatchRecord::FromJsonLine(line, fault)) seconds += record->seconds;
@@ -36,20 +36,20 @@ double Play(const std::vector<MatchSpec>& specs, int jobs, benchmark::State& sta
 
 // One typical match of the greedy bot (the first of seed 1, on the first board) on one core.
 void BM_GreedyMatch(benchmark::State& state) {
-  const std::vector<MatchSpec> specs = Run(1);
+  const std::vector<MatchSetup> setups = Run(1);
   double simulated = 0.0;
-  for (auto _ : state) simulated += Play(specs, 1, state);
+  for (auto _ : state) simulated += Play(setups, 1, state);
   state.counters["sim_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GreedyMatch)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5.0);
 
 // Sixteen greedy matches with --jobs J: matches per wall second.
 void BM_SimulateJobs(benchmark::State& state) {
-  const std::vector<MatchSpec> specs = Run(16);
+  const std::vector<MatchSetup> setups = Run(16);
   double simulated = 0.0;
-  for (auto _ : state) simulated += Play(specs, static_cast<int>(state.range(0)), state);
+  for (auto _ : state) simulated += Play(setups, static_cast<int>(state.range(0)), state);
   state.counters["matches_per_s"] =
-      benchmark::Counter(static_cast<double>(specs.size()) * state.iterations(), benchmark::Counter::kIsRate);
+      benchmark::Counter(static_cast<double>(setups.size()) * state.iterations(), benchmark::Counter::kIsRate);
   state.counters["sim_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SimulateJobs)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);

@@ -48,18 +48,18 @@ MatchPlayer::MatchPlayer(const std::filesystem::path& contentDir)
   _session.SetAudioDevice(_platform.Audio());
 }
 
-MatchRecord MatchPlayer::Play(const MatchSpec& spec) {
+MatchRecord MatchPlayer::Play(const MatchSetup& setup) {
   MatchRecord record;
-  record.match = spec.match;
-  record.matches = spec.matches;
-  record.runSeed = spec.runSeed;
-  record.bot = std::string(spec.bot->name);
-  record.seed = MatchSeed(spec.runSeed, spec.match);
+  record.match = setup.match;
+  record.matches = setup.matches;
+  record.runSeed = setup.runSeed;
+  record.bot = std::string(setup.bot->name);
+  record.seed = MatchSeed(setup.runSeed, setup.match);
 
   ScratchDataFolder data;
-  level::LevelServiceSaveData().SetLevel(spec.match);  // the profile has finished `match` matches
+  level::LevelServiceSaveData().SetLevel(setup.match);  // the profile has finished `match` matches
   _session.Reseed(record.seed);
-  record.level = spec.match % NumberOfLevels(_session);
+  record.level = setup.match % NumberOfLevels(_session);
   Gestures gestures;
   _platform.SetInputFeeder([&gestures](engine::Input& input) {
     gestures.Feed(input);
@@ -73,7 +73,7 @@ MatchRecord MatchPlayer::Play(const MatchSpec& spec) {
   MatchView view(_session);
   view.SetStepper(step);
   MatchRecorder recorder(view, record);
-  const std::unique_ptr<Bot> bot = spec.bot->make(SplitMix64(record.seed));
+  const std::unique_ptr<Bot> bot = setup.bot->make(SplitMix64(record.seed));
 
   const engine::Transform* start = view.Hud().GetHUDUIView()->GetTransform().Find(kStartButton);
   const std::optional<glm::vec2> startPoint = start != nullptr ? view.PressPoint(start->GetGameObject()) : std::nullopt;

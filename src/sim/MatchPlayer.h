@@ -14,7 +14,7 @@ namespace zor::sim {
 struct BotEntry;
 
 // One match of a run: which it is and who plays it.
-struct MatchSpec {
+struct MatchSetup {
   std::filesystem::path contentDir;
   const BotEntry* bot = nullptr;
   std::uint64_t runSeed = 0;
@@ -42,7 +42,7 @@ class MatchPlayer {
   // temporary data folder that has finished `match` matches (so a run cycles through the
   // levels), and removes the folder afterwards. Throws std::runtime_error when the game does
   // not start or the match does not end within kMaxFrames.
-  [[nodiscard]] MatchRecord Play(const MatchSpec& spec);
+  [[nodiscard]] MatchRecord Play(const MatchSetup& setup);
 
  private:
   ScratchDataFolder _loadingData;  // nothing is saved while loading, but never in the player's folder

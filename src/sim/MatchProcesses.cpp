@@ -36,12 +36,12 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
-[[noreturn]] void PlayInChild(MatchPlayer& player, const MatchSpec& spec, int fd) {
+[[noreturn]] void PlayInChild(MatchPlayer& player, const MatchSetup& setup, int fd) {
   std::string message;
   try {
-    message = kOk + player.Play(spec).ToJsonLine();
+    message = kOk + player.Play(setup).ToJsonLine();
   } catch (const std::exception& failure) {
-    message = kFailed + std::string("match ") + std::to_string(spec.match) + ": " + failure.what();
+    message = kFailed + std::string("match ") + std::to_string(setup.match) + ": " + failure.what();
   }
   const bool sent = WriteAll(fd, message);
   close(fd);
@@ -49,7 +49,7 @@ bool WriteAll(int fd, const std::string& bytes) {
   _exit(sent && message[0] == kOk ? 0 : 1);
 }
 
-std::optional<Child> Start(MatchPlayer& player, const MatchSpec& spec, std::size_t index, std::string& error) {
+std::optional<Child> Start(MatchPlayer& player, const MatchSetup& setup, std::size_t index, std::string& error) {
   int fds[2];
   if (pipe(fds) != 0) {
     error = std::string("cannot make a pipe for a match: ") + std::strerror(errno);
@@ -65,7 +65,7 @@ std::optional<Child> Start(MatchPlayer& player, const MatchSpec& spec, std::size
   }
   if (pid == 0) {
     close(fds[0]);
-    PlayInChild(player, spec, fds[1]);
+    PlayInChild(player, setup, fds[1]);
   }
   close(fds[1]);
   return Child{pid, fds[0], index, {}};
@@ -84,7 +84,7 @@ bool Drain(Child& child) {
 }
 
 // Waits for the child and turns what it sent into a line or a fault.
-bool Finish(Child& child, const MatchSpec& spec, std::string& line, std::string& error) {
+bool Finish(Child& child, const MatchSetup& setup, std::string& line, std::string& error) {
   close(child.pipe);
   int status = 0;
   while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
@@ -96,32 +96,32 @@ bool Finish(Child& child, const MatchSpec& spec, std::string& line, std::string&
   if (!child.bytes.empty() && child.bytes[0] == kFailed) {
     error = child.bytes.substr(1);
   } else if (WIFSIGNALED(status)) {
-    error = "match " + std::to_string(spec.match) + ": the process died of signal " + std::to_string(WTERMSIG(status));
+    error = "match " + std::to_string(setup.match) + ": the process died of signal " + std::to_string(WTERMSIG(status));
   } else {
-    error = "match " + std::to_string(spec.match) + ": the process ended without a result";
+    error = "match " + std::to_string(setup.match) + ": the process ended without a result";
   }
   return false;
 }
 
 }  // namespace
 
-bool MatchProcesses::Run(const std::vector<MatchSpec>& specs, int jobs,
+bool MatchProcesses::Run(const std::vector<MatchSetup>& setups, int jobs,
                          const std::function<void(std::size_t, const std::string&)>& done, std::string& error) {
-  if (specs.empty()) return true;
+  if (setups.empty()) return true;
   std::optional<MatchPlayer> player;
   try {
-    player.emplace(specs.front().contentDir);
+    player.emplace(setups.front().contentDir);
   } catch (const std::exception& failure) {
     error = failure.what();
     return false;
   }
   std::vector<Child> running;
-  std::vector<std::optional<std::string>> lines(specs.size());
+  std::vector<std::optional<std::string>> lines(setups.size());
   std::size_t next = 0, emitted = 0;
   bool ok = true;
-  while (emitted < specs.size() && (ok || !running.empty())) {
-    while (ok && next < specs.size() && static_cast<int>(running.size()) < jobs) {
-      std::optional<Child> child = Start(*player, specs[next], next, error);
+  while (emitted < setups.size() && (ok || !running.empty())) {
+    while (ok && next < setups.size() && static_cast<int>(running.size()) < jobs) {
+      std::optional<Child> child = Start(*player, setups[next], next, error);
       if (!child) {
         ok = false;
         break;
@@ -140,7 +140,7 @@ bool MatchProcesses::Run(const std::vector<MatchSpec>& specs, int jobs,
       if (polls[i].revents == 0 || !Drain(running[i])) continue;
       std::string line, fault;
       const std::size_t index = running[i].index;
-      if (Finish(running[i], specs[index], line, fault)) {
+      if (Finish(running[i], setups[index], line, fault)) {
         lines[index] = std::move(line);
       } else if (ok) {
         ok = false;
@@ -148,7 +148,7 @@ bool MatchProcesses::Run(const std::vector<MatchSpec>& specs, int jobs,
       }
       running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    while (ok && emitted < specs.size() && lines[emitted]) {
+    while (ok && emitted < setups.size() && lines[emitted]) {
       done(emitted, *lines[emitted]);
       lines[emitted].reset();
       ++emitted;

@@ -74,18 +74,18 @@ int Fail(std::string_view command, const std::string& error, int status) {
 int RunSimulate(const SimulateOptions& options) {
   std::string error;
   const BotEntry* bot = BotTable::Find(options.bot);
-  std::vector<MatchSpec> specs;
+  std::vector<MatchSetup> setups;
   for (int match = options.shardIndex; match < options.matches; match += options.shardCount) {
-    specs.push_back({options.contentDir, bot, options.seed, match, options.matches});
+    setups.push_back({options.contentDir, bot, options.seed, match, options.matches});
   }
   Output output(options.out);
   if (!output.Opened()) return Fail("simulate", "cannot write " + options.out->string(), kSimulateBadUsage);
   std::vector<MatchRecord> records;
   bool ok = true;
   {
-    ProgressBar progress(static_cast<int>(specs.size()));
+    ProgressBar progress(static_cast<int>(setups.size()));
     ok = MatchProcesses::Run(
-        specs, options.jobs,
+        setups, options.jobs,
         [&](std::size_t, const std::string& line) {
           std::string fault;
           std::optional<MatchRecord> record = MatchRecord::FromJsonLine(line, fault);
