@@ -12,7 +12,7 @@
 #include "engine/platform/IPlatform.h"
 #include "engine/render/DrawList.h"
 #include "game/installers/FrameLoop.h"
-#include "game/installers/FreshFramework.h"
+#include "game/installers/FreshSessionTest.h"
 #include "game/installers/GameSession.h"
 #include "support/RecordingAudioDevice.h"
 
