@@ -93,7 +93,7 @@ void BuildingService::SpawnBuilding(BuildingView& view) {
   }
   _all.push_back(building);
   // Everything that reacts to a new building reads its kind; one without a model stays inert.
-  if (building->Model()) OnBuilt.Invoke(building);
+  if (building->Model()) OnBuilt().Invoke(building);
   view.SetColliderEnabled(true);
   view.AnimateScale();
   building->SetCell(_mapService->GetCellClosestToPosition(view.GetTransform().Position(), kPrePlacedCellMaxDistance));
@@ -119,7 +119,7 @@ void BuildingService::SpawnMouseBuilding(const std::shared_ptr<BuildingModel>& m
       break;
   }
   _unitService->SetIsSlowMotionOn(true);
-  OnStartPreviewBuilding.Invoke(_mouseBuilding);
+  OnStartPreviewBuilding().Invoke(_mouseBuilding);
 }
 
 void BuildingService::HandleCellClickedDown(const std::shared_ptr<maps::SquareCell>& cell) {
@@ -130,11 +130,11 @@ void BuildingService::HandleCellClickedDown(const std::shared_ptr<maps::SquareCe
   }
   if (BuildingView* view = _mouseBuilding->View()) view->SetColliderEnabled(false);
   _unitService->SetIsSlowMotionOn(true);
-  OnStartPreviewBuilding.Invoke(_mouseBuilding);
+  OnStartPreviewBuilding().Invoke(_mouseBuilding);
 }
 
 void BuildingService::HandleCellClickedUp(const std::shared_ptr<maps::SquareCell>& cell) {
-  OnStopPreviewBuilding.Invoke();
+  OnStopPreviewBuilding().Invoke();
   EndSlowMotion();
   if (_selectedBuilding) {
     if (BuildingView* view = _selectedBuilding->View()) view->SetDeleteButtonActive(false);
@@ -165,7 +165,7 @@ void BuildingService::Tick(float /*deltaTime*/, float /*unscaledDeltaTime*/) {
     if (!released) return;
     EndSlowMotion();
     if (!origin) {
-      OnStopPreviewBuilding.Invoke();
+      OnStopPreviewBuilding().Invoke();
       maps::SquareCellView* cellView = target->View();
       cellView->SetIsBuildable(false);
       cellView->SetIsPassable(cellView->IsPassable() && _mouseBuilding->IsPassable());
@@ -173,7 +173,7 @@ void BuildingService::Tick(float /*deltaTime*/, float /*unscaledDeltaTime*/) {
       const std::shared_ptr<Building> placed = std::move(_mouseBuilding);
       _mouseBuilding = nullptr;
       _all.push_back(placed);
-      OnBuilt.Invoke(placed);
+      OnBuilt().Invoke(placed);
       if (BuildingView* placedView = placed->View()) {
         placedView->SetColliderEnabled(true);
         placedView->AnimateScale();
@@ -203,8 +203,8 @@ void BuildingService::Tick(float /*deltaTime*/, float /*unscaledDeltaTime*/) {
     other->IncreaseTier(merged->Tier());
     merged->Destroy();
     Highlight(target, nullptr);
-    OnMerged.Invoke(other, origin != nullptr);
-    OnStopPreviewBuilding.Invoke();
+    OnMerged().Invoke(other, origin != nullptr);
+    OnStopPreviewBuilding().Invoke();
     return;
   }
 
@@ -221,7 +221,7 @@ void BuildingService::Tick(float /*deltaTime*/, float /*unscaledDeltaTime*/) {
     _mouseBuilding->SetPosition(RaisedPosition(*_mouseBuilding->Cell()));
     if (view != nullptr) view->SetColliderEnabled(true);
   } else {
-    OnStopPreviewBuilding.Invoke();
+    OnStopPreviewBuilding().Invoke();
     _mouseBuilding->Destroy();
   }
   _mouseBuilding = nullptr;
@@ -284,12 +284,12 @@ std::vector<std::shared_ptr<BuildingModel>> BuildingService::RollBumperModels() 
 
 void BuildingService::HandleUnitSpawnerHit(UnitSpawnerView& unitSpawnerView) {
   _unitService->SpawnUnit();
-  OnUnitSpawnerHit.Invoke(unitSpawnerView);
+  OnUnitSpawnerHit().Invoke(unitSpawnerView);
 }
 
 void BuildingService::HandleEconomyBuildingTokensAdded(const std::shared_ptr<Building>& building, int tokens) {
   _currencyService->AddTokens(tokens);
-  OnEconomyBuildingTokensAdded.Invoke(building, tokens);
+  OnEconomyBuildingTokensAdded().Invoke(building, tokens);
 }
 
 void BuildingService::HandleFightEnded(bool /*youWon*/) {

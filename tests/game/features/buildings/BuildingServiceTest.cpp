@@ -93,10 +93,10 @@ class BuildingServiceTest : public ::testing::Test {
     std::vector<core::IZorService*> services = {&currency, &map, &units, &service};
     core::ZorInjectAttribute::Inject(services, camera, config);
 
-    service.OnBuilt += [this](const std::shared_ptr<Building>& b) { Log("built", b); };
-    service.OnStartPreviewBuilding += [this](const std::shared_ptr<Building>& b) { Log("start", b); };
-    service.OnStopPreviewBuilding += [this] { events.push_back("stop"); };
-    service.OnMerged += [this](const std::shared_ptr<Building>& b, bool wasPlaced) {
+    service.OnBuilt() += [this](const std::shared_ptr<Building>& b) { Log("built", b); };
+    service.OnStartPreviewBuilding() += [this](const std::shared_ptr<Building>& b) { Log("start", b); };
+    service.OnStopPreviewBuilding() += [this] { events.push_back("stop"); };
+    service.OnMerged() += [this](const std::shared_ptr<Building>& b, bool wasPlaced) {
       Log(wasPlaced ? "merged placed" : "merged bought", b);
     };
   }
