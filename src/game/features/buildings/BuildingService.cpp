@@ -67,7 +67,6 @@ void BuildingService::HandleDependenciesInjected() {
       },
       _settings->MaxTier());
   BuildingView::InitStatic(_settings->BuildingViewSettings());
-  UnitSpawnerView::OnHit = [this](UnitSpawnerView& spawner) { HandleUnitSpawnerHit(spawner); };
 }
 
 void BuildingService::Run() { core::TickService::RegisterTickable(this); }
@@ -76,6 +75,11 @@ void BuildingService::LoadBuildingsFromMap(maps::MapView& mapView) {
   std::vector<BuildingView*> views;
   mapView.GetGameObject().GetComponentsInChildren(views);
   for (BuildingView* view : views) SpawnBuilding(*view);
+  std::vector<UnitSpawnerView*> spawners;
+  mapView.GetGameObject().GetComponentsInChildren(spawners);
+  for (UnitSpawnerView* spawner : spawners) {
+    spawner->SetOnHit([this](UnitSpawnerView& hit) { HandleUnitSpawnerHit(hit); });
+  }
 }
 
 void BuildingService::SpawnBuilding(BuildingView& view) {
