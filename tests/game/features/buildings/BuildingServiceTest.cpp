@@ -380,7 +380,7 @@ TEST_F(BuildingServiceTest, SpawnersOnALoadedMapAddAUnitPerHitAndTellIt) {
   spawnerObject.GetTransform().SetParent(&board.GetTransform());
   auto& spawner = *spawnerObject.GetComponent<UnitSpawnerView>();
   std::vector<UnitSpawnerView*> told;
-  service.OnUnitSpawnerHit += [&told](UnitSpawnerView& hit) { told.push_back(&hit); };
+  service.OnUnitSpawnerHit() += [&told](UnitSpawnerView& hit) { told.push_back(&hit); };
   engine::GameObject& unit = world.scene.CreateObject("Unit");
   unit.AddComponent<units::UnitView>();
 
