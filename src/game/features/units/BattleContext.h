@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <glm/glm.hpp>
 
 #include "engine/scene/Ref.h"
@@ -17,6 +19,7 @@ namespace zor::units {
 class Unit;
 class UnitFightPositionsView;
 class UnitServiceSettings;
+struct UnitSetup;
 
 // What the unit service's phases share: the service's injected dependencies and the arena's
 // line-up. The service owns it and fills it in after its phases were made, so they read it
@@ -34,6 +37,8 @@ struct BattleContext {
 
   maps::IMapService* mapService = nullptr;
   UnitServiceSettings* settings = nullptr;
+  // What the units made in every phase share; made with the injected dependencies.
+  std::shared_ptr<const UnitSetup> unitSetup;
   engine::Ref<UnitFightPositionsView> fightPositions;
 };
 

@@ -18,6 +18,7 @@
 #include "framework/helpers/KMBHelper.h"
 #include "framework/ui/SliderUIView.h"
 #include "game/features/units/Unit.h"
+#include "game/features/units/UnitSetup.h"
 #include "game/features/units/UnitViewSettings.h"
 
 namespace zor::units {
@@ -40,30 +41,17 @@ const AnimationIds& Ids() {
 
 }  // namespace
 
-UnitView::Statics UnitView::s_statics;
-
-void UnitView::InitStatic(std::shared_ptr<UnitViewSettings> settings, engine::Camera* mainCamera) {
-  s_statics.settings = std::move(settings);
-  s_statics.mainCamera = mainCamera;
-  engine::Scene* scene = engine::Scene::Current();
-  s_statics.parent = scene != nullptr ? &scene->CreateObject("Units") : nullptr;
-}
-
-void UnitView::ResetForTests() { s_statics = {}; }
-
-engine::GameObject* UnitView::Parent() { return s_statics.parent.Get(); }
-
-UnitView* UnitView::Make(const engine::TemplateRef& prefab, engine::Transform* parent,
+UnitView* UnitView::Make(const engine::TemplateRef& prefab, engine::Transform& parent,
                          const glm::vec3& position, const glm::quat& rotation,
                          std::shared_ptr<Unit> unit) {
-  engine::Scene* scene = engine::Scene::Current();
-  if (scene == nullptr || !prefab) return nullptr;
-  engine::GameObject& object = scene->Instantiate(prefab, parent);
+  if (!prefab) return nullptr;
+  engine::Scene& scene = parent.GetGameObject().GetScene();
+  engine::GameObject& object = scene.Instantiate(prefab, &parent);
   object.GetTransform().SetPosition(position);
   object.GetTransform().SetRotation(rotation);
   UnitView* view = object.GetComponent<UnitView>();
   if (view == nullptr) {
-    scene->Destroy(object);
+    scene.Destroy(object);
     return nullptr;
   }
   view->Init(std::move(unit));
@@ -72,15 +60,16 @@ UnitView* UnitView::Make(const engine::TemplateRef& prefab, engine::Transform* p
 
 UnitView* UnitView::Create(const engine::TemplateRef& prefab, const glm::vec3& position,
                            const glm::quat& rotation, std::shared_ptr<Unit> unit) {
-  engine::GameObject* parent = Parent();
-  return Make(prefab, parent != nullptr ? &parent->GetTransform() : nullptr, position, rotation,
-              std::move(unit));
+  engine::GameObject* parent = unit->Setup()->parent.Get();
+  if (parent == nullptr) return nullptr;
+  return Make(prefab, parent->GetTransform(), position, rotation, std::move(unit));
 }
 
 UnitView* UnitView::Create(const engine::TemplateRef& prefab, UnitView& current,
                            std::shared_ptr<Unit> unit) {
-  return Make(prefab, current.GetTransform().Parent(), current.Position(), current.Rotation(),
-              std::move(unit));
+  engine::Transform* parent = current.GetTransform().Parent();
+  if (parent == nullptr) return nullptr;
+  return Make(prefab, *parent, current.Position(), current.Rotation(), std::move(unit));
 }
 
 void UnitView::Describe(engine::Fields& f) {
@@ -110,9 +99,14 @@ void UnitView::Init(std::shared_ptr<Unit> unit) {
     _colors.push_back(renderer ? renderer->GetColor() : _whiteColor);
   }
   if (engine::GameObject* canvas = _canvas.Get()) canvas->SetActive(false);
-  if (engine::MeshRenderer* base = _teamBase.Get(); base != nullptr && s_statics.settings != nullptr) {
-    base->SetColor(_unit->IsYours() ? s_statics.settings->YourTeamColor() : s_statics.settings->EnemyTeamColor());
+  const UnitViewSettings* settings = Settings();
+  if (engine::MeshRenderer* base = _teamBase.Get(); base != nullptr && settings != nullptr) {
+    base->SetColor(_unit->IsYours() ? settings->YourTeamColor() : settings->EnemyTeamColor());
   }
+}
+
+const UnitViewSettings* UnitView::Settings() const {
+  return _unit != nullptr ? _unit->Setup()->viewSettings.get() : nullptr;
 }
 
 glm::vec3 UnitView::Position() const { return GetTransform().Position(); }
@@ -135,7 +129,7 @@ void UnitView::UpdateTier(int tier) {
 }
 
 void UnitView::UpdateScale(float health) {
-  const UnitViewSettings* settings = s_statics.settings.get();
+  const UnitViewSettings* settings = Settings();
   if (settings == nullptr) return;
   const float fill = std::clamp(health / settings->HealthScaleMultiplierLimit(), 0.0f, 1.0f);
   const float factor = settings->MinScaleMultiplier() +
@@ -145,7 +139,7 @@ void UnitView::UpdateScale(float health) {
 }
 
 void UnitView::ShowInFight() {
-  if (s_statics.settings != nullptr) _placeScale = s_statics.settings->FightScaleMultiplier();
+  if (const UnitViewSettings* settings = Settings()) _placeScale = settings->FightScaleMultiplier();
   GetTransform().SetLocalScale(_defaultScale * (_healthScale * _placeScale));
   if (engine::GameObject* canvas = _canvas.Get()) canvas->SetActive(true);
 }
@@ -204,16 +198,17 @@ void UnitView::HandleHealthChanged(float maxHealth, float health) {
 
 void UnitView::RotateCanvasTowardsCamera() {
   engine::GameObject* canvas = _canvas.Get();
-  if (canvas == nullptr || s_statics.mainCamera == nullptr) return;
-  canvas->GetTransform().SetRotation(s_statics.mainCamera->GetTransform().Rotation());
+  const engine::Camera* camera = _unit != nullptr ? _unit->Setup()->mainCamera : nullptr;
+  if (canvas == nullptr || camera == nullptr) return;
+  canvas->GetTransform().SetRotation(camera->GetTransform().Rotation());
 }
 
 void UnitView::HandleStatIncreased() {
-  if (s_statics.settings != nullptr) Flash(s_statics.settings->WaveFlashDuration());
+  if (const UnitViewSettings* settings = Settings()) Flash(settings->WaveFlashDuration());
 }
 
 void UnitView::HandleDamageTaken() {
-  if (s_statics.settings != nullptr) Flash(s_statics.settings->FightFlashDuration());
+  if (const UnitViewSettings* settings = Settings()) Flash(settings->FightFlashDuration());
 }
 
 // A flash during a running one starts its own timer; the earlier one still restores the
