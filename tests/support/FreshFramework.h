@@ -1,13 +1,10 @@
 #pragma once
 
-#include "framework/audio/AudioView.h"
 #include "framework/core/TickService.h"
 #include "framework/core/ZorCoroutineRunner.h"
-#include "framework/vfx/VfxView.h"
 #include "game/features/buildings/instances/Building.h"
 #include "game/features/buildings/views/BuildingView.h"
 #include "game/features/buildings/views/UnitSpawnerView.h"
-#include "game/features/ui/AudioSettingsUIView.h"
 #include "game/features/units/Unit.h"
 #include "game/features/units/UnitView.h"
 #include "game/features/user/User.h"
@@ -25,9 +22,6 @@ inline void FreshFramework() {
   buildings::BuildingView::ResetForTests();
   buildings::UnitSpawnerView::ResetForTests();
   user::User::ResetForTests();
-  audio::AudioView::ResetForTests();
-  vfx::VfxView::ResetForTests();
-  ui::AudioSettingsUIView::ResetForTests();
 }
 
 }  // namespace zor::installers

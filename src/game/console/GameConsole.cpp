@@ -18,7 +18,7 @@ bool StartGameConsole(installers::GameSession& session) {
   commands = std::make_unique<GameConsoleCommands>(installer->Services());
   const engine::Input& input = session.Input();
   const console::ConsoleAssembly game;  // the game marks no static members yet
-  console::Console::Start(game, [&input] { return input.KeyDown("BackQuote"); }, {}, {}, {commands.get()});
+  console::Console::Start(session.Scene(), game, [&input] { return input.KeyDown("BackQuote"); }, {}, {}, {commands.get()});
   return true;
 }
 

@@ -47,7 +47,6 @@ class MapTestBoard : public ::testing::Test {
     engine::ContentErrors errors;
     ASSERT_TRUE(content.Load(std::string(BATTALION_TEST_FIXTURES) + "/content", errors)) << errors.Format();
     scene.Context().content = &content;
-    engine::Scene::SetCurrent(&scene);
     core::ZorCoroutineRunner::ResetForTests();
     core::ZorCoroutineRunner::Init();
 
@@ -63,7 +62,6 @@ class MapTestBoard : public ::testing::Test {
   }
   void TearDown() override {
     core::ZorCoroutineRunner::ResetForTests();
-    engine::Scene::SetCurrent(nullptr);
   }
 
   [[nodiscard]] glm::vec2 ScreenOf(const glm::vec3& world) const {
@@ -84,7 +82,7 @@ class MapTestBoard : public ::testing::Test {
   engine::Scene scene;
   engine::Camera* camera = nullptr;
   ScriptedInputService input;
-  MapService map;
+  MapService map{scene};
   MapConfig config;
   engine::TemplateRef board;
 };

@@ -7,12 +7,18 @@
 #include "framework/core/ITickable.h"
 #include "game/features/input/IInputService.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace zor::input {
 
 // Reads the scene's engine::Input once per tick and raises down, hold and up, in that order,
 // each on its own check: a frame with both a press and a release raises both.
 class InputService : public IInputService, public core::ITickable {
  public:
+  // Reads the input of, and hit-tests the UI of, the given scene, which outlives the service.
+  explicit InputService(engine::Scene& scene) : _scene(scene) {}
   void HandleDependenciesInjected() override {}
 
   ClickEvent& OnClickDown() override { return _onClickDown; }
@@ -25,6 +31,7 @@ class InputService : public IInputService, public core::ITickable {
   [[nodiscard]] bool IsPointerOverUIObject(glm::vec2 position) override;
 
  private:
+  engine::Scene& _scene;
   ClickEvent _onClickDown;
   ClickEvent _onClickHold;
   ClickEvent _onClickUp;

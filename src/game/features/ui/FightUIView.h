@@ -47,9 +47,9 @@ class FightUIView : public core::View {
   static constexpr float kWaveEndPanelSwapDelay = 1.0f;
 
   // Stores the settings (and the panels' shared settings), instantiates the template in the
-  // current scene and binds the buttons; the screen starts hidden. Null when the template has
+  // scene and binds the buttons; the screen starts hidden. Null when the template has
   // no FightUIView on its root.
-  static FightUIView* Create(std::shared_ptr<FightUIViewSettings> settings,
+  static FightUIView* Create(engine::Scene& scene, std::shared_ptr<FightUIViewSettings> settings,
                              std::function<void()> onSurrenderButtonClicked, CardClicked onUnitCardClicked,
                              CardClicked onCardClicked, std::function<void()> onRerollButtonClicked);
   [[nodiscard]] static const std::shared_ptr<FightUIViewSettings>& Settings() { return s_settings; }

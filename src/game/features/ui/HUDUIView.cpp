@@ -15,11 +15,11 @@
 
 namespace zor::ui {
 
-HUDUIView* HUDUIView::Create(std::shared_ptr<HUDUIViewSettings> settings, std::function<void()> startFight,
+HUDUIView* HUDUIView::Create(engine::Scene& scene, std::shared_ptr<HUDUIViewSettings> settings, std::function<void()> startFight,
                              std::function<void()> openLeaderboard) {
   s_settings = std::move(settings);
   if (s_settings == nullptr) return nullptr;
-  auto* view = InstantiateView<HUDUIView>(s_settings->Prefab());
+  auto* view = InstantiateView<HUDUIView>(scene, s_settings->Prefab());
   if (view != nullptr) view->Init(std::move(startFight), std::move(openLeaderboard));
   return view;
 }

@@ -12,11 +12,11 @@
 
 namespace zor::ui {
 
-MatchmakingUIView* MatchmakingUIView::Create(std::shared_ptr<MatchmakingUIViewSettings> settings,
+MatchmakingUIView* MatchmakingUIView::Create(engine::Scene& scene, std::shared_ptr<MatchmakingUIViewSettings> settings,
                                              std::function<void()> onMatchMade) {
   s_settings = std::move(settings);
   if (s_settings == nullptr) return nullptr;
-  auto* view = InstantiateView<MatchmakingUIView>(s_settings->Prefab());
+  auto* view = InstantiateView<MatchmakingUIView>(scene, s_settings->Prefab());
   if (view == nullptr) return nullptr;
   view->_onOpponentShown = std::move(onMatchMade);
   view->Hide();

@@ -42,7 +42,7 @@ void UnitService::DeclareInjections(zor::core::Injections& injections) {
 }
 
 void UnitService::HandleDependenciesInjected() {
-  UnitView::InitStatic(_settings->GetUnitViewSettings(), _mainCamera);
+  UnitView::InitStatic(_scene, _settings->GetUnitViewSettings(), _mainCamera);
   Unit::InitStatic(
       [this](const std::shared_ptr<Unit>& unit) {
         unit->SetSpeedMultiplier(_settings->BumperSpeedMultiplier());
@@ -69,11 +69,8 @@ maps::Cannon* UnitService::GetCannon() const {
 }
 
 engine::Random& UnitService::RandomSource() const {
-  engine::Scene* scene = engine::Scene::Current();
-  if (scene == nullptr || scene->Context().random == nullptr) {
-    throw std::logic_error("UnitService needs the scene's random source");
-  }
-  return *scene->Context().random;
+  if (_scene.Context().random == nullptr) throw std::logic_error("UnitService needs the scene's random source");
+  return *_scene.Context().random;
 }
 
 void UnitService::SetEdgesShown(bool shown) const {

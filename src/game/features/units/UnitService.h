@@ -13,6 +13,7 @@
 namespace engine {
 class Camera;
 class Random;
+class Scene;
 }  // namespace engine
 namespace zor::maps {
 class Cannon;
@@ -32,7 +33,9 @@ class UnitService : public IUnitService, public zor::core::ITickable {
  public:
   using UnitList = std::vector<std::shared_ptr<Unit>>;
 
-  UnitService() = default;
+  // Views are made in `scene` and draws come from its random source; the scene outlives the
+  // service.
+  explicit UnitService(engine::Scene& scene) : _scene(scene) {}
   UnitService(const UnitService&) = delete;
   UnitService& operator=(const UnitService&) = delete;
   ~UnitService() override;
@@ -120,6 +123,7 @@ class UnitService : public IUnitService, public zor::core::ITickable {
   [[nodiscard]] float SumOverYourUnits(float (Unit::*stat)() const) const;
   [[nodiscard]] float SumOverEnemyUnits(float (Unit::*stat)() const) const;
 
+  engine::Scene& _scene;
   engine::Camera* _mainCamera = nullptr;
   maps::IMapService* _mapService = nullptr;
   UnitServiceSettings* _settings = nullptr;

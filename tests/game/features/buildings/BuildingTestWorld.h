@@ -22,7 +22,7 @@
 
 namespace zor::buildings::testing {
 
-// A current scene with the building fixture content, fresh process-wide state, and frames
+// A scene with the building fixture content, fresh process-wide state, and frames
 // that run the framework timers and the end-of-frame destruction.
 class BuildingTestWorld {
  public:
@@ -38,11 +38,9 @@ class BuildingTestWorld {
     scene.Context().content = &content;
     scene.Context().input = &input;
     scene.Context().random = &random;
-    engine::Scene::SetCurrent(&scene);
   }
   ~BuildingTestWorld() {
     ResetProcessState();
-    engine::Scene::SetCurrent(nullptr);
   }
 
   static void ResetProcessState() {
@@ -61,10 +59,12 @@ class BuildingTestWorld {
     return model;
   }
 
-  // Building::InitStatic and BuildingView::InitStatic as the service makes them.
+  // Building::InitStatic, BuildingView::InitStatic and the "Buildings" parent as the service
+  // makes them.
   void InitStatics(int maxTier, Building::TokensAddedCallback onTokensAdded = nullptr) {
     Building::InitStatic(std::move(onTokensAdded), maxTier);
     BuildingView::InitStatic(content.Find<BuildingViewSettings>("BuildingViewSettings"));
+    buildings = &scene.CreateObject("Buildings").GetTransform();
   }
 
   // Timers advance, then destroyed objects go.
@@ -77,6 +77,7 @@ class BuildingTestWorld {
   engine::Scene scene;
   engine::Input input;
   engine::Random random;
+  engine::Transform* buildings = nullptr;  // made by InitStatics
 };
 
 // Whether the object at `path` under the view is active.

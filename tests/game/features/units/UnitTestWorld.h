@@ -53,7 +53,6 @@ class UnitTestWorld {
     scene.Context().animation = &animation;
     scene.AddSystem(physics, engine::SceneSystem::Phase::BeforeUpdate);
     scene.AddSystem(animation, engine::SceneSystem::Phase::AfterUpdate);
-    engine::Scene::SetCurrent(&scene);
     scene.CreateObject("Driver").AddComponent<FrameDriver>();
     app.onError = [this](const std::string& message) { errors.push_back(message); };
     settings = content.Find<UnitServiceSettings>("UnitServiceSettings");
@@ -61,7 +60,6 @@ class UnitTestWorld {
   UnitTestWorld(const UnitTestWorld&) = delete;
   UnitTestWorld& operator=(const UnitTestWorld&) = delete;
   ~UnitTestWorld() {
-    engine::Scene::SetCurrent(nullptr);
     zor::core::TickService::ResetForTests();
     zor::core::ZorCoroutineRunner::ResetForTests();
     Unit::ResetForTests();

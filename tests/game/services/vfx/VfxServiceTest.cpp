@@ -41,7 +41,6 @@ struct Settings : core::ISettingsRecord {
 class VfxServiceTest : public ::testing::Test {
  protected:
   VfxServiceTest() {
-    VfxView::ResetForTests();
     units::Unit::ResetForTests();
     world.InitStatics(3);
     settings.vfx = VfxServiceSettings::Make({.cannonShoot = Prefab(0, "CannonShoot"),
@@ -55,7 +54,6 @@ class VfxServiceTest : public ::testing::Test {
     core::ZorInjectAttribute::Inject(services, nullptr, settings);
   }
   ~VfxServiceTest() override {
-    VfxView::ResetForTests();
     units::Unit::ResetForTests();
   }
 
@@ -66,7 +64,7 @@ class VfxServiceTest : public ::testing::Test {
   }
 
   std::shared_ptr<buildings::Building> Building(const std::string& model, const glm::vec3& position) {
-    auto building = std::make_shared<buildings::Building>(world.Model(model), [] {});
+    auto building = std::make_shared<buildings::Building>(world.Model(model), *world.buildings, [] {});
     building->SetPosition(position);
     return building;
   }
@@ -98,7 +96,7 @@ class VfxServiceTest : public ::testing::Test {
   units::MockUnitService unitService;
   maps::MockMapService mapService;
   PlacedBuildings buildingService;
-  VfxService vfx;
+  VfxService vfx{world.scene};
 };
 
 TEST_F(VfxServiceTest, PlacingAnEconomyBuildingShowsItsOwnEffectAndAnyOtherKindTheCommonOne) {
