@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/TickService.h"
+#include "support/ProcessState.h"
 
 namespace zor::input {
 namespace {
@@ -19,10 +20,10 @@ class InputServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     scene.Context().input = &pointer;
-    core::TickService::ResetForTests();
+    ResetProcessStateForTests();
   }
   void TearDown() override {
-    core::TickService::ResetForTests();
+    ResetProcessStateForTests();
   }
   // An image covering the given fractions of the screen, on `layer`.
   void AddImage(engine::Transform& canvas, glm::vec2 anchorMin, glm::vec2 anchorMax, int layer) {

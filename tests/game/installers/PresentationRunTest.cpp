@@ -20,7 +20,7 @@
 #include "game/features/units/Unit.h"
 #include "game/features/user/UserService.h"
 #include "game/installers/AppInstaller.h"
-#include "game/installers/FreshFramework.h"
+#include "game/installers/FreshSessionTest.h"
 #include "game/installers/GameSession.h"
 #include "game/services/vfx/VfxServiceSettings.h"
 #include "support/RecordingAudioDevice.h"
@@ -45,7 +45,7 @@ T* FindService(const AppInstaller& installer) {
 class PresentationRunTest : public ::testing::Test {
  protected:
   PresentationRunTest() {
-    FreshFramework();
+    ResetProcessStateForTests();
     session.SetAudioDevice(device);
     session.SetScreenSize({1080.0f, 1920.0f});
     session.Step();
@@ -57,7 +57,7 @@ class PresentationRunTest : public ::testing::Test {
     settings = session.Scene().Context().content->Find<vfx::VfxServiceSettings>("VfxServiceSettings");
     Watch();
   }
-  ~PresentationRunTest() override { FreshFramework(); }
+  ~PresentationRunTest() override { ResetProcessStateForTests(); }
 
   void Watch() {
     static constexpr glm::vec3 kBody{0.0f, 0.5f, 0.0f};

@@ -20,6 +20,7 @@
 #include "game/features/units/MockUnitService.h"
 #include "game/services/audio/AudioService.h"
 #include "game/services/audio/AudioServiceSettings.h"
+#include "support/ProcessState.h"
 #include "support/RecordingAudioDevice.h"
 #include "support/TempDataFolder.h"
 
@@ -37,7 +38,7 @@ struct Settings : core::ISettingsRecord {
 class AudioSettingsUIViewTest : public ::testing::Test {
  protected:
   AudioSettingsUIViewTest() {
-    core::ZorCoroutineRunner::ResetForTests();
+    ResetProcessStateForTests();
     core::ZorCoroutineRunner::Init();
     RegisterGameContent(content);
     engine::ContentErrors errors;
@@ -53,7 +54,7 @@ class AudioSettingsUIViewTest : public ::testing::Test {
     device.Take();
   }
   ~AudioSettingsUIViewTest() override {
-    core::ZorCoroutineRunner::ResetForTests();
+    ResetProcessStateForTests();
   }
 
   void Press(const std::string& path) { Find(path).GetComponent<engine::ui::Button>()->Press(); }

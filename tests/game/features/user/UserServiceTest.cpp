@@ -51,10 +51,6 @@ struct AppRun {
 
 class UserServiceTest : public ::testing::Test {
  protected:
-  ~UserServiceTest() override {
-    User::ResetForTests();
-  }
-
   static std::string Profile(const std::string& name, int icon, int trophies) {
     return "{\n  \"Username\": \"" + name + "\",\n  \"IconIndex\": " + std::to_string(icon) +
            ",\n  \"Trophies\": " + std::to_string(trophies) + "\n}";

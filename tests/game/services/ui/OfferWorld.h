@@ -92,16 +92,6 @@ class OfferWorld : public ScreensWorld {
     core::ZorInjectAttribute::Inject(services, ui.camera, config);
     currency.Run();
   }
-  ~OfferWorld() {
-    HUDUIView::ResetForTests();
-    AddedUnitTextUIView::ResetForTests();
-    CantAffordEffectUIView::ResetForTests();
-    ClassChangeUIView::ResetForTests();
-    DamageTakenTextUIView::ResetForTests();
-    EconomyBuildingTokensAddedEffectUIView::ResetForTests();
-    HealthAddedUIView::ResetForTests();
-    DamageAddedUIView::ResetForTests();
-  }
 
   std::shared_ptr<buildings::BuildingModel> Kind(const std::string& id) const {
     return Record<buildings::BuildingModel>(id);

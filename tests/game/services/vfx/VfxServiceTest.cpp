@@ -41,7 +41,6 @@ struct Settings : core::ISettingsRecord {
 class VfxServiceTest : public ::testing::Test {
  protected:
   VfxServiceTest() {
-    units::Unit::ResetForTests();
     world.InitStatics(3);
     settings.vfx = VfxServiceSettings::Make({.cannonShoot = Prefab(0, "CannonShoot"),
                                              .buildingSet = Prefab(1, "Set"),
@@ -52,9 +51,6 @@ class VfxServiceTest : public ::testing::Test {
                                              .buildingMergePreview = Prefab(6, "MergeMark")});
     std::array<core::IZorService*, 4> services{&unitService, &mapService, &buildingService, &vfx};
     core::ZorInjectAttribute::Inject(services, nullptr, settings);
-  }
-  ~VfxServiceTest() override {
-    units::Unit::ResetForTests();
   }
 
   engine::TemplateRef Prefab(std::size_t slot, const std::string& name) {
