@@ -43,7 +43,7 @@ class HitBehaviourTest : public ::testing::Test {
     units::Unit::InitStatic([this](const auto&) { told.push_back("bumper"); },
                             [this](const auto&) { told.push_back("preset"); },
                             [this](const auto& unit) { told.push_back("class " + unit->Name()); }, nullptr, nullptr,
-                            nullptr, nullptr, 0.25f);
+                            nullptr, 0.25f);
     units::UnitView::InitStatic(world.scene, world.content.Find<units::UnitViewSettings>("UnitViewSettings"), nullptr);
     world.InitStatics(3, [this](const std::shared_ptr<Building>& building, int tokens) {
       told.push_back(building->Model()->Id() + " pays " + std::to_string(tokens));
