@@ -98,7 +98,7 @@ void BuildingService::SpawnBuilding(BuildingView& view) {
   }
   _all.push_back(building);
   // Everything that reacts to a new building reads its kind; one without a model stays inert.
-  if (building->Model()) OnBuilt.Invoke(building);
+  if (building->Model()) OnBuilt().Invoke(building);
   view.SetColliderEnabled(true);
   view.AnimateScale();
   building->SetCell(_mapService->GetCellClosestToPosition(view.GetTransform().Position(), kPrePlacedCellMaxDistance));
@@ -125,7 +125,7 @@ void BuildingService::SpawnMouseBuilding(const std::shared_ptr<BuildingModel>& m
       break;
   }
   _unitService->SetIsSlowMotionOn(true);
-  OnStartPreviewBuilding.Invoke(_mouseBuilding);
+  OnStartPreviewBuilding().Invoke(_mouseBuilding);
 }
 
 void BuildingService::HandleCellClickedDown(const std::shared_ptr<maps::SquareCell>& cell) {
@@ -136,11 +136,11 @@ void BuildingService::HandleCellClickedDown(const std::shared_ptr<maps::SquareCe
   }
   if (BuildingView* view = _mouseBuilding->View()) view->SetColliderEnabled(false);
   _unitService->SetIsSlowMotionOn(true);
-  OnStartPreviewBuilding.Invoke(_mouseBuilding);
+  OnStartPreviewBuilding().Invoke(_mouseBuilding);
 }
 
 void BuildingService::HandleCellClickedUp(const std::shared_ptr<maps::SquareCell>& cell) {
-  OnStopPreviewBuilding.Invoke();
+  OnStopPreviewBuilding().Invoke();
   EndSlowMotion();
   if (_selectedBuilding) {
     if (BuildingView* view = _selectedBuilding->View()) view->SetDeleteButtonActive(false);
@@ -191,7 +191,7 @@ bool BuildingService::HoverFreeCell(const std::shared_ptr<maps::SquareCell>& tar
 }
 
 void BuildingService::PlaceMouseBuilding(const std::shared_ptr<maps::SquareCell>& target) {
-  OnStopPreviewBuilding.Invoke();
+  OnStopPreviewBuilding().Invoke();
   maps::SquareCellView* cellView = target->View();
   cellView->SetIsBuildable(false);
   cellView->SetIsPassable(cellView->IsPassable() && _mouseBuilding->IsPassable());
@@ -199,7 +199,7 @@ void BuildingService::PlaceMouseBuilding(const std::shared_ptr<maps::SquareCell>
   const std::shared_ptr<Building> placed = std::move(_mouseBuilding);
   _mouseBuilding = nullptr;
   _all.push_back(placed);
-  OnBuilt.Invoke(placed);
+  OnBuilt().Invoke(placed);
   if (BuildingView* placedView = placed->View()) {
     placedView->SetColliderEnabled(true);
     placedView->AnimateScale();
@@ -232,8 +232,8 @@ void BuildingService::MergeMouseBuildingInto(const std::shared_ptr<Building>& ot
   other->IncreaseTier(merged->Tier());
   merged->Destroy();
   Highlight(target, nullptr);
-  OnMerged.Invoke(other, origin != nullptr);
-  OnStopPreviewBuilding.Invoke();
+  OnMerged().Invoke(other, origin != nullptr);
+  OnStopPreviewBuilding().Invoke();
 }
 
 void BuildingService::DropMouseBuilding(const std::shared_ptr<maps::SquareCell>& target) {
@@ -248,7 +248,7 @@ void BuildingService::DropMouseBuilding(const std::shared_ptr<maps::SquareCell>&
     _mouseBuilding->SetPosition(RaisedPosition(*_mouseBuilding->Cell()));
     if (BuildingView* view = _mouseBuilding->View()) view->SetColliderEnabled(true);
   } else {
-    OnStopPreviewBuilding.Invoke();
+    OnStopPreviewBuilding().Invoke();
     _mouseBuilding->Destroy();
   }
   _mouseBuilding = nullptr;
@@ -311,12 +311,12 @@ std::vector<std::shared_ptr<BuildingModel>> BuildingService::RollBumperModels() 
 
 void BuildingService::HandleUnitSpawnerHit(UnitSpawnerView& unitSpawnerView) {
   _unitService->SpawnUnit();
-  OnUnitSpawnerHit.Invoke(unitSpawnerView);
+  OnUnitSpawnerHit().Invoke(unitSpawnerView);
 }
 
 void BuildingService::HandleEconomyBuildingTokensAdded(const std::shared_ptr<Building>& building, int tokens) {
   _currencyService->AddTokens(tokens);
-  OnEconomyBuildingTokensAdded.Invoke(building, tokens);
+  OnEconomyBuildingTokensAdded().Invoke(building, tokens);
 }
 
 void BuildingService::HandleFightEnded(bool /*youWon*/) {

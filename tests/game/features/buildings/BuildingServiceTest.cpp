@@ -96,10 +96,10 @@ class BuildingServiceTest : public ::testing::Test {
     std::vector<core::IZorService*> services = {&currency, &map, &units, &service};
     core::ZorInjectAttribute::Inject(services, camera, config);
 
-    service.OnBuilt += [this](const std::shared_ptr<Building>& b) { Log("built", b); };
-    service.OnStartPreviewBuilding += [this](const std::shared_ptr<Building>& b) { Log("start", b); };
-    service.OnStopPreviewBuilding += [this] { events.push_back("stop"); };
-    service.OnMerged += [this](const std::shared_ptr<Building>& b, bool wasPlaced) {
+    service.OnBuilt() += [this](const std::shared_ptr<Building>& b) { Log("built", b); };
+    service.OnStartPreviewBuilding() += [this](const std::shared_ptr<Building>& b) { Log("start", b); };
+    service.OnStopPreviewBuilding() += [this] { events.push_back("stop"); };
+    service.OnMerged() += [this](const std::shared_ptr<Building>& b, bool wasPlaced) {
       Log(wasPlaced ? "merged placed" : "merged bought", b);
     };
   }
@@ -383,7 +383,7 @@ TEST_F(BuildingServiceTest, SpawnersOnALoadedMapAddAUnitPerHitAndTellIt) {
   spawnerObject.GetTransform().SetParent(&board.GetTransform());
   auto& spawner = *spawnerObject.GetComponent<UnitSpawnerView>();
   std::vector<UnitSpawnerView*> told;
-  service.OnUnitSpawnerHit += [&told](UnitSpawnerView& hit) { told.push_back(&hit); };
+  service.OnUnitSpawnerHit() += [&told](UnitSpawnerView& hit) { told.push_back(&hit); };
   engine::GameObject& unit = world.scene.CreateObject("Unit");
   unit.AddComponent<units::UnitView>();
 
