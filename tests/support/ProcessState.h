@@ -4,7 +4,6 @@
 #include "framework/core/TickService.h"
 #include "framework/core/ZorCoroutineRunner.h"
 #include "framework/persistence/SaveFileStore.h"
-#include "framework/splash/SceneLoad.h"
 #include "game/features/buildings/instances/Building.h"
 #include "game/features/buildings/views/BuildingView.h"
 #include "game/features/ui/effects/AddedUnitTextUIView.h"
@@ -35,6 +34,5 @@ inline void ResetProcessStateForTests() {
   zor::ui::EconomyBuildingTokensAddedEffectUIView::ResetForTests();
   zor::ui::HealthAddedUIView::ResetForTests();
   zor::console::Console::ResetForTests();
-  zor::core::SceneLoading::ResetForTests();
   zor::persistence::SaveFileStore::ResetForTests();
 }
