@@ -223,7 +223,6 @@ void BuildingService::MergeMouseBuildingInto(const std::shared_ptr<Building>& ot
   EndSlowMotion();
   const std::shared_ptr<Building> merged = std::move(_mouseBuilding);
   _mouseBuilding = nullptr;
-  _currencyService->SpendTokens(merged->Price());
   const std::shared_ptr<maps::SquareCell> origin = merged->Cell();
   if (origin) {
     if (origin->View() != nullptr) origin->View()->SetIsBuildable(true);

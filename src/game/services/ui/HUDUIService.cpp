@@ -15,6 +15,7 @@
 #include "game/features/ui/AudioSettingsUIView.h"
 #include "game/features/ui/BumperCardUIView.h"
 #include "game/features/ui/CardUIView.h"
+#include "game/features/ui/Checkout.h"
 #include "game/features/ui/DefeatUIView.h"
 #include "game/features/ui/FightUIView.h"
 #include "game/features/ui/HUDUIView.h"
@@ -60,6 +61,7 @@ void HUDUIService::DeclareInjections(core::Injections& injections) {
 }
 
 void HUDUIService::HandleDependenciesInjected() {
+  _checkout = std::make_unique<Checkout>(*_currencyService);
   _hudUIView = HUDUIView::Create(
       _scene, _settings->HUDUIViewSettings(), [this] { HandleStartFightButtonClicked(); }, [this] { OpenLeaderboard(); });
   BindAudioSettings();
@@ -183,24 +185,22 @@ void HUDUIService::OpenLeaderboard() {
 
 void HUDUIService::HandleSurrenderButtonClicked() { _unitService->Surrender(); }
 
+CardUIView* HUDUIService::RememberedCard() const { return _checkout->RememberedCard(); }
+
 void HUDUIService::HandleCardClicked(CardUIView& card) {
-  if (_currencyService->Tokens() < card.Price()) {
+  if (!_checkout->Remember(card)) {
     ShowCantAfford(card);
     return;
   }
-  // Paid only once the building is placed (OnBuilt).
-  _mouseBuildingCardUIView = &card;
   _buildingService->SpawnMouseBuilding(card.BuildingModel());
   card.TriggerSelectedAnimation();
 }
 
 void HUDUIService::HandleUnitCardClicked(CardUIView& card) {
-  if (_currencyService->Tokens() < card.Price()) {
+  if (!_checkout->BuyNow(card)) {
     ShowCantAfford(card);
     return;
   }
-  _currencyService->SpendTokens(card.Price());
-  card.SetNumberOfUpgrades(card.NumberOfUpgrades() + 1);
   _unitService->SpawnUnit();
 }
 
@@ -236,10 +236,8 @@ void HUDUIService::HandleTokensChanged(int balance) {
 
 void HUDUIService::HandleBuildingBuilt(const std::shared_ptr<buildings::Building>& /*building*/) {
   // Preset buildings of a new board find no card here: it is forgotten at every match end.
-  CardUIView* card = _mouseBuildingCardUIView.Get();
+  CardUIView* card = _checkout->PayForPlaced();
   if (card == nullptr) return;
-  _currencyService->SpendTokens(card->Price());
-  card->SetNumberOfUpgrades(card->NumberOfUpgrades() + 1);
   if (dynamic_cast<BumperCardUIView*>(card) != nullptr) {
     card->Hide();
   } else {
@@ -248,12 +246,13 @@ void HUDUIService::HandleBuildingBuilt(const std::shared_ptr<buildings::Building
 }
 
 void HUDUIService::HandleBuildingMerged(const std::shared_ptr<buildings::Building>& building, bool wasBuilt) {
-  // Moving a placed building onto its twin is no purchase; the building service charged the
-  // kind's own price for the merge either way.
+  // Paid before the offer changes, so a new card sees the balance after the merge.
+  _checkout->PayForMerge(*building);
+  // Moving a placed building onto its twin buys no card.
   if (wasBuilt) return;
   if (building->Model() != nullptr && building->Type() == buildings::BuildingType::ADVANCED_UNIT_CLASS) {
     RollBuildingCard();
-  } else if (CardUIView* card = _mouseBuildingCardUIView.Get()) {
+  } else if (CardUIView* card = _checkout->RememberedCard()) {
     card->Hide();
   }
 }
@@ -327,7 +326,7 @@ void HUDUIService::HandleFightStarted() {
 }
 
 void HUDUIService::HandleFightEnded(bool youWon) {
-  _mouseBuildingCardUIView.Reset();
+  _checkout->Forget();
   const int trophies = youWon ? _userService->TrophiesPerVictory() : _userService->TrophiesPerDefeat();
   if (youWon) {
     if (_victoryUIView) _victoryUIView->Show(trophies);

@@ -44,6 +44,7 @@ namespace zor::ui {
 
 class BuildingTooltips;
 class CardUIView;
+class Checkout;
 class DefeatUIView;
 class FirstMatchHints;
 class FightUIView;
@@ -86,7 +87,7 @@ class HUDUIService : public IHUDUIService {
   [[nodiscard]] ui::VictoryUIView* GetVictoryUIView() const { return _victoryUIView.Get(); }
   [[nodiscard]] ui::DefeatUIView* GetDefeatUIView() const { return _defeatUIView.Get(); }
   // The card whose building follows the pointer or was last placed from a card; null if none.
-  [[nodiscard]] CardUIView* RememberedCard() const { return _mouseBuildingCardUIView.Get(); }
+  [[nodiscard]] CardUIView* RememberedCard() const;
   // Null without a hint template or a board.
   [[nodiscard]] const FirstMatchHints* GetFirstMatchHints() const { return _firstMatchHints.get(); }
   // Null without a tooltip template or the input service.
@@ -142,7 +143,8 @@ class HUDUIService : public IHUDUIService {
   engine::Ref<ui::VictoryUIView> _victoryUIView;
   engine::Ref<ui::DefeatUIView> _defeatUIView;
   engine::Ref<engine::GameObject> _uiEffectsParent;
-  engine::Ref<CardUIView> _mouseBuildingCardUIView;
+  // Pays for every card and merge; it holds the remembered card.
+  std::unique_ptr<Checkout> _checkout;
   // From a round's start to its wave's end: the only time token texts show.
   bool _isWaveOn = false;
   std::unique_ptr<FirstMatchHints> _firstMatchHints;

@@ -238,7 +238,7 @@ TEST_F(BuildingServiceTest, BoughtBuildingDroppedWhereItCannotGoIsRemovedForFree
   EXPECT_EQ(currency.spent, 0);
 }
 
-TEST_F(BuildingServiceTest, BoughtBuildingMergesIntoAnEqualOneAndCostsItsPrice) {
+TEST_F(BuildingServiceTest, BoughtBuildingMergesIntoAnEqualOne) {
   const auto target = Place("wall", 0);
   events.clear();
   const std::shared_ptr<Building> dragged = Buy("wall");
@@ -250,7 +250,7 @@ TEST_F(BuildingServiceTest, BoughtBuildingMergesIntoAnEqualOneAndCostsItsPrice) 
   EXPECT_EQ(target->Tier(), 2);
   EXPECT_EQ(dragged->View(), nullptr);
   EXPECT_EQ(service.All().size(), 1u);
-  EXPECT_EQ(currency.spent, 10);
+  EXPECT_EQ(currency.spent, 0);  // the HUD's checkout pays for merges too
 }
 
 TEST_F(BuildingServiceTest, PlacedBuildingMergesIntoAnEqualOneAndFreesItsCell) {
@@ -267,7 +267,7 @@ TEST_F(BuildingServiceTest, PlacedBuildingMergesIntoAnEqualOneAndFreesItsCell) {
   ASSERT_EQ(service.All().size(), 1u);
   EXPECT_EQ(service.All()[0], target);
   EXPECT_TRUE(Buildable(1));
-  EXPECT_EQ(currency.spent, 10);
+  EXPECT_EQ(currency.spent, 0);
 }
 
 TEST_F(BuildingServiceTest, MergeAboveMaxTierIsRefused) {
