@@ -8,6 +8,7 @@
 
 namespace engine {
 class Random;
+class Scene;
 }  // namespace engine
 namespace zor::maps {
 class Cannon;
@@ -35,6 +36,7 @@ struct BattleContext {
   // player attacks, the enemy defends. Draws two numbers.
   [[nodiscard]] glm::vec3 LineUpPoint(const Unit& unit, int count) const;
 
+  engine::Scene* scene = nullptr;  // the service's: its random source, the units' parent
   maps::IMapService* mapService = nullptr;
   UnitServiceSettings* settings = nullptr;
   // What the units made in every phase share; made with the injected dependencies.

@@ -26,11 +26,13 @@ constexpr int kHeartsPerMatch = 5;
 
 }  // namespace
 
-UnitService::UnitService()
+UnitService::UnitService(engine::Scene& scene)
     : _wave(_armies, _context, *this),
       _walk(_armies, _context),
       _enemyArmy(_armies, _context),
-      _fight(_armies, _context, *this) {}
+      _fight(_armies, _context, *this) {
+  _context.scene = &scene;
+}
 
 UnitService::~UnitService() { zor::core::TickService::UnregisterTickable(this); }
 
@@ -62,9 +64,7 @@ void UnitService::HandleDependenciesInjected() {
   setup->wallHitPauseDuration = settings.WallHitPauseDuration();
   setup->viewSettings = settings.GetUnitViewSettings();
   setup->mainCamera = _mainCamera;
-  if (engine::Scene* scene = engine::Scene::Current()) {
-    setup->parent = &scene->CreateObject(std::string(UnitSetup::kParentName));
-  }
+  setup->parent = &_context.scene->CreateObject(std::string(UnitSetup::kParentName));
   _context.unitSetup = std::move(setup);
 }
 

@@ -41,12 +41,11 @@ const AnimationIds& Ids() {
 
 }  // namespace
 
-UnitView* UnitView::Make(const engine::TemplateRef& prefab, engine::Transform& parent,
+UnitView* UnitView::Make(engine::Scene& scene, const engine::TemplateRef& prefab, engine::Transform* parent,
                          const glm::vec3& position, const glm::quat& rotation,
                          std::shared_ptr<Unit> unit) {
   if (!prefab) return nullptr;
-  engine::Scene& scene = parent.GetGameObject().GetScene();
-  engine::GameObject& object = scene.Instantiate(prefab, &parent);
+  engine::GameObject& object = scene.Instantiate(prefab, parent);
   object.GetTransform().SetPosition(position);
   object.GetTransform().SetRotation(rotation);
   UnitView* view = object.GetComponent<UnitView>();
@@ -62,14 +61,13 @@ UnitView* UnitView::Create(const engine::TemplateRef& prefab, const glm::vec3& p
                            const glm::quat& rotation, std::shared_ptr<Unit> unit) {
   engine::GameObject* parent = unit->Setup()->parent.Get();
   if (parent == nullptr) return nullptr;
-  return Make(prefab, parent->GetTransform(), position, rotation, std::move(unit));
+  return Make(parent->GetScene(), prefab, &parent->GetTransform(), position, rotation, std::move(unit));
 }
 
 UnitView* UnitView::Create(const engine::TemplateRef& prefab, UnitView& current,
                            std::shared_ptr<Unit> unit) {
-  engine::Transform* parent = current.GetTransform().Parent();
-  if (parent == nullptr) return nullptr;
-  return Make(prefab, *parent, current.Position(), current.Rotation(), std::move(unit));
+  return Make(current.GetScene(), prefab, current.GetTransform().Parent(), current.Position(), current.Rotation(),
+              std::move(unit));
 }
 
 void UnitView::Describe(engine::Fields& f) {

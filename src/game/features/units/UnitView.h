@@ -14,6 +14,7 @@ namespace engine {
 class Animator;
 class GameObject;
 class MeshRenderer;
+class Scene;
 namespace ui {
 class Image;
 class Text;
@@ -90,7 +91,7 @@ class UnitView : public zor::core::View {
   void Destroy();
 
  private:
-  static UnitView* Make(const engine::TemplateRef& prefab, engine::Transform& parent,
+  static UnitView* Make(engine::Scene& scene, const engine::TemplateRef& prefab, engine::Transform* parent,
                         const glm::vec3& position, const glm::quat& rotation,
                         std::shared_ptr<Unit> unit);
   // Null before Init.

@@ -12,6 +12,7 @@
 #include "game/features/currency/ICurrencyService.h"
 #include "game/features/input/IInputService.h"
 #include "game/features/map/IMapService.h"
+#include "game/features/ui/AudioSettingsUIView.h"
 #include "game/features/ui/BumperCardUIView.h"
 #include "game/features/ui/CardUIView.h"
 #include "game/features/ui/Checkout.h"
@@ -37,12 +38,13 @@
 #include "game/features/units/Unit.h"
 #include "game/features/user/IUserService.h"
 #include "game/features/user/User.h"
+#include "game/services/audio/IAudioService.h"
 #include "game/services/level/ILevelService.h"
 #include "game/services/ui/HUDUIServiceSettings.h"
 
 namespace zor::ui {
 
-HUDUIService::HUDUIService() = default;
+HUDUIService::HUDUIService(engine::Scene& scene) : _scene(scene) {}
 HUDUIService::~HUDUIService() = default;
 
 void HUDUIService::DeclareInjections(core::Injections& injections) {
@@ -54,33 +56,42 @@ void HUDUIService::DeclareInjections(core::Injections& injections) {
   injections.Field("_levelService", _levelService);
   injections.Field("_mapService", _mapService);
   injections.Field("_inputService", _inputService);
+  injections.Field("_audioService", _audioService);
   injections.Field("_settings", _settings);
 }
 
 void HUDUIService::HandleDependenciesInjected() {
   _checkout = std::make_unique<Checkout>(*_currencyService);
   _hudUIView = HUDUIView::Create(
-      _settings->HUDUIViewSettings(), [this] { HandleStartFightButtonClicked(); }, [this] { OpenLeaderboard(); });
+      _scene, _settings->HUDUIViewSettings(), [this] { HandleStartFightButtonClicked(); }, [this] { OpenLeaderboard(); });
+  BindAudioSettings();
   _fightUIView = FightUIView::Create(
-      _settings->FightUIViewSettings(), [this] { HandleSurrenderButtonClicked(); },
+      _scene, _settings->FightUIViewSettings(), [this] { HandleSurrenderButtonClicked(); },
       [this](CardUIView& card) { HandleUnitCardClicked(card); }, [this](CardUIView& card) { HandleCardClicked(card); },
       [this] { HandleRerollButtonClicked(); });
-  _matchmakingUIView = MatchmakingUIView::Create(_settings->MatchmakingUIViewSettings(), [this] { HandleOpponentShown(); });
-  _victoryUIView = VictoryUIView::Create(_settings->VictoryUIViewPrefab(), [this] { OpenMainMenu(); });
-  _defeatUIView = DefeatUIView::Create(_settings->DefeatUIViewPrefab(), [this] { OpenMainMenu(); });
+  _matchmakingUIView = MatchmakingUIView::Create(_scene, _settings->MatchmakingUIViewSettings(), [this] { HandleOpponentShown(); });
+  _victoryUIView = VictoryUIView::Create(_scene, _settings->VictoryUIViewPrefab(), [this] { OpenMainMenu(); });
+  _defeatUIView = DefeatUIView::Create(_scene, _settings->DefeatUIViewPrefab(), [this] { OpenMainMenu(); });
   SubscribeToEvents();
   CreateEffectPools();
   if (_mapService != nullptr) {
-    if (auto* hint = InstantiateView<HintUIView>(_settings->HintUIViewPrefab())) {
+    if (auto* hint = InstantiateView<HintUIView>(_scene, _settings->HintUIViewPrefab())) {
       _firstMatchHints = std::make_unique<FirstMatchHints>(hint, _fightUIView.Get(), *_buildingService, *_mapService,
                                                            *_unitService, _mainCamera);
     }
   }
   if (_inputService != nullptr) {
-    if (auto* tooltip = InstantiateView<TooltipUIView>(_settings->TooltipUIViewPrefab())) {
+    if (auto* tooltip = InstantiateView<TooltipUIView>(_scene, _settings->TooltipUIViewPrefab())) {
       _buildingTooltips = std::make_unique<BuildingTooltips>(tooltip, *_inputService, *_buildingService);
     }
   }
+}
+
+void HUDUIService::BindAudioSettings() const {
+  if (!_hudUIView) return;
+  std::vector<AudioSettingsUIView*> panels;
+  _hudUIView->GetGameObject().GetComponentsInChildren(panels, true);
+  for (AudioSettingsUIView* panel : panels) panel->Bind(_audioService);
 }
 
 // Services are injected in the installer's order, so the currency, building, level, camera and
@@ -119,7 +130,7 @@ void HUDUIService::SubscribeToEvents() {
 }
 
 void HUDUIService::CreateEffectPools() {
-  engine::GameObject& parent = engine::Scene::Current()->CreateObject("UIEffects");
+  engine::GameObject& parent = _scene.CreateObject("UIEffects");
   _uiEffectsParent = &parent;
   engine::Transform& holder = parent.GetTransform();
   AddedUnitTextUIView::Init(holder, _settings->AddedUnitTextUIViewSettings());

@@ -10,7 +10,11 @@
 namespace engine {
 class Camera;
 class GameObject;
+class Scene;
 }  // namespace engine
+namespace zor::audio {
+class IAudioService;
+}
 namespace zor::buildings {
 class Building;
 class IBuildingService;
@@ -56,7 +60,8 @@ class VictoryUIView;
 // only awards the trophies at the end of a match.
 class HUDUIService : public IHUDUIService {
  public:
-  HUDUIService();
+  // Screens and effects are made in `scene`, which outlives the service.
+  explicit HUDUIService(engine::Scene& scene);
   ~HUDUIService() override;
   void DeclareInjections(core::Injections& injections) override;
   void HandleDependenciesInjected() override;
@@ -89,6 +94,8 @@ class HUDUIService : public IHUDUIService {
   [[nodiscard]] const BuildingTooltips* GetBuildingTooltips() const { return _buildingTooltips.get(); }
 
  private:
+  // The menu's sound switches act on the audio service.
+  void BindAudioSettings() const;
   void SubscribeToEvents();
   void CreateEffectPools();
 
@@ -118,6 +125,7 @@ class HUDUIService : public IHUDUIService {
   // The world point on screen, one screen unit higher.
   [[nodiscard]] glm::vec3 RaisedScreenPosition(const glm::vec3& world) const;
 
+  engine::Scene& _scene;
   engine::Camera* _mainCamera = nullptr;
   user::IUserService* _userService = nullptr;
   currency::ICurrencyService* _currencyService = nullptr;
@@ -126,6 +134,7 @@ class HUDUIService : public IHUDUIService {
   level::ILevelService* _levelService = nullptr;
   maps::IMapService* _mapService = nullptr;
   input::IInputService* _inputService = nullptr;
+  audio::IAudioService* _audioService = nullptr;
   HUDUIServiceSettings* _settings = nullptr;
 
   engine::Ref<HUDUIView> _hudUIView;

@@ -174,7 +174,7 @@ class BuildingServiceTest : public ::testing::Test {
   RowMapService map;
   SpyUnitService units;
   SpyCurrencyService currency;
-  BuildingService service;
+  BuildingService service{world.scene};
   TestConfig config;
   std::vector<std::string> events;
 };
@@ -182,6 +182,9 @@ class BuildingServiceTest : public ::testing::Test {
 TEST_F(BuildingServiceTest, BoughtBuildingFollowsThePointerAndIsPlacedOnAFreeCell) {
   const std::shared_ptr<Building> wall = Buy("wall");
   ASSERT_TRUE(wall);
+  ASSERT_NE(service.BuildingsParent(), nullptr);
+  EXPECT_EQ(service.BuildingsParent()->Name(), "Buildings");
+  EXPECT_EQ(wall->View()->GetTransform().Parent(), &service.BuildingsParent()->GetTransform());
   EXPECT_TRUE(units.IsSlowMotionOn());
   EXPECT_TRUE(service.All().empty());
 
@@ -362,7 +365,7 @@ TEST_F(BuildingServiceTest, EndOfMatchDestroysViewsTwiceInOneFrameHarmlessly) {
   service.DestroyBuildings();
   EXPECT_TRUE(service.All().empty());
   world.Frame();
-  EXPECT_EQ(BuildingView::Parent()->GetTransform().ChildCount(), 0);
+  EXPECT_EQ(service.BuildingsParent()->GetTransform().ChildCount(), 0);
 }
 
 TEST_F(BuildingServiceTest, AfterTheEndOfAMatchAllStillListsBuildingsWithoutViews) {

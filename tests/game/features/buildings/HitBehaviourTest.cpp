@@ -61,7 +61,7 @@ class HitBehaviourTest : public ::testing::Test {
   }
   template <class B>
   std::shared_ptr<B> Placed(const std::string& id) {
-    auto building = std::make_shared<B>(world.Model(id), [] {});
+    auto building = std::make_shared<B>(world.Model(id), *world.buildings, [] {});
     building->SetCell(cell);
     return building;
   }

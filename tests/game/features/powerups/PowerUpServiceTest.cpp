@@ -117,7 +117,7 @@ class PowerUpServiceTest : public ::testing::Test {
   OccupiedBuildingService buildingsOnBoard;
   PowerUpServiceSettings settings;
   TestConfig config;
-  PowerUpService service;
+  PowerUpService service{world.scene};
 };
 
 TEST_F(PowerUpServiceTest, SpawnsOnTheFirstTickThenEverySpawnTimeOnFreeCellsOnly) {
