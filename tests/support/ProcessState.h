@@ -6,13 +6,6 @@
 #include "framework/persistence/SaveFileStore.h"
 #include "game/features/buildings/instances/Building.h"
 #include "game/features/buildings/views/BuildingView.h"
-#include "game/features/ui/effects/AddedUnitTextUIView.h"
-#include "game/features/ui/effects/CantAffordEffectUIView.h"
-#include "game/features/ui/effects/ClassChangeUIView.h"
-#include "game/features/ui/effects/DamageAddedUIView.h"
-#include "game/features/ui/effects/DamageTakenTextUIView.h"
-#include "game/features/ui/effects/EconomyBuildingTokensAddedEffectUIView.h"
-#include "game/features/ui/effects/HealthAddedUIView.h"
 
 // Everything the game keeps per process, back to how the program starts: fixtures call it
 // before and after a test, and between two sessions of one test to stand for a restart.
@@ -22,13 +15,6 @@ inline void ResetProcessStateForTests() {
   zor::core::ZorCoroutineRunner::ResetForTests();
   zor::buildings::Building::ResetForTests();
   zor::buildings::BuildingView::ResetForTests();
-  zor::ui::AddedUnitTextUIView::ResetForTests();
-  zor::ui::CantAffordEffectUIView::ResetForTests();
-  zor::ui::ClassChangeUIView::ResetForTests();
-  zor::ui::DamageAddedUIView::ResetForTests();
-  zor::ui::DamageTakenTextUIView::ResetForTests();
-  zor::ui::EconomyBuildingTokensAddedEffectUIView::ResetForTests();
-  zor::ui::HealthAddedUIView::ResetForTests();
   zor::console::Console::ResetForTests();
   zor::persistence::SaveFileStore::ResetForTests();
 }
