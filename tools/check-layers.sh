@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Fails when an #include runs against the layers: engine knows nothing above it, framework
 # knows only engine, the game knows no backend or app, SDL stays in its backend and Box2D in
-# the engine's physics. Prints every offending line.
+# the sources of the engine's physics (no header shows it). Prints every offending line.
 set -euo pipefail
 src="${1:-$(dirname "$0")/../src}"
 cd "$src"
 
 status=0
-forbid() {  # forbid FOLDER PATTERN REASON
+forbid() {  # forbid FOLDER PATTERN REASON [FILES]
   local hits
-  hits=$(grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]($2)" "$1" || true)
+  hits=$(grep -rnE --include="${4:-*}" "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]($2)" "$1" || true)
   if [ -n "$hits" ]; then
     echo "$3:"
     echo "$hits"
@@ -30,6 +30,7 @@ done
 for dir in $(ls -d */ engine/*/ | grep -vE '^(engine|backends)/$|^engine/physics/$'); do
   forbid "$dir" 'box2d/' "Box2D outside the engine's physics"
 done
+forbid engine/physics 'box2d/' "Box2D in a header" '*.h'
 
 [ $status -eq 0 ] && echo "include layers: clean"
 exit $status

@@ -34,7 +34,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
       return;
     }
     {
-      installers::FreshFramework();
+      ResetProcessStateForTests();
       installers::GameSession session(folder.Content(), 1, installers::GameSession::FirstScene::SPLASH);
       session.SetAudioDevice(platform->Audio());
       engine::SceneRenderer renderer;
@@ -48,7 +48,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
       platform->Render(frame);
       state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    installers::FreshFramework();
+    ResetProcessStateForTests();
   }
 }
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <set>
 #include <system_error>
+#include <utility>
 
 #include "app/CommandLineWords.h"
 
@@ -12,14 +13,182 @@ namespace zor::app {
 
 namespace {
 
-constexpr std::string_view kOptions[] = {"--help",    "--version",  "--headless", "--frames",
-                                         "--seed",    "--data-dir", "--content",  "--script",
-                                         "--demo",    "--console",  "--screenshot", "--ui-dump",
-                                         "--screenshot-at", "--record"};
+// One pass over the words: the word at `i`, what they say so far, and what is wrong.
+struct Reading {
+  Reading(std::span<const std::string_view> words, Options& read, std::string& fault)
+      : args(words), options(read), error(fault) {}
+
+  std::span<const std::string_view> args;
+  Options& options;
+  std::string& error;
+  size_t i = 0;
+  bool checkingContent = false;  // --help may change the command; check-content's limits stay
+  bool contentGiven = false;
+  std::set<std::string_view> seen;
+
+  [[nodiscard]] std::string_view Arg() const { return args[i]; }
+  bool Fail(std::string message) {
+    error = std::move(message);
+    return false;
+  }
+};
+
+// `check-content [DIR]` comes first; its folder may stand in for --content.
+void ReadCheckContentCommand(Reading& r) {
+  if (r.args.empty() || r.args[0] != "check-content") return;
+  r.options.command = Options::Command::CheckContent;
+  r.checkingContent = true;
+  if (r.args.size() > 1 && !r.args[1].starts_with("-")) {
+    r.options.contentDir = std::filesystem::path(r.args[1]);
+    r.contentGiven = true;
+    r.i = 1;
+  }
+  ++r.i;
+}
+
+// The value after an option that names a file or folder; `what` says which.
+bool TakePath(Reading& r, std::string_view what, std::filesystem::path& path) {
+  const std::string option(r.Arg());
+  std::string_view value;
+  if (!TakeValue(r.args, r.i, value, r.error)) return false;
+  if (value.empty()) return r.Fail(option + " needs " + std::string(what) + ", not an empty text");
+  path = std::filesystem::path(value);
+  return true;
+}
+
+bool TakePath(Reading& r, std::string_view what, std::optional<std::filesystem::path>& path) {
+  std::filesystem::path taken;
+  if (!TakePath(r, what, taken)) return false;
+  path = std::move(taken);
+  return true;
+}
+
+bool ReadFrames(Reading& r) {
+  std::string_view value;
+  int frames = 0;
+  if (!TakeValue(r.args, r.i, value, r.error)) return false;
+  if (!ParseNumber(value, frames) || frames < 0) {
+    return r.Fail("--frames needs a whole number of frames, 0 or more, not " + Quoted(value));
+  }
+  r.options.frames = frames;
+  return true;
+}
+
+bool ReadSeed(Reading& r) {
+  std::string_view value;
+  if (!TakeValue(r.args, r.i, value, r.error)) return false;
+  if (!ParseNumber(value, r.options.seed)) {
+    return r.Fail("--seed needs a whole number from 0 to " + std::to_string(std::numeric_limits<std::uint64_t>::max()) +
+                  ", not " + Quoted(value));
+  }
+  return true;
+}
+
+bool ReadContent(Reading& r) {
+  std::filesystem::path folder;
+  if (!TakePath(r, "a folder", folder)) return false;
+  if (r.contentGiven) return r.Fail("the content folder is given twice (check-content DIR and --content DIR)");
+  r.options.contentDir = std::move(folder);
+  return true;
+}
+
+bool ReadScreenshotAt(Reading& r) {
+  std::string_view value;
+  if (!TakeValue(r.args, r.i, value, r.error)) return false;
+  const size_t colon = value.find(':');
+  Options::ScreenshotAt shot;
+  if (colon == std::string_view::npos || !ParseNumber(value.substr(0, colon), shot.frame) || shot.frame < 0 ||
+      colon + 1 == value.size()) {
+    return r.Fail(
+        "--screenshot-at needs FRAME:FILE (a whole number of frames, 0 or more, a colon and a file name), not " +
+        Quoted(value));
+  }
+  shot.file = std::filesystem::path(value.substr(colon + 1));
+  r.options.screenshotsAt.push_back(shot);
+  return true;
+}
+
+bool SetFlag(bool& flag) {
+  flag = true;
+  return true;
+}
+
+struct OptionReader {
+  std::string_view option;
+  bool (*read)(Reading&);
+};
+
+constexpr OptionReader kOptions[] = {
+    {"--help", [](Reading& r) {
+       r.options.command = Options::Command::Help;
+       return true;
+     }},
+    {"--version", [](Reading& r) {
+       r.options.command = Options::Command::Version;
+       return true;
+     }},
+    {"--headless", [](Reading& r) { return SetFlag(r.options.headless); }},
+    {"--frames", ReadFrames},
+    {"--seed", ReadSeed},
+    {"--data-dir", [](Reading& r) { return TakePath(r, "a folder", r.options.dataDir); }},
+    {"--content", ReadContent},
+    {"--script", [](Reading& r) { return TakePath(r, "a file", r.options.script); }},
+    {"--demo", [](Reading& r) { return SetFlag(r.options.demo); }},
+    {"--console", [](Reading& r) { return SetFlag(r.options.console); }},
+    {"--screenshot", [](Reading& r) { return TakePath(r, "a file name", r.options.screenshot); }},
+    {"--ui-dump", [](Reading& r) { return TakePath(r, "a file name", r.options.uiDump); }},
+    {"--screenshot-at", ReadScreenshotAt},
+    {"--record", [](Reading& r) { return TakePath(r, "a file name", r.options.record); }},
+};
 
 // The options check-content reads; any other is a mistake, not something to ignore.
 bool CheckContentTakes(std::string_view option) {
   return option == "--content" || option == "--help" || option == "--version";
+}
+
+bool ReadOption(Reading& r) {
+  const std::string_view arg = r.Arg();
+  if (!arg.starts_with("-")) return r.Fail("unexpected argument " + Quoted(arg));
+  const auto* reader = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                    [arg](const OptionReader& known) { return known.option == arg; });
+  if (reader == std::end(kOptions)) return r.Fail("unknown option " + Quoted(arg));
+  if (r.checkingContent && !CheckContentTakes(arg)) {
+    return r.Fail("check-content takes a folder (DIR or --content DIR), not " + std::string(arg));
+  }
+  // Taking the last of two would hide which one the caller meant.
+  if (arg != "--screenshot-at" && !r.seen.insert(arg).second) return r.Fail(std::string(arg) + " is given twice");
+  return reader->read(r);
+}
+
+// What a headless run cannot do.
+bool CheckHeadless(const Options& options, std::string& error) {
+  if (options.command == Options::Command::Play && options.headless && !options.frames) {
+    error = "--headless needs --frames N: how many frames to run";
+    return false;
+  }
+  if (options.headless && (options.screenshot || !options.screenshotsAt.empty())) {
+    error = std::string(options.screenshot ? "--screenshot" : "--screenshot-at") +
+            " needs the window: a headless run draws no pixels";
+    return false;
+  }
+  if (options.headless && options.record) {
+    error = "--record needs the window: a headless run's input is its script already";
+    return false;
+  }
+  return true;
+}
+
+// Puts the screenshots in frame order; each must fall inside the run.
+bool OrderScreenshots(Options& options, std::string& error) {
+  std::stable_sort(options.screenshotsAt.begin(), options.screenshotsAt.end(),
+                   [](const auto& a, const auto& b) { return a.frame < b.frame; });
+  if (options.frames && !options.screenshotsAt.empty() && options.screenshotsAt.back().frame > *options.frames) {
+    error = "--screenshot-at " + std::to_string(options.screenshotsAt.back().frame) + ":" +
+            options.screenshotsAt.back().file.string() + " is past the run's " + std::to_string(*options.frames) +
+            " frames";
+    return false;
+  }
+  return true;
 }
 
 // Faults of the paths that the words alone cannot show.
@@ -44,147 +213,12 @@ bool CommandLine::Parse(std::span<const std::string_view> args,
                         std::string& error) {
   options = Options{};
   options.contentDir = defaultContent;
-  size_t i = 0;
-  bool contentGiven = false;
-  if (!args.empty() && args[0] == "check-content") {
-    options.command = Options::Command::CheckContent;
-    if (args.size() > 1 && !args[1].starts_with("-")) {
-      options.contentDir = std::filesystem::path(args[1]);
-      contentGiven = true;
-      i = 1;
-    }
-    ++i;
+  Reading reading(args, options, error);
+  ReadCheckContentCommand(reading);
+  for (; reading.i < args.size(); ++reading.i) {
+    if (!ReadOption(reading)) return false;
   }
-  const bool checkingContent = options.command == Options::Command::CheckContent;
-  std::set<std::string_view> seen;
-  for (; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    std::string_view value;
-    if (!arg.starts_with("-")) {
-      error = "unexpected argument " + Quoted(arg);
-      return false;
-    }
-    if (std::find(std::begin(kOptions), std::end(kOptions), arg) == std::end(kOptions)) {
-      error = "unknown option " + Quoted(arg);
-      return false;
-    }
-    if (checkingContent && !CheckContentTakes(arg)) {
-      error = "check-content takes a folder (DIR or --content DIR), not " + std::string(arg);
-      return false;
-    }
-    // Taking the last of two would hide which one the caller meant.
-    if (arg != "--screenshot-at" && !seen.insert(arg).second) {
-      error = std::string(arg) + " is given twice";
-      return false;
-    }
-    if (arg == "--help") {
-      options.command = Options::Command::Help;
-    } else if (arg == "--version") {
-      options.command = Options::Command::Version;
-    } else if (arg == "--headless") {
-      options.headless = true;
-    } else if (arg == "--frames") {
-      int frames = 0;
-      if (!TakeValue(args, i, value, error)) return false;
-      if (!ParseNumber(value, frames) || frames < 0) {
-        error = "--frames needs a whole number of frames, 0 or more, not " + Quoted(value);
-        return false;
-      }
-      options.frames = frames;
-    } else if (arg == "--seed") {
-      if (!TakeValue(args, i, value, error)) return false;
-      if (!ParseNumber(value, options.seed)) {
-        error = "--seed needs a whole number from 0 to " +
-                std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", not " +
-                Quoted(value);
-        return false;
-      }
-    } else if (arg == "--data-dir") {
-      if (!TakeValue(args, i, value, error)) return false;
-      if (value.empty()) {
-        error = "--data-dir needs a folder, not an empty text";
-        return false;
-      }
-      options.dataDir = std::filesystem::path(value);
-    } else if (arg == "--content") {
-      if (!TakeValue(args, i, value, error)) return false;
-      if (value.empty()) {
-        error = "--content needs a folder, not an empty text";
-        return false;
-      }
-      if (contentGiven) {
-        error = "the content folder is given twice (check-content DIR and --content DIR)";
-        return false;
-      }
-      options.contentDir = std::filesystem::path(value);
-    } else if (arg == "--script") {
-      if (!TakeValue(args, i, value, error)) return false;
-      if (value.empty()) {
-        error = "--script needs a file, not an empty text";
-        return false;
-      }
-      options.script = std::filesystem::path(value);
-    } else if (arg == "--demo") {
-      options.demo = true;
-    } else if (arg == "--console") {
-      options.console = true;
-    } else if (arg == "--screenshot") {
-      if (!TakeValue(args, i, value, error)) return false;
-      if (value.empty()) {
-        error = "--screenshot needs a file name, not an empty text";
-        return false;
-      }
-      options.screenshot = std::filesystem::path(value);
-    } else if (arg == "--screenshot-at") {
-      if (!TakeValue(args, i, value, error)) return false;
-      const size_t colon = value.find(':');
-      Options::ScreenshotAt shot;
-      if (colon == std::string_view::npos || !ParseNumber(value.substr(0, colon), shot.frame) ||
-          shot.frame < 0 || colon + 1 == value.size()) {
-        error = "--screenshot-at needs FRAME:FILE (a whole number of frames, 0 or more, a colon and a "
-                "file name), not " +
-                Quoted(value);
-        return false;
-      }
-      shot.file = std::filesystem::path(value.substr(colon + 1));
-      options.screenshotsAt.push_back(shot);
-    } else if (arg == "--record") {
-      if (!TakeValue(args, i, value, error)) return false;
-      if (value.empty()) {
-        error = "--record needs a file name, not an empty text";
-        return false;
-      }
-      options.record = std::filesystem::path(value);
-    } else if (arg == "--ui-dump") {
-      if (!TakeValue(args, i, value, error)) return false;
-      if (value.empty()) {
-        error = "--ui-dump needs a file name, not an empty text";
-        return false;
-      }
-      options.uiDump = std::filesystem::path(value);
-    }
-  }
-  if (options.command == Options::Command::Play && options.headless && !options.frames) {
-    error = "--headless needs --frames N: how many frames to run";
-    return false;
-  }
-  if (options.headless && (options.screenshot || !options.screenshotsAt.empty())) {
-    error = std::string(options.screenshot ? "--screenshot" : "--screenshot-at") +
-            " needs the window: a headless run draws no pixels";
-    return false;
-  }
-  if (options.headless && options.record) {
-    error = "--record needs the window: a headless run's input is its script already";
-    return false;
-  }
-  std::stable_sort(options.screenshotsAt.begin(), options.screenshotsAt.end(),
-                   [](const auto& a, const auto& b) { return a.frame < b.frame; });
-  if (options.frames && !options.screenshotsAt.empty() && options.screenshotsAt.back().frame > *options.frames) {
-    error = "--screenshot-at " + std::to_string(options.screenshotsAt.back().frame) + ":" +
-            options.screenshotsAt.back().file.string() + " is past the run's " + std::to_string(*options.frames) +
-            " frames";
-    return false;
-  }
+  if (!CheckHeadless(options, error) || !OrderScreenshots(options, error)) return false;
   const bool runs = options.command == Options::Command::Play || options.command == Options::Command::CheckContent;
   return !runs || CheckPaths(options, error);
 }

@@ -3,14 +3,16 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 
-#include "app/DemoMatch.h"
+#include "app/AskedStarts.h"
 #include "app/UIDumpOutput.h"
 #include "backends/headless/HeadlessPlatform.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/ScriptInput.h"
 #include "framework/persistence/SaveFileStore.h"
-#include "game/console/GameConsole.h"
+#include "game/installers/FrameLoop.h"
 #include "game/installers/GameSession.h"
 
 namespace zor::app {
@@ -36,21 +38,12 @@ int RunHeadless(const Options& options) {
       std::cerr << "battalion: " << error << "\n";
       return kBadScript;
     }
-    platform.SetInputFeeder([&script, frame = 0](engine::Input& input) mutable {
-      script->Feed(frame++, input);
-      return true;
-    });
   }
-  bool demoStarted = !options.demo;
-  bool consoleStarted = !options.console;
-  for (int frame = 0; frame < options.frames.value_or(0); ++frame) {
-    if (!platform.PollEvents(session.Input())) {
-      break;
-    }
-    session.Step();
-    if (!demoStarted) demoStarted = StartDemoMatch(session);
-    if (!consoleStarted) consoleStarted = gameconsole::StartGameConsole(session);
-  }
+  engine::ScriptInput input(std::move(script));
+  installers::FrameLoop loop(session, platform, input);
+  loop.SetFrameLimit(options.frames.value_or(0));
+  loop.afterStep = AskedStarts(options, session);
+  loop.Run();
   const bool dumped = WriteUIDumpIfAsked(options, session);
   // A scripted run that lost progress must not pass for a good one.
   if (const std::string& folder = persistence::SaveFileStore::FailedFolder(); !folder.empty()) {

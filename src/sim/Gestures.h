@@ -1,19 +1,18 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
-namespace engine {
-class Input;
-}
+#include "engine/input/IStepInput.h"
 
 namespace zor::sim {
 
-// Pointer gestures a bot asks for, played out one pointer event a frame through the
-// platform's input feeder, as a finger would: a tap is a press and a release; a drag presses,
-// slides over a few frames and lets go.
-class Gestures {
+// Pointer gestures a bot asks for, played out one pointer event a step as the match's input,
+// as a finger would: a tap is a press and a release; a drag presses, slides over a few frames
+// and lets go.
+class Gestures : public engine::IStepInput {
  public:
   static constexpr int kDragSteps = 6;
 
@@ -21,8 +20,12 @@ class Gestures {
   void Drag(glm::vec2 from, glm::vec2 to);
   // Nothing is waiting to be played.
   [[nodiscard]] bool Idle() const { return _steps.empty(); }
-  // Plays this frame's step, if any.
-  void Feed(engine::Input& input);
+  // Starts the step's input and plays the gestures' next event, if any.
+  void FeedStep(int frame, const std::vector<engine::InputEvent>& polled, glm::vec2 screen,
+                engine::Input& input) override;
+  void Withhold(const std::vector<engine::InputEvent>& /*polled*/) override {}
+  // A bot plays on: nothing pauses it.
+  [[nodiscard]] bool Scripted() const override { return true; }
   void Clear() { _steps.clear(); }
 
  private:

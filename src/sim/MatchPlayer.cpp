@@ -8,6 +8,7 @@
 #include "game/features/ui/FightUIView.h"
 #include "game/features/ui/HUDUIView.h"
 #include "game/features/units/UnitService.h"
+#include "game/installers/FrameLoop.h"
 #include "game/services/level/LevelServiceSaveData.h"
 #include "game/services/level/LevelServiceSettings.h"
 #include "game/services/ui/HUDUIService.h"
@@ -61,14 +62,8 @@ MatchRecord MatchPlayer::Play(const MatchSetup& setup) {
   _session.Reseed(record.seed);
   record.level = setup.match % NumberOfLevels(_session);
   Gestures gestures;
-  _platform.SetInputFeeder([&gestures](engine::Input& input) {
-    gestures.Feed(input);
-    return true;
-  });
-  const auto step = [&] {
-    _platform.PollEvents(_session.Input());
-    _session.Step();
-  };
+  installers::FrameLoop loop(_session, _platform, gestures);
+  const auto step = [&loop] { loop.RunFrame(); };
   step();  // the installer starts its services in the first frame
   MatchView view(_session);
   view.SetStepper(step);

@@ -7,7 +7,7 @@
 #include "game/features/ui/HUDUIView.h"
 #include "game/features/units/Unit.h"
 #include "game/features/units/UnitService.h"
-#include "game/installers/FreshFramework.h"
+#include "game/installers/FreshSessionTest.h"
 #include "sim/MatchView.h"
 #include "sim/bots/PurchasePlanner.h"
 #include "sim/bots/RouteModel.h"

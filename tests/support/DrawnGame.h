@@ -19,7 +19,7 @@
 #include "game/installers/AppInstaller.h"
 #include "game/installers/GameSession.h"
 #include "game/services/ui/HUDUIService.h"
-#include "support/FreshFramework.h"
+#include "support/ProcessState.h"
 
 namespace zor::testing {
 
@@ -101,8 +101,8 @@ class DrawnGame {
 
   // The framework's process-wide lists emptied before the session and after it.
   struct Fresh {
-    Fresh() { installers::FreshFramework(); }
-    ~Fresh() { installers::FreshFramework(); }
+    Fresh() { ResetProcessStateForTests(); }
+    ~Fresh() { ResetProcessStateForTests(); }
   } _fresh;
   installers::GameSession session;
   engine::SceneRenderer renderer;

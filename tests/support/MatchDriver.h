@@ -26,7 +26,7 @@
 #include "game/features/ui/FightUIView.h"
 #include "game/features/ui/HUDUIView.h"
 #include "game/services/ui/HUDUIService.h"
-#include "support/FreshFramework.h"
+#include "support/ProcessState.h"
 #include "support/TempDataFolder.h"
 
 namespace zor::ui {
@@ -137,8 +137,8 @@ class MatchDriver {
 // A fresh framework and data folder for each test that plays through a MatchDriver.
 class PlayedMatchTest : public ::testing::Test {
  protected:
-  PlayedMatchTest() { installers::FreshFramework(); }
-  ~PlayedMatchTest() override { installers::FreshFramework(); }
+  PlayedMatchTest() { ResetProcessStateForTests(); }
+  ~PlayedMatchTest() override { ResetProcessStateForTests(); }
 
   TempDataFolder data;
 };

@@ -2,18 +2,10 @@
 
 #include <utility>
 
-#include "engine/input/Input.h"
-
 namespace backends {
 
 HeadlessPlatform::HeadlessPlatform(std::map<std::string, float, std::less<>> clipLengths)
     : _audio(std::move(clipLengths)) {}
-
-bool HeadlessPlatform::PollEvents(engine::Input& input) {
-  input.BeginFrame();
-  if (_feeder && !_feeder(input)) _quit = true;
-  return !_quit;
-}
 
 void HeadlessPlatform::Render(const engine::DrawList& frame) {
   _lastFrame = frame;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/platform/IPlatform.h"
@@ -12,23 +12,21 @@
 
 namespace backends {
 
-// The platform without a window or sound: a 1080 x 1920 logical screen, a silent sound device
-// that still knows clip lengths, and input fed by whoever drives the run (a script or a bot).
+// The platform without a window or sound: a 1080 x 1920 logical screen and a silent sound
+// device that still knows clip lengths. No player polls anything: a script or a bot feeds the
+// steps (engine::IStepInput).
 class HeadlessPlatform : public engine::IPlatform {
  public:
-  // Called once per frame after Input::BeginFrame to press, move and release the pointer or
-  // type keys. Return false to end the run as if the window were closed.
-  using InputFeeder = std::function<bool(engine::Input&)>;
-
   // clipLengths: AudioClipLibrary::Load(contentDir / "audio").Lengths() (parsing only, nothing
   // is synthesised), so sound timers run as long as in a window.
   explicit HeadlessPlatform(std::map<std::string, float, std::less<>> clipLengths = {});
 
-  void SetInputFeeder(InputFeeder feeder) { _feeder = std::move(feeder); }
   // Makes the next PollEvents return false.
   void RequestQuit() { _quit = true; }
 
-  bool PollEvents(engine::Input& input) override;
+  using engine::IPlatform::PollEvents;
+  bool PollEvents(std::vector<engine::InputEvent>& /*events*/) override { return !_quit; }
+  bool TakeFocusLost() override { return false; }
   glm::vec2 ScreenSize() const override { return _screen.Size(); }
   void Render(const engine::DrawList& frame) override;
   engine::IAudioDevice& Audio() override { return _audio; }
@@ -43,7 +41,6 @@ class HeadlessPlatform : public engine::IPlatform {
  private:
   engine::LogicalScreen _screen;
   engine::SilentAudioDevice _audio;
-  InputFeeder _feeder;
   bool _quit = false;
   engine::DrawList _lastFrame;
   int _framesRendered = 0;

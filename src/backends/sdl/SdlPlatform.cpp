@@ -122,14 +122,6 @@ void SdlPlatform::ToggleFullScreen() {
   UpdateScreens();
 }
 
-bool SdlPlatform::PollEvents(engine::Input& input) {
-  input.BeginFrame();
-  std::vector<engine::InputEvent> events;
-  const bool open = PollEvents(events);
-  for (const engine::InputEvent& event : events) event.ApplyTo(input);
-  return open;
-}
-
 bool SdlPlatform::PollEvents(std::vector<engine::InputEvent>& events) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event, events);

@@ -45,12 +45,9 @@ class SdlPlatform : public engine::IPlatform {
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-  bool PollEvents(engine::Input& input) override;
-  // The pending pointer and key events, appended to `events` as game points, for a caller that
-  // decides which of them reach the game. False once the window has been closed.
-  bool PollEvents(std::vector<engine::InputEvent>& events);
-  // True once after the window lost the keyboard focus.
-  bool TakeFocusLost() { return std::exchange(_focusLost, false); }
+  using engine::IPlatform::PollEvents;
+  bool PollEvents(std::vector<engine::InputEvent>& events) override;
+  bool TakeFocusLost() override { return std::exchange(_focusLost, false); }
   glm::vec2 ScreenSize() const override { return _drawScreen.Size(); }
   void Render(const engine::DrawList& frame) override;
   engine::IAudioDevice& Audio() override;

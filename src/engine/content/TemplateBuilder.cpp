@@ -45,10 +45,20 @@ GameObject& TemplateBuilder::BuildNode(const nlohmann::json& node, const std::st
     _errors.Error(file, path, "expected an object");
     return _scene.CreateObject(defaultName, parent);
   }
+  GameObject& object = CreateNodeObject(node, file, path, defaultName, parent, depth);
+  ReadTransform(node, file, path, object.GetTransform());
+  ReadObjectFlags(node, file, path, object);
+  AttachComponents(node, file, path, object);
+  BuildChildren(node, file, path, object.GetTransform(), depth);
+  ReportUnknownNodeKeys(node, file, path);
+  return object;
+}
+
+GameObject& TemplateBuilder::CreateNodeObject(const nlohmann::json& node, const std::string& file,
+                                              const std::string& path, const std::string& defaultName,
+                                              Transform* parent, int depth) {
   const auto nameIt = node.find("name");
   std::string name = nameIt != node.end() && nameIt->is_string() ? nameIt->get<std::string>() : defaultName;
-
-  GameObject* object = nullptr;
   const auto templateIt = node.find("template");
   if (templateIt != node.end()) {
     const Template* inner = templateIt->is_string() ? _content.FindTemplate(templateIt->get<std::string>()) : nullptr;
@@ -57,13 +67,16 @@ GameObject& TemplateBuilder::BuildNode(const nlohmann::json& node, const std::st
     } else if (depth >= kMaxNesting) {
       _errors.Error(file, path + ".template", "templates nest too deep (does one contain itself?)");
     } else {
-      object = &BuildNode(inner->root, inner->file, "object", inner->name, parent, depth + 1);
-      if (nameIt != node.end()) object->SetName(name);
+      GameObject& object = BuildNode(inner->root, inner->file, "object", inner->name, parent, depth + 1);
+      if (nameIt != node.end()) object.SetName(name);
+      return object;
     }
   }
-  if (object == nullptr) object = &_scene.CreateObject(name, parent);
+  return _scene.CreateObject(name, parent);
+}
 
-  Transform& t = object->GetTransform();
+void TemplateBuilder::ReadTransform(const nlohmann::json& node, const std::string& file, const std::string& path,
+                                    Transform& t) {
   glm::vec3 position = t.LocalPosition();
   glm::vec3 euler{0.0f};
   glm::vec3 scale = t.LocalScale();
@@ -73,72 +86,87 @@ GameObject& TemplateBuilder::BuildNode(const nlohmann::json& node, const std::st
   t.SetLocalPosition(position);
   t.SetLocalScale(scale);
   if (node.contains("rotation")) t.SetLocalRotation(EulerRotation(euler));
+}
 
+void TemplateBuilder::ReadObjectFlags(const nlohmann::json& node, const std::string& file, const std::string& path,
+                                      GameObject& object) {
   if (const auto it = node.find("active"); it != node.end()) {
     if (it->is_boolean()) {
-      object->SetActive(it->get<bool>());
+      object.SetActive(it->get<bool>());
     } else {
       _errors.Error(file, path + ".active", "expected true or false");
     }
   }
   if (const auto it = node.find("layer"); it != node.end()) {
     if (it->is_number_integer()) {
-      object->SetLayer(it->get<int>());
+      object.SetLayer(it->get<int>());
     } else {
       _errors.Error(file, path + ".layer", "expected a whole number");
     }
   }
-  if (const auto it = node.find("tag"); it != node.end() && it->is_string()) object->SetTag(it->get<std::string>());
+  if (const auto it = node.find("tag"); it != node.end() && it->is_string()) object.SetTag(it->get<std::string>());
+}
 
-  if (const auto it = node.find("components"); it != node.end()) {
-    if (!it->is_array()) {
-      _errors.Error(file, path + ".components", "expected a list");
-    } else {
-      for (std::size_t i = 0; i < it->size(); ++i) {
-        const nlohmann::json& c = (*it)[i];
-        const std::string cpath = path + ".components[" + std::to_string(i) + "]";
-        const auto typeIt = c.find("type");
-        if (!c.is_object() || typeIt == c.end() || !typeIt->is_string()) {
-          _errors.Error(file, cpath, "a component needs a \"type\"");
-          continue;
-        }
-        std::unique_ptr<Component> component = _content.Components().Create(typeIt->get<std::string>());
-        if (component == nullptr) {
-          _errors.Error(file, cpath + ".type", "unknown component type " + typeIt->dump());
-          continue;
-        }
-        Component& attached = object->Attach(std::move(component), true);
-        std::vector<JsonFieldReader::DeferredObject> references;
-        JsonFieldReader reader(c, file, cpath, &_content, _errors, &references);
-        attached.Describe(reader);
-        reader.ReportUnknownKeys({"type"});
-        for (auto& reference : references) _deferred.push_back({object, file, std::move(reference)});
-        _authored.push_back({&attached, &c, file, cpath});
+void TemplateBuilder::AttachComponents(const nlohmann::json& node, const std::string& file, const std::string& path,
+                                       GameObject& object) {
+  const auto it = node.find("components");
+  if (it == node.end()) return;
+  if (!it->is_array()) {
+    _errors.Error(file, path + ".components", "expected a list");
+    return;
+  }
+  for (std::size_t i = 0; i < it->size(); ++i) {
+    AttachComponent((*it)[i], file, path + ".components[" + std::to_string(i) + "]", object);
+  }
+}
+
+void TemplateBuilder::AttachComponent(const nlohmann::json& c, const std::string& file, const std::string& cpath,
+                                      GameObject& object) {
+  const auto typeIt = c.find("type");
+  if (!c.is_object() || typeIt == c.end() || !typeIt->is_string()) {
+    _errors.Error(file, cpath, "a component needs a \"type\"");
+    return;
+  }
+  std::unique_ptr<Component> component = _content.Components().Create(typeIt->get<std::string>());
+  if (component == nullptr) {
+    _errors.Error(file, cpath + ".type", "unknown component type " + typeIt->dump());
+    return;
+  }
+  Component& attached = object.Attach(std::move(component), true);
+  std::vector<JsonFieldReader::DeferredObject> references;
+  JsonFieldReader reader(c, file, cpath, &_content, _errors, &references);
+  attached.Describe(reader);
+  reader.ReportUnknownKeys({"type"});
+  for (auto& reference : references) _deferred.push_back({&object, file, std::move(reference)});
+  _authored.push_back({&attached, &c, file, cpath});
+}
+
+void TemplateBuilder::BuildChildren(const nlohmann::json& node, const std::string& file, const std::string& path,
+                                    Transform& parent, int depth) {
+  const auto it = node.find("children");
+  if (it == node.end()) return;
+  if (!it->is_array()) {
+    _errors.Error(file, path + ".children", "expected a list");
+    return;
+  }
+  // Paths find the first child of a name: a second one could never be named by a reference.
+  std::map<std::string, std::size_t, std::less<>> named;
+  for (std::size_t i = 0; i < it->size(); ++i) {
+    const std::string childPath = path + ".children[" + std::to_string(i) + "]";
+    const nlohmann::json& child = (*it)[i];
+    if (child.is_object() && child.contains("name") && child["name"].is_string()) {
+      const auto [first, added] = named.emplace(child["name"].get<std::string>(), i);
+      if (!added) {
+        _errors.Error(file, childPath + ".name", "a second child named \"" + first->first + "\" (the first is children[" +
+                                                 std::to_string(first->second) + "])");
       }
     }
+    BuildNode(child, file, childPath, "Object", &parent, depth);
   }
+}
 
-  if (const auto it = node.find("children"); it != node.end()) {
-    if (!it->is_array()) {
-      _errors.Error(file, path + ".children", "expected a list");
-    } else {
-      // Paths find the first child of a name: a second one could never be named by a reference.
-      std::map<std::string, std::size_t, std::less<>> named;
-      for (std::size_t i = 0; i < it->size(); ++i) {
-        const std::string childPath = path + ".children[" + std::to_string(i) + "]";
-        const nlohmann::json& child = (*it)[i];
-        if (child.is_object() && child.contains("name") && child["name"].is_string()) {
-          const auto [first, added] = named.emplace(child["name"].get<std::string>(), i);
-          if (!added) {
-            _errors.Error(file, childPath + ".name", "a second child named \"" + first->first + "\" (the first is children[" +
-                                                     std::to_string(first->second) + "])");
-          }
-        }
-        BuildNode(child, file, childPath, "Object", &t, depth);
-      }
-    }
-  }
-
+void TemplateBuilder::ReportUnknownNodeKeys(const nlohmann::json& node, const std::string& file,
+                                            const std::string& path) {
   static const char* const kKnown[] = {"name", "template", "position", "rotation", "scale", "active",
                                        "layer", "tag", "components", "children"};
   for (const auto& [key, value] : node.items()) {
@@ -146,7 +174,6 @@ GameObject& TemplateBuilder::BuildNode(const nlohmann::json& node, const std::st
     for (const char* k : kKnown) known = known || key == k;
     if (!known) _errors.Error(file, path + "." + key, "unknown key");
   }
-  return *object;
 }
 
 void TemplateBuilder::ResolveReferences() {

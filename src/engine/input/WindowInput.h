@@ -6,6 +6,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/input/IStepInput.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
@@ -23,20 +24,20 @@ class Input;
 //   exactly; a press beside the screen (on a bar) is dropped;
 // - a script replaces the player's pointer and keys; its points, on the 1080 x 1920 screen of a
 //   headless run, are mapped to the window's screen, and the record maps them back.
-class WindowInput {
+class WindowInput : public IStepInput {
  public:
   static constexpr glm::vec2 kScriptScreen{1080.0f, 1920.0f};
 
   WindowInput(std::optional<InputScript> script, std::unique_ptr<InputRecorder> recorder);
 
-  [[nodiscard]] bool Scripted() const { return _script.has_value(); }
+  [[nodiscard]] bool Scripted() const override { return _script.has_value(); }
   [[nodiscard]] InputRecorder* Recorder() const { return _recorder.get(); }
 
   // Starts the input of step `frame` (Input::BeginFrame) and hands it its events: the script's
   // due by then, else `polled` (game points of a screen of `screen`).
-  void FeedStep(int frame, const std::vector<InputEvent>& polled, glm::vec2 screen, Input& input);
-  // Polled events that no step will see.
-  void Withhold(const std::vector<InputEvent>& polled);
+  void FeedStep(int frame, const std::vector<InputEvent>& polled, glm::vec2 screen, Input& input) override;
+  // A release no step saw goes to the next step, so a drag does not stay held.
+  void Withhold(const std::vector<InputEvent>& polled) override;
 
  private:
   void Deliver(int frame, InputEvent event, glm::vec2 screen, Input& input);

@@ -1,5 +1,7 @@
 #include "engine/physics/Body.h"
 
+#include <box2d/box2d.h>
+
 #include "engine/scene/Fields.h"
 
 namespace engine::physics {
@@ -43,7 +45,8 @@ void Body::BeforeStep() {
 void Body::AfterStep() {
   if (_lock == Lock::Frozen) {
     // Whatever pushed it this step, it stays where its transform put it.
-    WorldBody()->SetTransform(SyncedPose().p, SyncedPose().q.GetAngle());
+    const Pose& pose = SyncedPose();
+    WorldBody()->SetTransform(b2Vec2(pose.position.x, pose.position.y), pose.Angle());
     WorldBody()->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
     return;
   }

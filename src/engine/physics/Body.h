@@ -31,7 +31,7 @@ class Body final : public Collider {
   void SetVelocity(const glm::vec3& velocity);
 
  private:
-  [[nodiscard]] b2BodyType BodyType() const override { return b2_dynamicBody; }
+  [[nodiscard]] Motion BodyMotion() const override { return Motion::Dynamic; }
   void OnBodyCreated() override;
   void BeforeStep() override;
   void AfterStep() override;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <box2d/box2d.h>
+
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
@@ -10,11 +12,12 @@
 namespace engine::physics {
 namespace {
 
-bool SamePose(const b2Transform& a, const b2Transform& b) {
-  return a.p.x == b.p.x && a.p.y == b.p.y && a.q.s == b.q.s && a.q.c == b.q.c;
-}
+b2Vec2 ToBox2D(glm::vec2 v) { return {v.x, v.y}; }
 
 }  // namespace
+
+// Box2D's own rotation arithmetic, so poses compare and convert exactly as its transforms do.
+float Collider::Pose::Angle() const { return std::atan2(sine, cosine); }
 
 Collider::~Collider() { ReleaseWorldBody(); }
 
@@ -65,10 +68,10 @@ void Collider::CreateWorldBody(PhysicsWorld& world, std::uint64_t order) {
   _world = &world;
   _order = order;
   b2BodyDef def;
-  def.type = BodyType();
+  def.type = BodyMotion() == Motion::Dynamic ? b2_dynamicBody : b2_staticBody;
   _syncedPose = PoseFromTransform();
-  def.position = _syncedPose.p;
-  def.angle = _syncedPose.q.GetAngle();
+  def.position = ToBox2D(_syncedPose.position);
+  def.angle = _syncedPose.Angle();
   // Rotation is the transform's business; bodies never turn themselves.
   def.fixedRotation = true;
   def.allowSleep = false;
@@ -112,30 +115,31 @@ void Collider::ForgetWorld() {
   _fixture = nullptr;
 }
 
-b2Transform Collider::PoseFromTransform() const {
+Collider::Pose Collider::PoseFromTransform() const {
   const Transform& t = GetTransform();
   const glm::vec3 position = t.Position();
   // The object's yaw: where its local x points in the board plane.
   const glm::vec3 right = t.Rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
-  return b2Transform(b2Vec2(position.x, position.z), b2Rot(std::atan2(right.z, right.x)));
+  const float yaw = std::atan2(right.z, right.x);
+  return {{position.x, position.z}, std::sin(yaw), std::cos(yaw)};
 }
 
 void Collider::SyncFromTransform() {
-  const b2Transform pose = PoseFromTransform();
-  if (SamePose(pose, _syncedPose)) return;
+  const Pose pose = PoseFromTransform();
+  if (pose == _syncedPose) return;
   _syncedPose = pose;
-  _body->SetTransform(pose.p, pose.q.GetAngle());
+  _body->SetTransform(ToBox2D(pose.position), pose.Angle());
 }
 
 void Collider::WriteBackPosition() {
   const b2Vec2 p = _body->GetPosition();
-  if (p.x == _syncedPose.p.x && p.y == _syncedPose.p.y) return;
+  if (p.x == _syncedPose.position.x && p.y == _syncedPose.position.y) return;
   Transform& t = GetTransform();
   t.SetPosition({p.x, t.Position().y, p.y});
   // Remember what the transform now says, so its rounding is not taken for a new move; the
   // rotation is untouched.
   const glm::vec3 position = t.Position();
-  _syncedPose.p.Set(position.x, position.z);
+  _syncedPose.position = {position.x, position.z};
 }
 
 }  // namespace engine::physics

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 
-#include <box2d/box2d.h>
 #include <glm/glm.hpp>
 
 #include "engine/physics/ColliderShape.h"
 #include "engine/scene/Component.h"
+
+class b2Body;
+class b2Fixture;
 
 namespace engine::physics {
 
@@ -42,7 +44,17 @@ class Collider : public Component {
   [[nodiscard]] std::uint64_t Order() const { return _order; }
 
  protected:
-  [[nodiscard]] virtual b2BodyType BodyType() const = 0;
+  enum class Motion { Static, Dynamic };
+  // A world body's pose in the board plane: its position and the sine and cosine of its yaw.
+  struct Pose {
+    glm::vec2 position{0.0f};
+    float sine = 0.0f;
+    float cosine = 1.0f;
+    [[nodiscard]] float Angle() const;
+    bool operator==(const Pose&) const = default;
+  };
+
+  [[nodiscard]] virtual Motion BodyMotion() const = 0;
   [[nodiscard]] virtual bool IsSensor() const { return false; }
   // Called once the world body exists (first enable), to apply state kept before it.
   virtual void OnBodyCreated() {}
@@ -52,7 +64,7 @@ class Collider : public Component {
 
   [[nodiscard]] b2Body* WorldBody() const { return _body; }
   // The pose the world body was last given from, or written back to, the transform.
-  [[nodiscard]] const b2Transform& SyncedPose() const { return _syncedPose; }
+  [[nodiscard]] const Pose& SyncedPose() const { return _syncedPose; }
   // Writes the world body's position back to the transform (height kept) and remembers it.
   void WriteBackPosition();
 
@@ -66,12 +78,12 @@ class Collider : public Component {
   void SyncFromTransform();
   // The world is going away first: forget it without touching its bodies.
   void ForgetWorld();
-  [[nodiscard]] b2Transform PoseFromTransform() const;
+  [[nodiscard]] Pose PoseFromTransform() const;
 
   PhysicsWorld* _world = nullptr;
   b2Body* _body = nullptr;
   b2Fixture* _fixture = nullptr;
-  b2Transform _syncedPose;
+  Pose _syncedPose;
   ColliderShape _shape;
   int _category = kDefaultCategory;
   int _mask = kAllCategories;

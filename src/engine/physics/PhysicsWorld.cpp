@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include <box2d/box2d.h>
+
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 
@@ -27,17 +29,41 @@ void Notify(GameObject& object, GameObject& other, bool entered) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : _world(b2Vec2(0.0f, 0.0f)), _collector(_contacts) {
-  // Teleported bodies have no velocity, and sleeping bodies stop seeing their sensors.
-  _world.SetAllowSleeping(false);
-  // The time-of-impact pass stays on although teleports sweep nothing: it is what stops a
-  // crowd's pushes from driving the front units deep into an arena edge.
-  _world.SetContactListener(&_collector);
-}
+struct PhysicsWorld::Box2D {
+  // Collects sensor contacts while the world steps; ignores those outside a step.
+  class ContactCollector final : public b2ContactListener {
+   public:
+    explicit ContactCollector(std::vector<TriggerContact>& contacts) : _contacts(contacts) {}
+    void BeginContact(b2Contact* contact) override { Collect(contact, true); }
+    void EndContact(b2Contact* contact) override { Collect(contact, false); }
+    bool stepping = false;
+
+   private:
+    void Collect(b2Contact* contact, bool entered);
+    std::vector<TriggerContact>& _contacts;
+  };
+
+  explicit Box2D(std::vector<TriggerContact>& contacts) : world(b2Vec2(0.0f, 0.0f)), collector(contacts) {
+    // Teleported bodies have no velocity, and sleeping bodies stop seeing their sensors.
+    world.SetAllowSleeping(false);
+    // The time-of-impact pass stays on although teleports sweep nothing: it is what stops a
+    // crowd's pushes from driving the front units deep into an arena edge.
+    world.SetContactListener(&collector);
+  }
+
+  b2World world;
+  ContactCollector collector;
+};
+
+PhysicsWorld::PhysicsWorld() : _box2d(std::make_unique<Box2D>(_contacts)) {}
 
 PhysicsWorld::~PhysicsWorld() {
   for (Collider* collider : _colliders) collider->ForgetWorld();
 }
+
+const b2World& PhysicsWorld::Box2DWorld() const { return _box2d->world; }
+
+b2World& PhysicsWorld::World() { return _box2d->world; }
 
 void PhysicsWorld::Add(Collider& collider) {
   _colliders.push_back(&collider);
@@ -45,7 +71,7 @@ void PhysicsWorld::Add(Collider& collider) {
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-  if (collider._body != nullptr) _world.DestroyBody(collider._body);
+  if (collider._body != nullptr) _box2d->world.DestroyBody(collider._body);
   std::erase(_colliders, &collider);
 }
 
@@ -55,16 +81,16 @@ void PhysicsWorld::Step(float deltaTime, float /*unscaledDeltaTime*/) {
     collider->SyncFromTransform();
     collider->BeforeStep();
   }
-  _collector.stepping = true;
-  _world.Step(deltaTime, kVelocityIterations, kPositionIterations);
-  _collector.stepping = false;
+  _box2d->collector.stepping = true;
+  _box2d->world.Step(deltaTime, kVelocityIterations, kPositionIterations);
+  _box2d->collector.stepping = false;
   for (Collider* collider : _colliders) {
     if (collider->_body->IsEnabled()) collider->AfterStep();
   }
   DeliverContacts();
 }
 
-void PhysicsWorld::ContactCollector::Collect(b2Contact* contact, bool entered) {
+void PhysicsWorld::Box2D::ContactCollector::Collect(b2Contact* contact, bool entered) {
   if (!stepping) return;
   b2Fixture* a = contact->GetFixtureA();
   b2Fixture* b = contact->GetFixtureB();

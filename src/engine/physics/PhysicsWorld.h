@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
-
-#include <box2d/box2d.h>
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneSystem.h"
+
+class b2World;
 
 namespace engine::physics {
 
@@ -39,7 +40,7 @@ class PhysicsWorld final : public SceneSystem {
 
   [[nodiscard]] std::size_t ColliderCount() const { return _colliders.size(); }
   // Read-only, for measurements against Box2D's bare step of the same bodies.
-  [[nodiscard]] const b2World& Box2DWorld() const { return _world; }
+  [[nodiscard]] const b2World& Box2DWorld() const;
 
  private:
   friend class Collider;
@@ -52,28 +53,17 @@ class PhysicsWorld final : public SceneSystem {
     ObjectHandle other;
   };
 
-  // Collects sensor contacts while the world steps; ignores those outside a step.
-  class ContactCollector final : public b2ContactListener {
-   public:
-    explicit ContactCollector(std::vector<TriggerContact>& contacts) : _contacts(contacts) {}
-    void BeginContact(b2Contact* contact) override { Collect(contact, true); }
-    void EndContact(b2Contact* contact) override { Collect(contact, false); }
-    bool stepping = false;
+  // The Box2D world and what listens to it, kept out of this header.
+  struct Box2D;
 
-   private:
-    void Collect(b2Contact* contact, bool entered);
-    std::vector<TriggerContact>& _contacts;
-  };
-
-  [[nodiscard]] b2World& World() { return _world; }
+  [[nodiscard]] b2World& World();
   void Add(Collider& collider);
   void Remove(Collider& collider);
   void DeliverContacts();
 
-  b2World _world;
   std::vector<TriggerContact> _contacts;
   std::vector<TriggerContact> _delivering;  // reused: handlers may start the next list
-  ContactCollector _collector;
+  std::unique_ptr<Box2D> _box2d;
   std::vector<Collider*> _colliders;  // in the order they joined
   std::uint64_t _nextOrder = 1;
 };

@@ -8,7 +8,7 @@ namespace engine::physics {
 // are stopped by it.
 class StaticCollider final : public Collider {
  private:
-  [[nodiscard]] b2BodyType BodyType() const override { return b2_staticBody; }
+  [[nodiscard]] Motion BodyMotion() const override { return Motion::Static; }
 };
 
 }  // namespace engine::physics

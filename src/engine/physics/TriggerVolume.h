@@ -9,7 +9,7 @@ namespace engine::physics {
 // It follows its object's transform and pushes nothing.
 class TriggerVolume final : public Collider {
  private:
-  [[nodiscard]] b2BodyType BodyType() const override { return b2_staticBody; }
+  [[nodiscard]] Motion BodyMotion() const override { return Motion::Static; }
   [[nodiscard]] bool IsSensor() const override { return true; }
 };
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
+
+#include "engine/input/InputEvent.h"
 
 namespace engine {
 
@@ -17,9 +20,15 @@ class IPlatform {
  public:
   virtual ~IPlatform() = default;
 
-  // Starts the frame's input (Input::BeginFrame) and feeds it every pending event.
-  // Returns false once the player has asked to quit (window closed).
-  virtual bool PollEvents(Input& input) = 0;
+  // Appends the pending pointer and key events to `events` as game points, for the frame loop
+  // to decide which of them reach the game. Returns false once the player has asked to quit
+  // (window closed). Headless there is no player: no events.
+  virtual bool PollEvents(std::vector<InputEvent>& events) = 0;
+  // Starts the frame's input (Input::BeginFrame) and feeds it every pending event, for a caller
+  // that takes them all. Returns false once the player has asked to quit.
+  bool PollEvents(Input& input);
+  // True once after the window lost the keyboard focus; never headless.
+  virtual bool TakeFocusLost() = 0;
 
   // The logical screen size: 1080 wide, height following the window's shape.
   virtual glm::vec2 ScreenSize() const = 0;

@@ -8,23 +8,18 @@
 namespace zor::core {
 
 // Keeps its UI rectangle inside the device's safe area by anchoring it there. A desktop
-// window has no cut-outs, so its safe area is the whole screen unless one is set.
+// window has no cut-outs, so its safe area is the whole screen.
 class SafeArea : public engine::Component {
  public:
   void Start() override;
   void Update(float deltaTime) override;
 
-  // x, y, width, height in screen pixels; an empty area means the whole screen.
-  static void SetDeviceSafeArea(glm::vec4 area) { _deviceSafeArea = area; }
-  static void ResetForTests() { _deviceSafeArea = glm::vec4(0.0f); }
-
-  // Anchors the rectangle to `area` of a `screen`-sized screen.
+  // Anchors the rectangle to `area` (x, y, width, height in pixels) of a `screen`-sized screen.
   void Apply(glm::vec2 screen, glm::vec4 area);
 
  private:
   void Refresh();
 
-  static inline glm::vec4 _deviceSafeArea{0.0f};
   glm::vec2 _lastScreen{0.0f};
   glm::vec4 _lastArea{0.0f};
 };

@@ -97,6 +97,39 @@ engine::TaskHandle RunFinite(FiniteMove move) {
   });
 }
 
+glm::vec3 PositionOf(const engine::Transform& transform, bool local) {
+  return local ? transform.LocalPosition() : transform.Position();
+}
+
+void Place(engine::Transform& transform, bool local, glm::vec3 position) {
+  if (local) {
+    transform.SetLocalPosition(position);
+  } else {
+    transform.SetPosition(position);
+  }
+}
+
+// A paused linear move of the world or local position, from wherever it is when it begins.
+FiniteMove Translation(engine::GameObject& target, glm::vec3 position, bool local, float duration,
+                       float delay, AnimationHelper::Callback onEnd) {
+  engine::Ref<engine::GameObject> ref(&target);
+  auto start = std::make_shared<glm::vec3>(0.0f);
+  FiniteMove move;
+  move.target = ref;
+  move.duration = duration;
+  move.delay = delay;
+  move.usePause = true;
+  move.begin = [ref, start, local] { *start = PositionOf(ref->GetTransform(), local); };
+  move.write = [ref, start, position, local](float t) {
+    Place(ref->GetTransform(), local, *start + std::clamp(t, 0.0f, 1.0f) * (position - *start));
+  };
+  move.finish = [ref, position, local, onEnd = std::move(onEnd)] {
+    if (ref) Place(ref->GetTransform(), local, position);
+    if (onEnd) onEnd();
+  };
+  return move;
+}
+
 // The level of the shines: bounces between 0 and 1, at `speed` until it first leaves them.
 struct ShineLevel {
   float level = 0.0f;
@@ -147,43 +180,14 @@ struct Blink {
 engine::TaskHandle AnimationHelper::SmoothTranslate(engine::GameObject& target, glm::vec3 position,
                                                     float duration, float delay,
                                                     Callback onEnd) {
-  engine::Ref<engine::GameObject> ref(&target);
-  auto start = std::make_shared<glm::vec3>(0.0f);
-  FiniteMove move;
-  move.target = ref;
-  move.duration = duration;
-  move.delay = delay;
-  move.usePause = true;
-  move.begin = [ref, start] { *start = ref->GetTransform().Position(); };
-  move.write = [ref, start, position](float t) {
-    ref->GetTransform().SetPosition(*start + std::clamp(t, 0.0f, 1.0f) * (position - *start));
-  };
-  move.finish = [ref, position, onEnd = std::move(onEnd)] {
-    if (ref) ref->GetTransform().SetPosition(position);
-    if (onEnd) onEnd();
-  };
-  return RunFinite(std::move(move));
+  return RunFinite(Translation(target, position, false, duration, delay, std::move(onEnd)));
 }
 
 engine::TaskHandle AnimationHelper::SmoothTranslateLocal(engine::GameObject& target,
                                                          glm::vec3 localPosition, float duration,
                                                          float delay) {
-  engine::Ref<engine::GameObject> ref(&target);
-  auto start = std::make_shared<glm::vec3>(0.0f);
-  FiniteMove move;
-  move.target = ref;
-  move.duration = duration;
-  move.delay = delay;
-  move.usePause = true;
+  FiniteMove move = Translation(target, localPosition, true, duration, delay, nullptr);
   move.realTime = true;
-  move.begin = [ref, start] { *start = ref->GetTransform().LocalPosition(); };
-  move.write = [ref, start, localPosition](float t) {
-    ref->GetTransform().SetLocalPosition(*start +
-                                         std::clamp(t, 0.0f, 1.0f) * (localPosition - *start));
-  };
-  move.finish = [ref, localPosition] {
-    if (ref) ref->GetTransform().SetLocalPosition(localPosition);
-  };
   return RunFinite(std::move(move));
 }
 

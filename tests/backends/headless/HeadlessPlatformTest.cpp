@@ -1,5 +1,7 @@
 #include "backends/headless/HeadlessPlatform.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
@@ -7,30 +9,26 @@
 namespace backends {
 namespace {
 
-TEST(HeadlessPlatformTest, FeedsInputEachFrameAndEndsWhenTheFeederOrTheAppSays) {
+TEST(HeadlessPlatformTest, PollsNoPlayerAndEndsWhenTheAppSays) {
   HeadlessPlatform platform({{"gold_chime", 0.4f}});
   EXPECT_EQ(platform.ScreenSize(), glm::vec2(1080, 1920));
   EXPECT_FALSE(platform.PacedByRealTime());
   EXPECT_TRUE(platform.Audio().IsSilent());
   EXPECT_FLOAT_EQ(platform.Audio().ClipLength("gold_chime"), 0.4f);
 
-  int frame = 0;
-  platform.SetInputFeeder([&](engine::Input& input) {
-    ++frame;
-    if (frame == 1) input.PointerPress({100, 200});
-    return frame < 3;
-  });
   engine::Input input;
+  input.PointerPress({100, 200});
   EXPECT_TRUE(platform.PollEvents(input));
-  EXPECT_TRUE(input.PointerDown());
-  EXPECT_TRUE(platform.PollEvents(input));
-  EXPECT_FALSE(input.PointerDown()) << "the frame's edges are cleared before feeding";
+  EXPECT_FALSE(input.PointerDown()) << "a poll starts a new frame";
   EXPECT_TRUE(input.PointerHeld());
-  EXPECT_FALSE(platform.PollEvents(input));
+  std::vector<engine::InputEvent> events;
+  EXPECT_TRUE(platform.PollEvents(events));
+  EXPECT_TRUE(events.empty());
+  EXPECT_FALSE(platform.TakeFocusLost());
 
-  HeadlessPlatform other;
-  other.RequestQuit();
-  EXPECT_FALSE(other.PollEvents(input));
+  platform.RequestQuit();
+  EXPECT_FALSE(platform.PollEvents(events));
+  EXPECT_FALSE(platform.PollEvents(input));
 }
 
 TEST(HeadlessPlatformTest, KeepsTheLastFrameButCannotWritePictures) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/TickService.h"
+#include "support/ProcessState.h"
 
 namespace zor::input {
 namespace {
@@ -20,10 +21,10 @@ class InputServiceTest : public ::testing::Test {
   void SetUp() override {
     scene.Context().input = &pointer;
     engine::Scene::SetCurrent(&scene);
-    core::TickService::ResetForTests();
+    ResetProcessStateForTests();
   }
   void TearDown() override {
-    core::TickService::ResetForTests();
+    ResetProcessStateForTests();
     engine::Scene::SetCurrent(nullptr);
   }
   // An image covering the given fractions of the screen, on `layer`.

@@ -11,7 +11,7 @@
 #include "game/features/units/IUnitService.h"
 #include "game/features/user/UserService.h"
 #include "game/installers/AppInstaller.h"
-#include "game/installers/FreshFramework.h"
+#include "game/installers/FreshSessionTest.h"
 #include "game/installers/GameSession.h"
 
 namespace zor::installers {

@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
-#include "game/installers/FreshFramework.h"
+#include "game/installers/FreshSessionTest.h"
 #include "game/installers/GameSession.h"
 
 namespace zor::installers {

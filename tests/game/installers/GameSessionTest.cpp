@@ -14,7 +14,7 @@
 #include "game/features/units/UnitService.h"
 #include "game/features/user/UserService.h"
 #include "game/installers/AppInstaller.h"
-#include "game/installers/FreshFramework.h"
+#include "game/installers/FreshSessionTest.h"
 #include "game/installers/GameSession.h"
 #include "game/services/audio/AudioService.h"
 #include "game/services/camera/CameraService.h"
@@ -34,8 +34,8 @@ bool Is(core::IZorService* service) {
 
 class GameSessionTest : public ::testing::Test {
  protected:
-  GameSessionTest() { FreshFramework(); }
-  ~GameSessionTest() override { FreshFramework(); }
+  GameSessionTest() { ResetProcessStateForTests(); }
+  ~GameSessionTest() override { ResetProcessStateForTests(); }
 
   TempDataFolder data;
 };
@@ -100,7 +100,7 @@ TEST_F(GameSessionTest, SameSeedMakesTheSameProfile) {
     session.Step();
     first = data.Read("userService");
   }
-  FreshFramework();
+  ResetProcessStateForTests();
   std::filesystem::remove_all(data.Path() / "saveData");
   GameSession again(BATTALION_CONTENT_DIR, 99);
   again.Step();

@@ -20,7 +20,7 @@
 #include "game/features/units/Unit.h"
 #include "game/features/user/UserService.h"
 #include "game/installers/AppInstaller.h"
-#include "game/installers/FreshFramework.h"
+#include "game/installers/FreshSessionTest.h"
 #include "game/installers/GameSession.h"
 #include "game/services/vfx/VfxServiceSettings.h"
 #include "support/RecordingAudioDevice.h"
@@ -45,7 +45,7 @@ T* FindService(const AppInstaller& installer) {
 class PresentationRunTest : public ::testing::Test {
  protected:
   PresentationRunTest() {
-    FreshFramework();
+    ResetProcessStateForTests();
     session.SetAudioDevice(device);
     session.SetScreenSize({1080.0f, 1920.0f});
     session.Step();
@@ -57,7 +57,7 @@ class PresentationRunTest : public ::testing::Test {
     settings = session.Scene().Context().content->Find<vfx::VfxServiceSettings>("VfxServiceSettings");
     Watch();
   }
-  ~PresentationRunTest() override { FreshFramework(); }
+  ~PresentationRunTest() override { ResetProcessStateForTests(); }
 
   void Watch() {
     static constexpr glm::vec3 kBody{0.0f, 0.5f, 0.0f};
@@ -73,20 +73,20 @@ class PresentationRunTest : public ::testing::Test {
     units->OnUnitDied() += [this](const std::shared_ptr<units::Unit>& unit) {
       Expect("unit died", settings->UnitDieVfxViewPrefab(), unit->Position() + kBody);
     };
-    buildings->OnBuilt += [this](const std::shared_ptr<buildings::Building>& building) {
+    buildings->OnBuilt() += [this](const std::shared_ptr<buildings::Building>& building) {
       const bool economy = building->Type() == buildings::BuildingType::ECONOMY;
       Expect(economy ? "economy built" : "built",
              economy ? settings->BuildingEconomySetVfxViewPrefab() : settings->BuildingSetVfxViewPrefab(),
              building->Position());
     };
-    buildings->OnStartPreviewBuilding += [this](const std::shared_ptr<buildings::Building>& preview) {
+    buildings->OnStartPreviewBuilding() += [this](const std::shared_ptr<buildings::Building>& preview) {
       for (const auto& building : buildings->All()) {
         if (preview->CanMergeInto(building.get())) {
           Expect("merge mark", settings->BuildingMergePreviewVfxViewPrefab(), building->Position());
         }
       }
     };
-    buildings->OnMerged += [this](const std::shared_ptr<buildings::Building>& building, bool) {
+    buildings->OnMerged() += [this](const std::shared_ptr<buildings::Building>& building, bool) {
       Expect("merged", settings->BuildingMergeVfxViewPrefab(), building->Position() + kBody);
     };
     units->OnFightEnded() += [this](bool youWon) {

@@ -10,7 +10,7 @@
 #include "game/features/user/User.h"
 #include "game/features/user/UserService.h"
 #include "game/installers/AppInstaller.h"
-#include "game/installers/FreshFramework.h"
+#include "game/installers/FreshSessionTest.h"
 #include "game/installers/GameSession.h"
 #include "game/services/level/LevelService.h"
 #include "support/TempDataFolder.h"
@@ -71,8 +71,8 @@ class AppRun {
 
 class ProgressionRunTest : public ::testing::Test {
  protected:
-  ProgressionRunTest() { FreshFramework(); }
-  ~ProgressionRunTest() override { FreshFramework(); }
+  ProgressionRunTest() { ResetProcessStateForTests(); }
+  ~ProgressionRunTest() override { ResetProcessStateForTests(); }
 
   TempDataFolder data;
 };
@@ -106,7 +106,7 @@ TEST_F(ProgressionRunTest, ThreeMatchesThenASecondRunSeesWhatTheFirstLeft) {
     EXPECT_EQ(first.currency->Gold(), pack.Amount());
     EXPECT_EQ(first.currency->Diamonds(), 50.0 - pack.Price());
   }
-  FreshFramework();
+  ResetProcessStateForTests();
 
   AppRun second;
   EXPECT_EQ(second.users->GetUser()->Name(), name);

@@ -5,7 +5,7 @@
 #include "framework/splash/SplashScreenService.h"
 #include "framework/ui/SliderUIView.h"
 #include "game/installers/AppInstaller.h"
-#include "game/installers/FreshFramework.h"
+#include "game/installers/FreshSessionTest.h"
 #include "game/installers/GameSession.h"
 
 namespace zor::installers {

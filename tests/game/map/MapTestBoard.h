@@ -20,6 +20,7 @@
 #include "game/features/map/MapServiceSettings.h"
 #include "game/features/map/SquareCell.h"
 #include "game/features/map/SquareCellView.h"
+#include "support/ProcessState.h"
 
 namespace zor::maps::testing {
 
@@ -48,7 +49,7 @@ class MapTestBoard : public ::testing::Test {
     ASSERT_TRUE(content.Load(std::string(BATTALION_TEST_FIXTURES) + "/content", errors)) << errors.Format();
     scene.Context().content = &content;
     engine::Scene::SetCurrent(&scene);
-    core::ZorCoroutineRunner::ResetForTests();
+    ResetProcessStateForTests();
     core::ZorCoroutineRunner::Init();
 
     engine::GameObject& cameraObject = scene.CreateObject("Main Camera");
@@ -62,7 +63,7 @@ class MapTestBoard : public ::testing::Test {
     board = {"MAP_Fixture", content.FindTemplate("MAP_Fixture")};
   }
   void TearDown() override {
-    core::ZorCoroutineRunner::ResetForTests();
+    ResetProcessStateForTests();
     engine::Scene::SetCurrent(nullptr);
   }
 

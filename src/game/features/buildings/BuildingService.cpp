@@ -67,7 +67,6 @@ void BuildingService::HandleDependenciesInjected() {
       },
       _settings->MaxTier());
   BuildingView::InitStatic(_settings->BuildingViewSettings());
-  UnitSpawnerView::OnHit = [this](UnitSpawnerView& spawner) { HandleUnitSpawnerHit(spawner); };
 }
 
 void BuildingService::Run() { core::TickService::RegisterTickable(this); }
@@ -76,6 +75,11 @@ void BuildingService::LoadBuildingsFromMap(maps::MapView& mapView) {
   std::vector<BuildingView*> views;
   mapView.GetGameObject().GetComponentsInChildren(views);
   for (BuildingView* view : views) SpawnBuilding(*view);
+  std::vector<UnitSpawnerView*> spawners;
+  mapView.GetGameObject().GetComponentsInChildren(spawners);
+  for (UnitSpawnerView* spawner : spawners) {
+    spawner->SetOnHit([this](UnitSpawnerView& hit) { HandleUnitSpawnerHit(hit); });
+  }
 }
 
 void BuildingService::SpawnBuilding(BuildingView& view) {
@@ -93,7 +97,7 @@ void BuildingService::SpawnBuilding(BuildingView& view) {
   }
   _all.push_back(building);
   // Everything that reacts to a new building reads its kind; one without a model stays inert.
-  if (building->Model()) OnBuilt.Invoke(building);
+  if (building->Model()) OnBuilt().Invoke(building);
   view.SetColliderEnabled(true);
   view.AnimateScale();
   building->SetCell(_mapService->GetCellClosestToPosition(view.GetTransform().Position(), kPrePlacedCellMaxDistance));
@@ -119,7 +123,7 @@ void BuildingService::SpawnMouseBuilding(const std::shared_ptr<BuildingModel>& m
       break;
   }
   _unitService->SetIsSlowMotionOn(true);
-  OnStartPreviewBuilding.Invoke(_mouseBuilding);
+  OnStartPreviewBuilding().Invoke(_mouseBuilding);
 }
 
 void BuildingService::HandleCellClickedDown(const std::shared_ptr<maps::SquareCell>& cell) {
@@ -130,11 +134,11 @@ void BuildingService::HandleCellClickedDown(const std::shared_ptr<maps::SquareCe
   }
   if (BuildingView* view = _mouseBuilding->View()) view->SetColliderEnabled(false);
   _unitService->SetIsSlowMotionOn(true);
-  OnStartPreviewBuilding.Invoke(_mouseBuilding);
+  OnStartPreviewBuilding().Invoke(_mouseBuilding);
 }
 
 void BuildingService::HandleCellClickedUp(const std::shared_ptr<maps::SquareCell>& cell) {
-  OnStopPreviewBuilding.Invoke();
+  OnStopPreviewBuilding().Invoke();
   EndSlowMotion();
   if (_selectedBuilding) {
     if (BuildingView* view = _selectedBuilding->View()) view->SetDeleteButtonActive(false);
@@ -149,79 +153,100 @@ void BuildingService::Tick(float /*deltaTime*/, float /*unscaledDeltaTime*/) {
   if (!_mouseBuilding) return;
   const engine::Input* input = engine::Scene::Current()->Context().input;
   const bool released = input != nullptr && input->PointerUp();
-  const std::shared_ptr<maps::SquareCell> origin = _mouseBuilding->Cell();
   const glm::vec3 pointerPoint = PointerPoint();
-
   const std::shared_ptr<maps::SquareCell> target =
       _mapService->GetCellClosestToPosition(pointerPoint, _settings->BuildingPlacementMaxDistance());
-  Highlight(_previousTargetCell, nullptr);
-  _previousTargetCell = target;
-  BuildingView* view = _mouseBuilding->View();
-  if (view != nullptr) view->Show();
+  MoveHighlightTo(target);
+  if (BuildingView* view = _mouseBuilding->View()) view->Show();
 
   if (IsBuildable(target)) {
-    Highlight(target, &_settings->GreenMaterial());
-    _mouseBuilding->SetPosition(RaisedPosition(*target));
-    if (!released) return;
-    EndSlowMotion();
-    if (!origin) {
-      OnStopPreviewBuilding.Invoke();
-      maps::SquareCellView* cellView = target->View();
-      cellView->SetIsBuildable(false);
-      cellView->SetIsPassable(cellView->IsPassable() && _mouseBuilding->IsPassable());
-      _mouseBuilding->SetCell(target);
-      const std::shared_ptr<Building> placed = std::move(_mouseBuilding);
-      _mouseBuilding = nullptr;
-      _all.push_back(placed);
-      OnBuilt.Invoke(placed);
-      if (BuildingView* placedView = placed->View()) {
-        placedView->SetColliderEnabled(true);
-        placedView->AnimateScale();
-      }
-      Highlight(target, nullptr);
-      return;
-    }
+    if (HoverFreeCell(target, released)) return;
   } else if (target) {
     Highlight(target, &_settings->RedMaterial());
   }
-
-  const std::shared_ptr<Building> other = FindBuildingByCell(target);
-  if (_mouseBuilding->CanMergeInto(other.get())) {
-    if (view != nullptr) view->Hide();
-    if (!released) {
-      Highlight(target, &_settings->GreenMaterial());
-      return;
-    }
-    EndSlowMotion();
-    const std::shared_ptr<Building> merged = std::move(_mouseBuilding);
-    _mouseBuilding = nullptr;
-    _currencyService->SpendTokens(merged->Price());
-    if (origin) {
-      if (origin->View() != nullptr) origin->View()->SetIsBuildable(true);
-      RemoveFromAll(*merged);
-    }
-    other->IncreaseTier(merged->Tier());
-    merged->Destroy();
-    Highlight(target, nullptr);
-    OnMerged.Invoke(other, origin != nullptr);
-    OnStopPreviewBuilding.Invoke();
+  if (const std::shared_ptr<Building> other = FindBuildingByCell(target); _mouseBuilding->CanMergeInto(other.get())) {
+    HoverTwin(other, target, released);
     return;
   }
-
   _mouseBuilding->SetPosition(pointerPoint);
-  if (!released) return;
+  if (released) DropMouseBuilding(target);
+}
+
+void BuildingService::MoveHighlightTo(const std::shared_ptr<maps::SquareCell>& target) {
+  Highlight(_previousTargetCell, nullptr);
+  _previousTargetCell = target;
+}
+
+bool BuildingService::HoverFreeCell(const std::shared_ptr<maps::SquareCell>& target, bool released) {
+  Highlight(target, &_settings->GreenMaterial());
+  _mouseBuilding->SetPosition(RaisedPosition(*target));
+  if (!released) return true;
+  EndSlowMotion();
+  // A moved building still goes through the merge and move checks.
+  if (_mouseBuilding->Cell()) return false;
+  PlaceMouseBuilding(target);
+  return true;
+}
+
+void BuildingService::PlaceMouseBuilding(const std::shared_ptr<maps::SquareCell>& target) {
+  OnStopPreviewBuilding().Invoke();
+  maps::SquareCellView* cellView = target->View();
+  cellView->SetIsBuildable(false);
+  cellView->SetIsPassable(cellView->IsPassable() && _mouseBuilding->IsPassable());
+  _mouseBuilding->SetCell(target);
+  const std::shared_ptr<Building> placed = std::move(_mouseBuilding);
+  _mouseBuilding = nullptr;
+  _all.push_back(placed);
+  OnBuilt().Invoke(placed);
+  if (BuildingView* placedView = placed->View()) {
+    placedView->SetColliderEnabled(true);
+    placedView->AnimateScale();
+  }
+  Highlight(target, nullptr);
+}
+
+void BuildingService::HoverTwin(const std::shared_ptr<Building>& other, const std::shared_ptr<maps::SquareCell>& target,
+                                bool released) {
+  // The twin stands for the merged building.
+  if (BuildingView* view = _mouseBuilding->View()) view->Hide();
+  if (released) {
+    MergeMouseBuildingInto(other, target);
+  } else {
+    Highlight(target, &_settings->GreenMaterial());
+  }
+}
+
+void BuildingService::MergeMouseBuildingInto(const std::shared_ptr<Building>& other,
+                                             const std::shared_ptr<maps::SquareCell>& target) {
+  EndSlowMotion();
+  const std::shared_ptr<Building> merged = std::move(_mouseBuilding);
+  _mouseBuilding = nullptr;
+  _currencyService->SpendTokens(merged->Price());
+  const std::shared_ptr<maps::SquareCell> origin = merged->Cell();
+  if (origin) {
+    if (origin->View() != nullptr) origin->View()->SetIsBuildable(true);
+    RemoveFromAll(*merged);
+  }
+  other->IncreaseTier(merged->Tier());
+  merged->Destroy();
+  Highlight(target, nullptr);
+  OnMerged().Invoke(other, origin != nullptr);
+  OnStopPreviewBuilding().Invoke();
+}
+
+void BuildingService::DropMouseBuilding(const std::shared_ptr<maps::SquareCell>& target) {
   Highlight(target, nullptr);
   EndSlowMotion();
-  if (origin) {
+  if (const std::shared_ptr<maps::SquareCell> origin = _mouseBuilding->Cell()) {
     if (IsBuildable(target)) {
       if (origin->View() != nullptr) origin->View()->SetIsBuildable(true);
       _mouseBuilding->SetCell(target);
       target->View()->SetIsBuildable(false);
     }
     _mouseBuilding->SetPosition(RaisedPosition(*_mouseBuilding->Cell()));
-    if (view != nullptr) view->SetColliderEnabled(true);
+    if (BuildingView* view = _mouseBuilding->View()) view->SetColliderEnabled(true);
   } else {
-    OnStopPreviewBuilding.Invoke();
+    OnStopPreviewBuilding().Invoke();
     _mouseBuilding->Destroy();
   }
   _mouseBuilding = nullptr;
@@ -284,12 +309,12 @@ std::vector<std::shared_ptr<BuildingModel>> BuildingService::RollBumperModels() 
 
 void BuildingService::HandleUnitSpawnerHit(UnitSpawnerView& unitSpawnerView) {
   _unitService->SpawnUnit();
-  OnUnitSpawnerHit.Invoke(unitSpawnerView);
+  OnUnitSpawnerHit().Invoke(unitSpawnerView);
 }
 
 void BuildingService::HandleEconomyBuildingTokensAdded(const std::shared_ptr<Building>& building, int tokens) {
   _currencyService->AddTokens(tokens);
-  OnEconomyBuildingTokensAdded.Invoke(building, tokens);
+  OnEconomyBuildingTokensAdded().Invoke(building, tokens);
 }
 
 void BuildingService::HandleFightEnded(bool /*youWon*/) {

@@ -75,6 +75,16 @@ class BuildingService : public IBuildingService, public core::ITickable {
   void HandleEconomyBuildingTokensAdded(const std::shared_ptr<Building>& building, int tokens);
   void DeleteSelectedBuilding();
 
+  // The steps of a dragged frame. Hovering a free cell is true when the frame ends there.
+  void MoveHighlightTo(const std::shared_ptr<maps::SquareCell>& target);
+  bool HoverFreeCell(const std::shared_ptr<maps::SquareCell>& target, bool released);
+  void PlaceMouseBuilding(const std::shared_ptr<maps::SquareCell>& target);
+  void HoverTwin(const std::shared_ptr<Building>& other, const std::shared_ptr<maps::SquareCell>& target, bool released);
+  void MergeMouseBuildingInto(const std::shared_ptr<Building>& other, const std::shared_ptr<maps::SquareCell>& target);
+  // Released where it can neither stand nor merge: a moved building goes to the free cell or
+  // back to its own, a bought one is discarded.
+  void DropMouseBuilding(const std::shared_ptr<maps::SquareCell>& target);
+
   // One weighted draw with the scene's random numbers.
   [[nodiscard]] std::shared_ptr<BuildingModel> RollFrom(const std::vector<std::shared_ptr<BuildingModel>>& models);
   // Where the pointer's camera ray crosses the drag plane.

@@ -13,9 +13,9 @@ void InputService::Run() { core::TickService::RegisterTickable(this); }
 void InputService::Tick(float /*deltaTime*/, float /*unscaledDeltaTime*/) {
   const engine::Input* pointer = engine::Scene::Current()->Context().input;
   if (pointer == nullptr) return;
-  if (pointer->PointerDown()) _onClickDown.Invoke(pointer->PointerPosition());
-  if (pointer->PointerHeld()) _onClickHold.Invoke(pointer->PointerPosition());
-  if (pointer->PointerUp()) _onClickUp.Invoke(pointer->PointerPosition());
+  if (pointer->PointerDown()) OnClickDown().Invoke(pointer->PointerPosition());
+  if (pointer->PointerHeld()) OnClickHold().Invoke(pointer->PointerPosition());
+  if (pointer->PointerUp()) OnClickUp().Invoke(pointer->PointerPosition());
 }
 
 bool InputService::IsPointerOverUIObject(glm::vec2 position) {

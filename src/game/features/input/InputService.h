@@ -15,19 +15,12 @@ class InputService : public IInputService, public core::ITickable {
  public:
   void HandleDependenciesInjected() override {}
 
-  ClickEvent& OnClickDown() override { return _onClickDown; }
-  ClickEvent& OnClickHold() override { return _onClickHold; }
-  ClickEvent& OnClickUp() override { return _onClickUp; }
-
   // Registers with TickService; never unregistered.
   void Run() override;
   void Tick(float deltaTime, float unscaledDeltaTime) override;
   [[nodiscard]] bool IsPointerOverUIObject(glm::vec2 position) override;
 
  private:
-  ClickEvent _onClickDown;
-  ClickEvent _onClickHold;
-  ClickEvent _onClickUp;
   // Reused with its result list, so a warm hit test does not allocate.
   engine::ui::UIRaycaster _raycaster;
   std::vector<engine::ui::UIHit> _raycastResults;

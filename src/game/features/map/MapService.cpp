@@ -115,19 +115,19 @@ void MapService::HandleClickDown(glm::vec2 screenPosition) {
   if (_inputService->IsPointerOverUIObject(screenPosition)) return;
   std::shared_ptr<SquareCell> cell = GetCellClosestToScreenPosition(screenPosition);
   if (cell == nullptr) return;
-  _onCellClickedDown.Invoke(cell);
+  OnCellClickedDown().Invoke(cell);
   _isClicked = true;
 }
 
 void MapService::HandleClickHold(glm::vec2 screenPosition) {
   if (!_mapView) return;
   const glm::vec3 point = ScreenToMapPosition(screenPosition);
-  _onCellHeld.Invoke(GetCellClosestToPosition(point, _settings->MouseCellMaxSqrWorldDistance()), point);
+  OnCellHeld().Invoke(GetCellClosestToPosition(point, _settings->MouseCellMaxSqrWorldDistance()), point);
 }
 
 void MapService::HandleClickUp(glm::vec2 screenPosition) {
   if (!_mapView || !_isClicked) return;
-  _onCellClickedUp.Invoke(GetCellClosestToScreenPosition(screenPosition));
+  OnCellClickedUp().Invoke(GetCellClosestToScreenPosition(screenPosition));
   _isClicked = false;
 }
 

@@ -31,9 +31,6 @@ class MapService : public IMapService {
   void HandleDependenciesInjected() override;
 
   [[nodiscard]] const std::vector<std::shared_ptr<SquareCell>>& Cells() const override { return _cells; }
-  CellEvent& OnCellClickedDown() override { return _onCellClickedDown; }
-  CellHeldEvent& OnCellHeld() override { return _onCellHeld; }
-  CellEvent& OnCellClickedUp() override { return _onCellClickedUp; }
   [[nodiscard]] maps::Cannon* Cannon() const override { return _cannon.get(); }
   [[nodiscard]] glm::vec3 UnitsExitPoint() const override;
   [[nodiscard]] engine::Animator* WallDoorAnimator() const override;
@@ -64,9 +61,6 @@ class MapService : public IMapService {
   bool _isClicked = false;
   std::vector<std::shared_ptr<SquareCell>> _cells;
   std::unique_ptr<maps::Cannon> _cannon;
-  CellEvent _onCellClickedDown;
-  CellHeldEvent _onCellHeld;
-  CellEvent _onCellClickedUp;
 };
 
 }  // namespace zor::maps

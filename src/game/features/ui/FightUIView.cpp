@@ -25,14 +25,14 @@ namespace zor::ui {
 FightUIView* FightUIView::Create(std::shared_ptr<FightUIViewSettings> settings,
                                  std::function<void()> onSurrenderButtonClicked, CardClicked onUnitCardClicked,
                                  CardClicked onCardClicked, std::function<void()> onRerollButtonClicked) {
-  s_settings = std::move(settings);
-  if (s_settings == nullptr) return nullptr;
-  FightUserUIView::SetSettings(s_settings->FightUserUIViewSettings());
-  auto* view = InstantiateView<FightUIView>(s_settings->Prefab());
-  if (view != nullptr) {
-    view->Init(std::move(onSurrenderButtonClicked), std::move(onUnitCardClicked), std::move(onCardClicked),
-               std::move(onRerollButtonClicked));
+  if (settings == nullptr) return nullptr;
+  auto* view = InstantiateView<FightUIView>(settings->Prefab());
+  if (view == nullptr) return nullptr;
+  for (FightUserUIView* panel : {view->YouFightUserUIView(), view->EnemyFightUserUIView()}) {
+    if (panel != nullptr) panel->SetSettings(settings->FightUserUIViewSettings());
   }
+  view->Init(std::move(onSurrenderButtonClicked), std::move(onUnitCardClicked), std::move(onCardClicked),
+             std::move(onRerollButtonClicked));
   return view;
 }
 

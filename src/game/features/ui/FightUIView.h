@@ -46,14 +46,12 @@ class FightUIView : public core::View {
   // How long the cards take to leave before the fight panel replaces the offer.
   static constexpr float kWaveEndPanelSwapDelay = 1.0f;
 
-  // Stores the settings (and the panels' shared settings), instantiates the template in the
-  // current scene and binds the buttons; the screen starts hidden. Null when the template has
-  // no FightUIView on its root.
+  // Instantiates the template in the current scene, hands both panels their settings and
+  // binds the buttons; the screen starts hidden. Null when the template has no FightUIView on
+  // its root.
   static FightUIView* Create(std::shared_ptr<FightUIViewSettings> settings,
                              std::function<void()> onSurrenderButtonClicked, CardClicked onUnitCardClicked,
                              CardClicked onCardClicked, std::function<void()> onRerollButtonClicked);
-  [[nodiscard]] static const std::shared_ptr<FightUIViewSettings>& Settings() { return s_settings; }
-  static void ResetForTests() { s_settings.reset(); }
 
   void Describe(engine::Fields& f) override;
   void Init(std::function<void()> onSurrenderButtonClicked, CardClicked onUnitCardClicked,
@@ -101,7 +99,6 @@ class FightUIView : public core::View {
 
  private:
   void SetRerollShown(bool value);
-  static inline std::shared_ptr<FightUIViewSettings> s_settings;
 
   engine::Ref<TransitionTextUIView> _transitionTextUIView;
   engine::Ref<FightUserUIView> _youFightUserUIView;

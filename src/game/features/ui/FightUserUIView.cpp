@@ -14,10 +14,6 @@
 
 namespace zor::ui {
 
-void FightUserUIView::SetSettings(std::shared_ptr<FightUserUIViewSettings> settings) {
-  s_settings = std::move(settings);
-}
-
 void FightUserUIView::Describe(engine::Fields& f) {
   f.Field("_usernameText", _usernameText);
   f.Field("_profileIconImage", _profileIconImage);
@@ -53,14 +49,14 @@ void FightUserUIView::SetVictoryCounterText(int count) {
 }
 
 void FightUserUIView::SetHealth(float value) {
-  if (s_settings == nullptr || !_healthText || !_healthSlider || !_healthSliderFill || !_healthBackground) return;
-  SetPower(value, s_settings->HealthThreshold(), *_healthText, *_healthSlider, *_healthSliderFill,
+  if (_settings == nullptr || !_healthText || !_healthSlider || !_healthSliderFill || !_healthBackground) return;
+  SetPower(value, _settings->HealthThreshold(), *_healthText, *_healthSlider, *_healthSliderFill,
            *_healthBackground);
 }
 
 void FightUserUIView::SetDamage(float value) {
-  if (s_settings == nullptr || !_damageText || !_damageSlider || !_damageSliderFill || !_damageBackground) return;
-  SetPower(value, s_settings->DamageThreshold(), *_damageText, *_damageSlider, *_damageSliderFill,
+  if (_settings == nullptr || !_damageText || !_damageSlider || !_damageSliderFill || !_damageBackground) return;
+  SetPower(value, _settings->DamageThreshold(), *_damageText, *_damageSlider, *_damageSliderFill,
            *_damageBackground);
 }
 
@@ -69,7 +65,7 @@ void FightUserUIView::SetPower(float value, float threshold, engine::ui::Text& t
   text.SetText(core::KMBHelper::Create(value, false));
   slider.SetMaxValue(threshold);
   slider.SetValue(std::fmod(value, threshold));
-  const std::vector<glm::vec4>& colors = s_settings->PowerColors();
+  const std::vector<glm::vec4>& colors = _settings->PowerColors();
   if (colors.size() < 2) return;
   const float topLevel = static_cast<float>(colors.size() - 2);
   const auto level = static_cast<std::size_t>(std::floor(std::clamp(value / threshold, 0.0f, topLevel)));

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Ref.h"
@@ -26,10 +27,8 @@ class FightUserUIViewSettings;
 // health and damage power bars. The panel itself is shown and hidden with the screen.
 class FightUserUIView : public core::View {
  public:
-  // Shared by both panels; set by FightUIView::Create.
-  static void SetSettings(std::shared_ptr<FightUserUIViewSettings> settings);
-  [[nodiscard]] static const std::shared_ptr<FightUserUIViewSettings>& Settings() { return s_settings; }
-  static void ResetForTests() { s_settings.reset(); }
+  // One record for both panels, handed over by FightUIView::Create.
+  void SetSettings(std::shared_ptr<FightUserUIViewSettings> settings) { _settings = std::move(settings); }
 
   void Describe(engine::Fields& f) override;
 
@@ -47,8 +46,7 @@ class FightUserUIView : public core::View {
   void SetPower(float value, float threshold, engine::ui::Text& text, core::SliderUIView& slider,
                 engine::ui::Image& fill, engine::ui::Image& background);
 
-  static inline std::shared_ptr<FightUserUIViewSettings> s_settings;
-
+  std::shared_ptr<FightUserUIViewSettings> _settings;
   engine::Ref<engine::ui::Text> _usernameText;
   engine::Ref<engine::ui::Image> _profileIconImage;
   std::vector<engine::Ref<engine::ui::Image>> _heartImages;

@@ -17,10 +17,11 @@ namespace zor::ui {
 
 HUDUIView* HUDUIView::Create(std::shared_ptr<HUDUIViewSettings> settings, std::function<void()> startFight,
                              std::function<void()> openLeaderboard) {
-  s_settings = std::move(settings);
-  if (s_settings == nullptr) return nullptr;
-  auto* view = InstantiateView<HUDUIView>(s_settings->Prefab());
-  if (view != nullptr) view->Init(std::move(startFight), std::move(openLeaderboard));
+  if (settings == nullptr) return nullptr;
+  auto* view = InstantiateView<HUDUIView>(settings->Prefab());
+  if (view == nullptr) return nullptr;
+  view->_settings = std::move(settings);
+  view->Init(std::move(startFight), std::move(openLeaderboard));
   return view;
 }
 
@@ -89,10 +90,10 @@ void HUDUIView::SetDiamonds(double diamonds) {
 }
 
 void HUDUIView::SelectTab(Tab tab) {
-  if (s_settings == nullptr) return;
+  if (_settings == nullptr) return;
   const auto paint = [&](engine::Ref<engine::ui::Image>& image, Tab own) {
     if (image) {
-      image->SetSprite(own == tab ? s_settings->BottomButtonSelectedSprite() : s_settings->BottomButtonUnselectedSprite());
+      image->SetSprite(own == tab ? _settings->BottomButtonSelectedSprite() : _settings->BottomButtonUnselectedSprite());
     }
   };
   paint(_shopButtonImage, Tab::SHOP);

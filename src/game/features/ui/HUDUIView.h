@@ -29,12 +29,11 @@ class LeaderboardUIView;
 // matches.
 class HUDUIView : public core::View {
  public:
-  // Stores the settings, instantiates the template in the current scene and binds the buttons;
+  // Keeps the settings, instantiates the template in the current scene and binds the buttons;
   // the menu is left visible. Null when the template has no HUDUIView on its root.
   static HUDUIView* Create(std::shared_ptr<HUDUIViewSettings> settings, std::function<void()> startFight,
                            std::function<void()> openLeaderboard);
-  [[nodiscard]] static const std::shared_ptr<HUDUIViewSettings>& Settings() { return s_settings; }
-  static void ResetForTests() { s_settings.reset(); }
+  [[nodiscard]] const std::shared_ptr<HUDUIViewSettings>& Settings() const { return _settings; }
 
   void Describe(engine::Fields& f) override;
   void Validate(engine::Fields& f) override;
@@ -57,8 +56,7 @@ class HUDUIView : public core::View {
   enum class Tab { SHOP, ARENA, LEADERBOARD };
   void SelectTab(Tab tab);
 
-  static inline std::shared_ptr<HUDUIViewSettings> s_settings;
-
+  std::shared_ptr<HUDUIViewSettings> _settings;
   engine::Ref<engine::ui::Button> _shopButton;
   engine::Ref<engine::ui::Image> _shopButtonImage;
   engine::Ref<engine::ui::Button> _arenaButton;

@@ -14,10 +14,10 @@ namespace zor::ui {
 
 MatchmakingUIView* MatchmakingUIView::Create(std::shared_ptr<MatchmakingUIViewSettings> settings,
                                              std::function<void()> onMatchMade) {
-  s_settings = std::move(settings);
-  if (s_settings == nullptr) return nullptr;
-  auto* view = InstantiateView<MatchmakingUIView>(s_settings->Prefab());
+  if (settings == nullptr) return nullptr;
+  auto* view = InstantiateView<MatchmakingUIView>(settings->Prefab());
   if (view == nullptr) return nullptr;
+  view->_settings = std::move(settings);
   view->_onOpponentShown = std::move(onMatchMade);
   view->Hide();
   return view;
@@ -34,7 +34,7 @@ void MatchmakingUIView::Show(std::shared_ptr<user::User> user, std::shared_ptr<u
   if (_user && user) _user->Show(*user);
   if (_opponent) _opponent->Hide();
 
-  const glm::vec2 range = s_settings != nullptr ? s_settings->MinMaxSearchDuration() : glm::vec2(0.0f);
+  const glm::vec2 range = _settings != nullptr ? _settings->MinMaxSearchDuration() : glm::vec2(0.0f);
   engine::Random* random = GetScene().Context().random;
   const float searchTime = random != nullptr ? random->NextFloat(range.x, range.y) : range.x;
   const engine::Ref<MatchmakingUIView> self(this);
@@ -47,7 +47,7 @@ void MatchmakingUIView::Show(std::shared_ptr<user::User> user, std::shared_ptr<u
 void MatchmakingUIView::ShowOpponent(const std::shared_ptr<user::User>& opponent) {
   if (_lookingForOpponent) _lookingForOpponent->SetActive(false);
   if (_opponent && opponent) _opponent->Show(*opponent);
-  const float shownTime = s_settings != nullptr ? s_settings->MatchMadeDuration() : 0.0f;
+  const float shownTime = _settings != nullptr ? _settings->MatchMadeDuration() : 0.0f;
   const engine::Ref<MatchmakingUIView> self(this);
   core::ZorCoroutineRunner::Run(this, shownTime, {}, [self] {
     MatchmakingUIView* view = self.Get();

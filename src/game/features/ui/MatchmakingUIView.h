@@ -22,12 +22,10 @@ class MatchmakingUserUIView;
 // opponent for a fixed time, then the callback (the HUD starts the match) and the screen hides.
 class MatchmakingUIView : public core::View {
  public:
-  // Stores the settings, instantiates the template in the current scene and hides it. Null
+  // Keeps the settings, instantiates the template in the current scene and hides it. Null
   // when the template has no MatchmakingUIView on its root.
   static MatchmakingUIView* Create(std::shared_ptr<MatchmakingUIViewSettings> settings,
                                    std::function<void()> onMatchMade);
-  [[nodiscard]] static const std::shared_ptr<MatchmakingUIViewSettings>& Settings() { return s_settings; }
-  static void ResetForTests() { s_settings.reset(); }
 
   void Describe(engine::Fields& f) override;
 
@@ -41,8 +39,7 @@ class MatchmakingUIView : public core::View {
  private:
   void ShowOpponent(const std::shared_ptr<user::User>& opponent);
 
-  static inline std::shared_ptr<MatchmakingUIViewSettings> s_settings;
-
+  std::shared_ptr<MatchmakingUIViewSettings> _settings;
   engine::Ref<engine::GameObject> _lookingForOpponent;
   engine::Ref<MatchmakingUserUIView> _user;
   engine::Ref<MatchmakingUserUIView> _opponent;

@@ -16,11 +16,10 @@ Unit::Statics Unit::s_statics;
 
 void Unit::InitStatic(UnitCallback onBumperHit, UnitCallback onPresetBumperHit,
                       UnitCallback onClassChanged, UnitAmountCallback onAddedHealth,
-                      UnitAmountCallback onAddedDamage, UnitCallback onDied, UnitCallback onWallHit,
-                      float wallHitPauseDuration) {
+                      UnitAmountCallback onAddedDamage, UnitCallback onWallHit, float wallHitPauseDuration) {
   s_statics = {std::move(onBumperHit),   std::move(onPresetBumperHit), std::move(onClassChanged),
-               std::move(onAddedHealth), std::move(onAddedDamage),     std::move(onDied),
-               std::move(onWallHit),     wallHitPauseDuration};
+               std::move(onAddedHealth), std::move(onAddedDamage),     std::move(onWallHit),
+               wallHitPauseDuration};
 }
 
 void Unit::ResetForTests() { s_statics = {}; }
@@ -195,7 +194,6 @@ bool Unit::TakeDamage(float value) {
   }
   if (_health <= 0.0f) {
     if (UnitView* view = View()) view->SetDeathAnimation(true);
-    if (s_statics.onDied) s_statics.onDied(shared_from_this());
   }
   return _health > 0.0f;
 }

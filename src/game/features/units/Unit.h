@@ -35,8 +35,8 @@ class Unit : public std::enable_shared_from_this<Unit> {
   // The callbacks every unit tells, set once by the unit service before any unit exists.
   static void InitStatic(UnitCallback onBumperHit, UnitCallback onPresetBumperHit,
                          UnitCallback onClassChanged, UnitAmountCallback onAddedHealth,
-                         UnitAmountCallback onAddedDamage, UnitCallback onDied,
-                         UnitCallback onWallHit, float wallHitPauseDuration);
+                         UnitAmountCallback onAddedDamage, UnitCallback onWallHit,
+                         float wallHitPauseDuration);
   static void ResetForTests();
 
   // A unit at full health, tier 1, heading +x, with a view made from the model's template
@@ -118,7 +118,7 @@ class Unit : public std::enable_shared_from_this<Unit> {
   void AddDamage(float value);
   // Restores up to MaxHealth; tells the amount asked for.
   void Heal(float value);
-  // Returns whether the unit is still alive.
+  // Returns whether the unit is still alive: the fight acts on a death from this result.
   bool TakeDamage(float value);
   // Taking its place in the fight: the collected health becomes the maximum.
   void HandleFightStarted();
@@ -131,7 +131,6 @@ class Unit : public std::enable_shared_from_this<Unit> {
     UnitCallback onClassChanged;
     UnitAmountCallback onAddedHealth;
     UnitAmountCallback onAddedDamage;
-    UnitCallback onDied;
     UnitCallback onWallHit;
     float wallHitPauseDuration = 0.0f;
   };

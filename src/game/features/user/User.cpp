@@ -4,10 +4,8 @@
 
 namespace zor::user {
 
-std::vector<std::string> User::s_profileIcons;
-
-User::User(std::string name, int iconIndex, int trophies, std::vector<std::string> profileIcons) {
-  s_profileIcons = std::move(profileIcons);
+User::User(std::string name, int iconIndex, int trophies, std::vector<std::string> profileIcons)
+    : _profileIcons(std::move(profileIcons)) {
   SetName(std::move(name));
   SetIconIndex(iconIndex);
   SetTrophies(trophies);
@@ -18,8 +16,8 @@ User::User(const UserModel& model)
 
 void User::SetIconIndex(int iconIndex) {
   _iconIndex = iconIndex;
-  const bool inList = iconIndex >= 0 && static_cast<std::size_t>(iconIndex) < s_profileIcons.size();
-  _icon = inList ? s_profileIcons[static_cast<std::size_t>(iconIndex)] : std::string();
+  const bool inList = iconIndex >= 0 && static_cast<std::size_t>(iconIndex) < _profileIcons.size();
+  _icon = inList ? _profileIcons[static_cast<std::size_t>(iconIndex)] : std::string();
 }
 
 }  // namespace zor::user

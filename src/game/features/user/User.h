@@ -7,11 +7,11 @@ namespace zor::user {
 
 class UserModel;
 
-// A person shown on a screen: the player or a computer opponent. The profile-icon list is
-// shared by all users and replaced whenever a player is made from values.
+// A person shown on a screen: the player or a computer opponent. Only the player is made with
+// the profile-icon list its icon index picks from.
 class User {
  public:
-  // The player. Sets the shared icon list first, so the icon index can pick from it.
+  // The player. Keeps the icon list first, so the icon index can pick from it.
   User(std::string name, int iconIndex, int trophies, std::vector<std::string> profileIcons);
   // An opponent: copies the model's name, icon and trophies; its icon index stays 0.
   explicit User(const UserModel& model);
@@ -19,7 +19,7 @@ class User {
   [[nodiscard]] const std::string& Name() const { return _name; }
   void SetName(std::string name) { _name = std::move(name); }
   [[nodiscard]] int IconIndex() const { return _iconIndex; }
-  // Also sets Icon from the shared list; an index outside it leaves no icon rather than
+  // Also sets Icon from the icon list; an index outside it leaves no icon rather than
   // reading past the list.
   void SetIconIndex(int iconIndex);
   // A sprite name; empty when there is none.
@@ -27,16 +27,14 @@ class User {
   [[nodiscard]] int Trophies() const { return _trophies; }
   void SetTrophies(int trophies) { _trophies = trophies; }
 
-  [[nodiscard]] static const std::vector<std::string>& ProfileIcons() { return s_profileIcons; }
-  static void ResetForTests() { s_profileIcons.clear(); }
+  [[nodiscard]] const std::vector<std::string>& ProfileIcons() const { return _profileIcons; }
 
  private:
   std::string _name;
   int _iconIndex = 0;
   std::string _icon;
   int _trophies = 0;
-
-  static std::vector<std::string> s_profileIcons;
+  std::vector<std::string> _profileIcons;
 };
 
 }  // namespace zor::user

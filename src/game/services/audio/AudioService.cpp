@@ -32,7 +32,7 @@ void AudioService::HandleDependenciesInjected() {
   _unitService->OnUnitAttacked() += playOnUnit(_settings->OnUnitAttackedSfx());
   _unitService->OnUnitClassChanged() += playOnUnit(_settings->OnUnitClassChangedSfx());
   _unitService->OnUnitAdded() += playOnUnit(_settings->OnUnitAddedSfx());
-  _buildingService->OnMerged += [this](const std::shared_ptr<buildings::Building>&, bool) {
+  _buildingService->OnMerged() += [this](const std::shared_ptr<buildings::Building>&, bool) {
     _audioView->PlaySfx(_settings->OnMergedSfx());
   };
   for (const auto& [name, effect] : _settings->SoundEffects()) effect->SetPlayingInstances(0);

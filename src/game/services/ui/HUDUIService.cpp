@@ -85,12 +85,12 @@ void HUDUIService::HandleDependenciesInjected() {
 // audio services have already subscribed: on a shared event their handlers run before these.
 void HUDUIService::SubscribeToEvents() {
   _currencyService->OnTokensChanged() += [this](int balance) { HandleTokensChanged(balance); };
-  _buildingService->OnBuilt += [this](const std::shared_ptr<buildings::Building>& b) { HandleBuildingBuilt(b); };
-  _buildingService->OnMerged += [this](const std::shared_ptr<buildings::Building>& b, bool wasBuilt) {
+  _buildingService->OnBuilt() += [this](const std::shared_ptr<buildings::Building>& b) { HandleBuildingBuilt(b); };
+  _buildingService->OnMerged() += [this](const std::shared_ptr<buildings::Building>& b, bool wasBuilt) {
     HandleBuildingMerged(b, wasBuilt);
   };
-  _buildingService->OnUnitSpawnerHit += [this](buildings::UnitSpawnerView& view) { HandleUnitSpawnerHit(view); };
-  _buildingService->OnEconomyBuildingTokensAdded += [this](const std::shared_ptr<buildings::Building>& b, int tokens) {
+  _buildingService->OnUnitSpawnerHit() += [this](buildings::UnitSpawnerView& view) { HandleUnitSpawnerHit(view); };
+  _buildingService->OnEconomyBuildingTokensAdded() += [this](const std::shared_ptr<buildings::Building>& b, int tokens) {
     HandleEconomyBuildingTokensAdded(b, tokens);
   };
   _unitService->OnUnitSpawned() += [this](const std::shared_ptr<units::Unit>&) { HandleUnitSpawned(); };

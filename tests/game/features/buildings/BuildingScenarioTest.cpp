@@ -8,7 +8,7 @@
 #include "framework/core/TickService.h"
 #include "framework/core/ZorCoroutineRunner.h"
 #include "game/features/buildings/BuildingService.h"
-#include "game/features/buildings/BuildingTestWorld.h"
+#include "support/ProcessState.h"
 #include "game/features/buildings/instances/Building.h"
 #include "game/features/buildings/models/BuildingModel.h"
 #include "game/features/map/IMapService.h"
@@ -33,8 +33,8 @@ T* Find(const installers::AppInstaller& installer) {
 // The whole game, headless, driven through the pointer as a player would: buy, drag, drop.
 class BuildingScenarioTest : public ::testing::Test {
  protected:
-  BuildingScenarioTest() { testing::BuildingTestWorld::ResetProcessState(); }
-  ~BuildingScenarioTest() override { testing::BuildingTestWorld::ResetProcessState(); }
+  BuildingScenarioTest() { ResetProcessStateForTests(); }
+  ~BuildingScenarioTest() override { ResetProcessStateForTests(); }
 
   void SetUp() override {
     session.Step();  // builds and starts the services
@@ -43,10 +43,10 @@ class BuildingScenarioTest : public ::testing::Test {
     units = Find<units::IUnitService>(installer);
     map = Find<maps::IMapService>(installer);
     ASSERT_TRUE(buildings && units && map);
-    buildings->OnStartPreviewBuilding += [this](const std::shared_ptr<Building>& b) { Log("start", *b); };
-    buildings->OnStopPreviewBuilding += [this] { events.push_back("stop"); };
-    buildings->OnBuilt += [this](const std::shared_ptr<Building>& b) { Log("built", *b); };
-    buildings->OnMerged += [this](const std::shared_ptr<Building>& b, bool) { Log("merged", *b); };
+    buildings->OnStartPreviewBuilding() += [this](const std::shared_ptr<Building>& b) { Log("start", *b); };
+    buildings->OnStopPreviewBuilding() += [this] { events.push_back("stop"); };
+    buildings->OnBuilt() += [this](const std::shared_ptr<Building>& b) { Log("built", *b); };
+    buildings->OnMerged() += [this](const std::shared_ptr<Building>& b, bool) { Log("merged", *b); };
     units->OnUnitClassChanged() += [this](const std::shared_ptr<units::Unit>& unit) {
       if (unit->IsYours()) changed.push_back({unit->Name(), unit->Direction()});
     };

@@ -12,11 +12,14 @@
 #include "game/features/buildings/BuildingTestWorld.h"
 #include "game/features/buildings/BuildingService.h"
 #include "game/features/buildings/BuildingServiceSettings.h"
+#include "game/features/buildings/views/UnitSpawnerView.h"
 #include "game/features/currency/MockCurrencyService.h"
+#include "game/features/map/MapView.h"
 #include "game/features/map/MockMapService.h"
 #include "game/features/map/SquareCell.h"
 #include "game/features/map/SquareCellView.h"
 #include "game/features/units/MockUnitService.h"
+#include "game/features/units/UnitView.h"
 
 namespace zor::buildings {
 namespace {
@@ -93,10 +96,10 @@ class BuildingServiceTest : public ::testing::Test {
     std::vector<core::IZorService*> services = {&currency, &map, &units, &service};
     core::ZorInjectAttribute::Inject(services, camera, config);
 
-    service.OnBuilt += [this](const std::shared_ptr<Building>& b) { Log("built", b); };
-    service.OnStartPreviewBuilding += [this](const std::shared_ptr<Building>& b) { Log("start", b); };
-    service.OnStopPreviewBuilding += [this] { events.push_back("stop"); };
-    service.OnMerged += [this](const std::shared_ptr<Building>& b, bool wasPlaced) {
+    service.OnBuilt() += [this](const std::shared_ptr<Building>& b) { Log("built", b); };
+    service.OnStartPreviewBuilding() += [this](const std::shared_ptr<Building>& b) { Log("start", b); };
+    service.OnStopPreviewBuilding() += [this] { events.push_back("stop"); };
+    service.OnMerged() += [this](const std::shared_ptr<Building>& b, bool wasPlaced) {
       Log(wasPlaced ? "merged placed" : "merged bought", b);
     };
   }
@@ -368,6 +371,24 @@ TEST_F(BuildingServiceTest, AfterTheEndOfAMatchAllStillListsBuildingsWithoutView
   world.Frame();
   ASSERT_EQ(service.All().size(), 1u);
   EXPECT_EQ(wall->View(), nullptr);
+}
+
+TEST_F(BuildingServiceTest, SpawnersOnALoadedMapAddAUnitPerHitAndTellIt) {
+  engine::GameObject& board = world.scene.CreateObject("Board");
+  auto& mapView = board.AddComponent<maps::MapView>();
+  engine::GameObject& spawnerObject = world.scene.Instantiate(*world.content.FindTemplate("PFB_TestSpawner"));
+  spawnerObject.GetTransform().SetParent(&board.GetTransform());
+  auto& spawner = *spawnerObject.GetComponent<UnitSpawnerView>();
+  std::vector<UnitSpawnerView*> told;
+  service.OnUnitSpawnerHit() += [&told](UnitSpawnerView& hit) { told.push_back(&hit); };
+  engine::GameObject& unit = world.scene.CreateObject("Unit");
+  unit.AddComponent<units::UnitView>();
+
+  service.LoadBuildingsFromMap(mapView);
+  spawner.OnChildTriggerEnter(unit);
+  spawner.OnChildTriggerEnter(unit);
+  EXPECT_EQ(units.spawned, 2);
+  EXPECT_EQ(told, (std::vector<UnitSpawnerView*>{&spawner, &spawner}));
 }
 
 TEST_F(BuildingServiceTest, EconomyBuildingsAreCountedForCurrencyAndUnits) {

@@ -16,9 +16,9 @@
 #include "game/features/buildings/models/BuildingModel.h"
 #include "game/features/buildings/views/BuildingView.h"
 #include "game/features/buildings/views/BuildingViewSettings.h"
-#include "game/features/buildings/views/UnitSpawnerView.h"
 #include "game/features/units/Unit.h"
 #include "game/features/units/UnitView.h"
+#include "support/ProcessState.h"
 
 namespace zor::buildings::testing {
 
@@ -29,7 +29,7 @@ class BuildingTestWorld {
   static constexpr float kFrame = 1.0f / 60.0f;
 
   BuildingTestWorld() : random(7) {
-    ResetProcessState();
+    ResetProcessStateForTests();
     core::ZorCoroutineRunner::Init();
     RegisterGameContent(content);
     engine::ContentErrors errors;
@@ -41,18 +41,8 @@ class BuildingTestWorld {
     engine::Scene::SetCurrent(&scene);
   }
   ~BuildingTestWorld() {
-    ResetProcessState();
+    ResetProcessStateForTests();
     engine::Scene::SetCurrent(nullptr);
-  }
-
-  static void ResetProcessState() {
-    core::ZorCoroutineRunner::ResetForTests();
-    core::TickService::ResetForTests();
-    Building::ResetForTests();
-    BuildingView::ResetForTests();
-    UnitSpawnerView::ResetForTests();
-    units::Unit::ResetForTests();
-    units::UnitView::ResetForTests();
   }
 
   [[nodiscard]] std::shared_ptr<BuildingModel> Model(const std::string& id) const {

@@ -12,6 +12,7 @@
 #include "game/features/buildings/views/BumperBuildingView.h"
 #include "game/features/buildings/views/EconomyBuildingView.h"
 #include "game/features/buildings/views/PresetBumperBuildingView.h"
+#include "game/features/buildings/views/UnitSpawnerView.h"
 #include "game/features/map/SquareCell.h"
 #include "game/features/map/SquareCellView.h"
 #include "game/features/units/UnitModel.h"
@@ -42,7 +43,7 @@ class HitBehaviourTest : public ::testing::Test {
     units::Unit::InitStatic([this](const auto&) { told.push_back("bumper"); },
                             [this](const auto&) { told.push_back("preset"); },
                             [this](const auto& unit) { told.push_back("class " + unit->Name()); }, nullptr, nullptr,
-                            nullptr, nullptr, 0.25f);
+                            nullptr, 0.25f);
     units::UnitView::InitStatic(world.content.Find<units::UnitViewSettings>("UnitViewSettings"), nullptr);
     world.InitStatics(3, [this](const std::shared_ptr<Building>& building, int tokens) {
       told.push_back(building->Model()->Id() + " pays " + std::to_string(tokens));
@@ -220,9 +221,9 @@ TEST_F(HitBehaviourTest, PrePlacedBuildingWithoutAModelNeverReacts) {
 
 TEST_F(HitBehaviourTest, SpawnerAddsAUnitPerChargeThenDisappears) {
   std::vector<UnitSpawnerView*> hits;
-  UnitSpawnerView::OnHit = [&hits](UnitSpawnerView& spawner) { hits.push_back(&spawner); };
   engine::GameObject& object = world.scene.Instantiate(*world.content.FindTemplate("PFB_TestSpawner"));  // 2 charges
   auto& spawner = *object.GetComponent<UnitSpawnerView>();
+  spawner.SetOnHit([&hits](UnitSpawnerView& hit) { hits.push_back(&hit); });
   auto unit = Unit("fx_warrior", kUp);
   engine::GameObject& notAUnit = world.scene.CreateObject("Stone");
   spawner.OnChildTriggerEnter(notAUnit);

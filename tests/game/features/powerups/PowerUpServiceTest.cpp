@@ -70,7 +70,7 @@ struct TestConfig : core::ISettingsRecord {
 class PowerUpServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    units::Unit::InitStatic(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0.25f);
+    units::Unit::InitStatic(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0.25f);
     units::UnitView::InitStatic(world.content.Find<units::UnitViewSettings>("UnitViewSettings"), nullptr);
     for (int i = 0; i < 3; ++i) {
       engine::GameObject& object = world.scene.Instantiate(*world.content.FindTemplate("PFB_TestCell"));

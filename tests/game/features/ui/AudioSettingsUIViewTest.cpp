@@ -20,6 +20,7 @@
 #include "game/features/units/MockUnitService.h"
 #include "game/services/audio/AudioService.h"
 #include "game/services/audio/AudioServiceSettings.h"
+#include "support/ProcessState.h"
 #include "support/RecordingAudioDevice.h"
 #include "support/TempDataFolder.h"
 
@@ -37,10 +38,8 @@ struct Settings : core::ISettingsRecord {
 class AudioSettingsUIViewTest : public ::testing::Test {
  protected:
   AudioSettingsUIViewTest() {
-    core::ZorCoroutineRunner::ResetForTests();
+    ResetProcessStateForTests();
     core::ZorCoroutineRunner::Init();
-    audio::AudioView::ResetForTests();
-    AudioSettingsUIView::ResetForTests();
     RegisterGameContent(content);
     engine::ContentErrors errors;
     content.Load(BATTALION_CONTENT_DIR, errors);
@@ -55,9 +54,7 @@ class AudioSettingsUIViewTest : public ::testing::Test {
     device.Take();
   }
   ~AudioSettingsUIViewTest() override {
-    core::ZorCoroutineRunner::ResetForTests();
-    audio::AudioView::ResetForTests();
-    AudioSettingsUIView::ResetForTests();
+    ResetProcessStateForTests();
     engine::Scene::SetCurrent(nullptr);
   }
 

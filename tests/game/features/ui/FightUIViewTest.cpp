@@ -60,8 +60,8 @@ struct PowerCase {
 TEST_F(FightUIViewTest, PowerBarsRefillAtEveryThresholdAndMoveOneColourOn) {
   auto settings = std::make_shared<FightUserUIViewSettings>();
   settings->Set(kColors, 100.0f, 10.0f);
-  FightUserUIView::SetSettings(settings);
-  const FightUserUIView& panel = *fight->YouFightUserUIView();
+  FightUserUIView& panel = *fight->YouFightUserUIView();
+  panel.SetSettings(settings);
   const std::vector<PowerCase> cases{
       {true, 250.0f, 50.0f, 100.0f, 3, 2, "250"},
       {true, 1000.0f, 0.0f, 100.0f, 4, 3, "1K"},  // past the last colour it stays there

@@ -16,7 +16,7 @@
 #include "game/features/ui/SurrenderUIView.h"
 #include "game/features/ui/hints/FirstMatchHints.h"
 #include "game/features/ui/hints/HintUIView.h"
-#include "game/installers/FreshFramework.h"
+#include "game/installers/FreshSessionTest.h"
 #include "support/MatchDriver.h"
 #include "support/TempDataFolder.h"
 
@@ -29,8 +29,8 @@ constexpr const char* kMerge = "Drop a piece on its twin to merge it!";
 // A new profile's match, played through the pointer, with the hint over the fight screen.
 class FirstMatchHintsTest : public ::testing::Test {
  protected:
-  FirstMatchHintsTest() { installers::FreshFramework(); }
-  ~FirstMatchHintsTest() override { installers::FreshFramework(); }
+  FirstMatchHintsTest() { ResetProcessStateForTests(); }
+  ~FirstMatchHintsTest() override { ResetProcessStateForTests(); }
 
   static HintUIView& Hint(MatchDriver& game) {
     engine::GameObject* root = game.session.Scene().Find("HintUI");
@@ -195,7 +195,7 @@ TEST_F(FirstMatchHintsTest, TheFirstPossibleMergeIsShownOnceAndBothHintsAreRemem
     EXPECT_FALSE(hint.GetGameObject().ActiveInHierarchy()) << "once only";
   }
   EXPECT_EQ(data.Read("hints"), "{\n  \"IsPlacementHintShown\": true,\n  \"IsMergeHintShown\": true\n}");
-  installers::FreshFramework();
+  ResetProcessStateForTests();
 
   // The next run of the same profile starts its match without hints.
   MatchDriver again(12);

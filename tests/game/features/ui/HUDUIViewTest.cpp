@@ -24,7 +24,6 @@ class HUDUIViewTest : public ::testing::Test {
         });
     ASSERT_NE(menu, nullptr);
   }
-  void TearDown() override { HUDUIView::ResetForTests(); }
 
   engine::ui::Button& Button(const std::string& path) { return world.Part<engine::ui::Button>(*menu, path); }
   std::string Sprite(const std::string& path) { return world.Part<engine::ui::Image>(*menu, path).Sprite(); }
@@ -38,8 +37,8 @@ class HUDUIViewTest : public ::testing::Test {
 
 TEST_F(HUDUIViewTest, TabsSwitchPanelsAndPictures) {
   EXPECT_TRUE(ScreensWorld::Active(*menu)) << "the menu is left visible";
-  const std::string on = HUDUIView::Settings()->BottomButtonSelectedSprite();
-  const std::string off = HUDUIView::Settings()->BottomButtonUnselectedSprite();
+  const std::string on = menu->Settings()->BottomButtonSelectedSprite();
+  const std::string off = menu->Settings()->BottomButtonUnselectedSprite();
   struct Case {
     const char* tab;
     bool shop, arena, leaderboard;

@@ -9,7 +9,7 @@
 #include "game/features/ui/HUDUIView.h"
 #include "game/features/ui/SurrenderUIView.h"
 #include "game/features/user/User.h"
-#include "game/installers/FreshFramework.h"
+#include "game/installers/FreshSessionTest.h"
 #include "support/MatchDriver.h"
 #include "support/TempDataFolder.h"
 
@@ -18,8 +18,8 @@ namespace {
 
 class MainMenuProfileTest : public ::testing::Test {
  protected:
-  MainMenuProfileTest() { installers::FreshFramework(); }
-  ~MainMenuProfileTest() override { installers::FreshFramework(); }
+  MainMenuProfileTest() { ResetProcessStateForTests(); }
+  ~MainMenuProfileTest() override { ResetProcessStateForTests(); }
 
   TempDataFolder data;
 };
@@ -38,7 +38,7 @@ TEST_F(MainMenuProfileTest, TheMenuShowsThePlayersNameIconAndTrophies) {
   EXPECT_TRUE(Contains(texts, "Zed"));
   EXPECT_TRUE(Contains(texts, "120"));
   const auto* icon = menu.GetTransform().Find("Profile/IconFrame/Icon")->GetGameObject().GetComponent<engine::ui::Image>();
-  EXPECT_EQ(icon->Sprite(), user::User::ProfileIcons().at(3));
+  EXPECT_EQ(icon->Sprite(), game.users->GetUser()->ProfileIcons().at(3));
 
   game.Tap(game.ScreenPoint(menu, "TabBar/Leaderboard"));
   EXPECT_FALSE(Contains(game.Texts("MainMenuUI/Profile"), "Zed")) << "under the leaderboard";

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/features/ui/FightUIView.h"
 #include "game/features/ui/HUDUIView.h"
-#include "game/installers/FreshFramework.h"
+#include "game/installers/FreshSessionTest.h"
 #include "support/MatchDriver.h"
 #include "support/TempDataFolder.h"
 

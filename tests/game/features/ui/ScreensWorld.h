@@ -19,6 +19,7 @@
 #include "game/features/ui/FightUserUIView.h"
 #include "game/features/ui/MatchmakingUIView.h"
 #include "game/features/user/User.h"
+#include "support/ProcessState.h"
 #include "support/UITestScene.h"
 
 namespace zor::ui::testing {
@@ -30,7 +31,7 @@ class ScreensWorld {
   static constexpr float kFrame = 1.0f / 60.0f;
 
   ScreensWorld() : random(11) {
-    ResetStatics();
+    ResetProcessStateForTests();
     if (Content() == nullptr) {
       auto content = std::make_unique<engine::Content>();
       RegisterGameContent(*content);
@@ -47,7 +48,7 @@ class ScreensWorld {
   ScreensWorld& operator=(const ScreensWorld&) = delete;
   ~ScreensWorld() {
     engine::Scene::SetCurrent(nullptr);
-    ResetStatics();
+    ResetProcessStateForTests();
   }
 
   // Loaded once: every test reads the same authored files.
@@ -90,15 +91,6 @@ class ScreensWorld {
 
   engine::Random random;
   engine::ui::UITestScene ui;
-
- private:
-  static void ResetStatics() {
-    core::ZorCoroutineRunner::ResetForTests();
-    FightUIView::ResetForTests();
-    FightUserUIView::ResetForTests();
-    MatchmakingUIView::ResetForTests();
-    user::User::ResetForTests();
-  }
 };
 
 }  // namespace zor::ui::testing

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "game/features/units/FightSearch.h"
-#include "game/features/units/UnitService.h"
+#include "game/features/units/Fight.h"
+#include "game/features/units/UnitMovement.h"
 #include "game/features/units/UnitTestWorld.h"
 
 namespace zor::units {
@@ -67,10 +68,10 @@ TEST_F(FightSearchTest, MovementPicksTheCandidateNearestAnyLivingEnemyEarlierOnT
 TEST_F(FightSearchTest, DamageFactorIsTheFirstEntryForTheTargetsClass) {
   // fx_archer lists 1.5 then 0.5 against SHIELD.
   const auto archer = At("fx_archer", {0, 0, 0});
-  EXPECT_FLOAT_EQ(UnitService::DamageMultiplier(*archer, *At("fx_shield", {1, 0, 0})), 1.5f);
-  EXPECT_FLOAT_EQ(UnitService::DamageMultiplier(*archer, *At("fx_warrior", {1, 0, 0})), 1.0f);
+  EXPECT_FLOAT_EQ(Fight::DamageMultiplier(*archer, *At("fx_shield", {1, 0, 0})), 1.5f);
+  EXPECT_FLOAT_EQ(Fight::DamageMultiplier(*archer, *At("fx_warrior", {1, 0, 0})), 1.0f);
   // The target's own table plays no part.
-  EXPECT_FLOAT_EQ(UnitService::DamageMultiplier(*At("fx_shield", {1, 0, 0}), *archer), 1.0f);
+  EXPECT_FLOAT_EQ(Fight::DamageMultiplier(*At("fx_shield", {1, 0, 0}), *archer), 1.0f);
 }
 
 TEST(StepLimitTest, LongStepsAreCutToTheSettingsLength) {
@@ -79,11 +80,11 @@ TEST(StepLimitTest, LongStepsAreCutToTheSettingsLength) {
     float expectedLength;
   } cases[] = {{{0.4f, 0, 0}, 0.4f}, {{0.6f, 0, 0}, 0.25f}, {{0.3f, 0, 0.45f}, 0.25f}, {{0, 0, 0.5f}, 0.5f}};
   for (const Case& c : cases) {
-    const glm::vec3 limited = UnitService::LimitStep(c.step, 0.25f);
+    const glm::vec3 limited = LimitStep(c.step, 0.25f);
     EXPECT_NEAR(glm::length(limited), c.expectedLength, 1e-6f) << c.step.x << " " << c.step.z;
     EXPECT_NEAR(glm::dot(glm::normalize(limited), glm::normalize(c.step)), 1.0f, 1e-6f);
   }
-  EXPECT_EQ(UnitService::UnitVector(glm::vec3(1e-6f, 0, 0)), glm::vec3(0.0f));
+  EXPECT_EQ(UnitVector(glm::vec3(1e-6f, 0, 0)), glm::vec3(0.0f));
 }
 
 }  // namespace

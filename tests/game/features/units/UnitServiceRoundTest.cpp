@@ -206,6 +206,31 @@ TEST_F(UnitServiceRoundTest, TheLastEnemyDyingEndsTheRoundAndStartsTheNextWaveIn
   EXPECT_EQ(first->View(), nullptr);  // survivors are removed with the round
 }
 
+TEST_F(UnitServiceRoundTest, AFallenUnitLeavesItsListAtOnceAndTheNextAttackerTakesTheNextTarget) {
+  EqualArmies();
+  world.settings->_unitsPerWave = 2;
+  world.settings->_enemyModels = {world.Model("fx_warrior")};
+  service.StartFight();
+  ASSERT_TRUE(RunToFight());
+  ASSERT_EQ(service.EnemyUnits().size(), 2u);
+  const auto weak = service.EnemyUnits()[0];
+  const auto tough = service.EnemyUnits()[1];
+  weak->SetHealth(0.5f);
+  tough->SetHealth(1000.0f);
+  tough->View()->SetPosition(weak->Position() + glm::vec3(0, 0, 0.2f));
+  for (const auto& unit : service.FightUnits()) unit->View()->SetPosition(weak->Position() + glm::vec3(0.5f, 0, 0));
+  const std::size_t mark = world.events.size();
+
+  world.Frames(1);
+  EXPECT_EQ(world.Filtered({"died enemy", "died yours", "roundEnded won"}, mark),
+            std::vector<std::string>{"died enemy"});
+  EXPECT_EQ(service.EnemyUnits(), std::vector<std::shared_ptr<Unit>>{tough});
+  EXPECT_EQ(weak->Health(), 0.0f);
+  EXPECT_LT(tough->Health(), 1000.0f);  // the second attacker's blow
+  for (const auto& unit : service.FightUnits()) EXPECT_FLOAT_EQ(unit->AttackTimer(), unit->AttackRate());
+  EXPECT_TRUE(service.IsFightActive());
+}
+
 TEST_F(UnitServiceRoundTest, TargetsAreTakenInListOrderNotByNearness) {
   world.settings->_plusMinusEnemies = {0.0f, 0.0f};  // one unit and r in [0, 1]: two enemies
   world.settings->_unitsPerWave = 1;

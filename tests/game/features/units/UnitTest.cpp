@@ -31,7 +31,6 @@ class UnitTest : public ::testing::Test {
                      [this](const auto& unit) { told.push_back("class " + unit->Name()); },
                      [this](const auto&, float v) { told.push_back("health " + std::to_string(v)); },
                      [this](const auto&, float v) { told.push_back("damage " + std::to_string(v)); },
-                     [this](const auto&) { told.push_back("died"); },
                      [this](const auto&) { told.push_back("wall"); }, 0.25f);
     UnitView::InitStatic(world.content.Find<UnitViewSettings>("UnitViewSettings"), nullptr);
   }
@@ -104,12 +103,13 @@ TEST_F(UnitTest, HealCapsAtMaximumButTellsTheAmountAsked) {
   EXPECT_EQ(told, std::vector<std::string>{"health " + std::to_string(20.0f)});
 }
 
-TEST_F(UnitTest, LethalDamageStopsAtZeroTellsOnceAndRemovesTheViewASecondLater) {
+TEST_F(UnitTest, LethalDamageStopsAtZeroAndRemovesTheViewASecondLater) {
   const auto unit = Spawn("fx_warrior", false);
   EXPECT_TRUE(unit->TakeDamage(4.0f));
   EXPECT_FALSE(unit->TakeDamage(100.0f));
   EXPECT_EQ(unit->Health(), 0.0f);
-  EXPECT_EQ(std::count(told.begin(), told.end(), "died"), 1);
+  // The result is the only report of the death: the fight acts on it.
+  EXPECT_TRUE(told.empty());
   world.Frames(50);
   EXPECT_NE(unit->View(), nullptr);
   world.Frames(20);

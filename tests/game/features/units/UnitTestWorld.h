@@ -18,6 +18,7 @@
 #include "game/features/units/UnitModel.h"
 #include "game/features/units/UnitServiceSettings.h"
 #include "game/features/units/UnitView.h"
+#include "support/ProcessState.h"
 
 namespace zor::units::testing {
 
@@ -40,10 +41,7 @@ class UnitTestWorld {
   static constexpr const char* kFixtures = BATTALION_TEST_FIXTURES "/content";
 
   explicit UnitTestWorld(std::uint64_t seed = 7, const char* folder = kFixtures) : random(seed), app(scene) {
-    zor::core::TickService::ResetForTests();
-    zor::core::ZorCoroutineRunner::ResetForTests();
-    Unit::ResetForTests();
-    UnitView::ResetForTests();
+    ResetProcessStateForTests();
     RegisterGameContent(content);
     engine::ContentErrors faults;
     if (!content.Load(folder, faults)) throw std::runtime_error(faults.Format());
@@ -62,10 +60,7 @@ class UnitTestWorld {
   UnitTestWorld& operator=(const UnitTestWorld&) = delete;
   ~UnitTestWorld() {
     engine::Scene::SetCurrent(nullptr);
-    zor::core::TickService::ResetForTests();
-    zor::core::ZorCoroutineRunner::ResetForTests();
-    Unit::ResetForTests();
-    UnitView::ResetForTests();
+    ResetProcessStateForTests();
   }
 
   std::shared_ptr<UnitModel> Model(const std::string& id) const { return content.Find<UnitModel>(id); }

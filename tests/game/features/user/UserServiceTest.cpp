@@ -56,10 +56,7 @@ class UserServiceTest : public ::testing::Test {
     scene.Context().random = &random;
     engine::Scene::SetCurrent(&scene);
   }
-  ~UserServiceTest() override {
-    engine::Scene::SetCurrent(nullptr);
-    User::ResetForTests();
-  }
+  ~UserServiceTest() override { engine::Scene::SetCurrent(nullptr); }
 
   static std::string Profile(const std::string& name, int icon, int trophies) {
     return "{\n  \"Username\": \"" + name + "\",\n  \"IconIndex\": " + std::to_string(icon) +

@@ -159,7 +159,7 @@ TEST_F(AudioServiceTest, GameEventsPlayTheirOwnSoundsOnlyWhileSoundsAreOn) {
   const Case cases[] = {
       {"bump", [&] { units.OnBumperHit().Invoke(unit); }},
       {"hit", [&] { units.OnUnitAttacked().Invoke(unit); }},
-      {"merge", [&] { buildings.OnMerged.Invoke(nullptr, false); }},
+      {"merge", [&] { buildings.OnMerged().Invoke(nullptr, false); }},
       {"class", [&] { units.OnUnitClassChanged().Invoke(unit); }},
       {"added", [&] { units.OnUnitAdded().Invoke(unit); }},
       {"victory", [&] { units.OnFightEnded().Invoke(true); }},

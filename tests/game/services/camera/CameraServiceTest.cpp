@@ -15,6 +15,7 @@
 #include "framework/core/ZorInjectAttribute.h"
 #include "game/features/units/MockUnitService.h"
 #include "game/services/camera/CameraService.h"
+#include "support/ProcessState.h"
 
 namespace zor::camera {
 namespace {
@@ -33,8 +34,8 @@ struct Settings : core::ISettingsRecord {
 
 class CameraServiceTest : public ::testing::Test {
  protected:
-  CameraServiceTest() { core::ZorCoroutineRunner::ResetForTests(); }
-  ~CameraServiceTest() override { core::ZorCoroutineRunner::ResetForTests(); }
+  CameraServiceTest() { ResetProcessStateForTests(); }
+  ~CameraServiceTest() override { ResetProcessStateForTests(); }
 
   void Start(float duration, glm::vec2 screen = {1080.0f, 1920.0f}) {
     settings = std::make_unique<Settings>(duration);

@@ -14,7 +14,7 @@
 #include "game/features/ui/HUDUIView.h"
 #include "game/features/units/Unit.h"
 #include "game/features/units/UnitView.h"
-#include "game/installers/FreshFramework.h"
+#include "game/installers/FreshSessionTest.h"
 #include "support/MatchDriver.h"
 #include "support/TempDataFolder.h"
 

@@ -10,7 +10,7 @@
 #include "game/features/ui/DefeatUIView.h"
 #include "game/features/ui/HUDUIView.h"
 #include "game/features/ui/VictoryUIView.h"
-#include "game/installers/FreshFramework.h"
+#include "game/installers/FreshSessionTest.h"
 #include "support/MatchDriver.h"
 #include "support/TempDataFolder.h"
 

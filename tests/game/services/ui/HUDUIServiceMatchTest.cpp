@@ -34,7 +34,7 @@
 #include "game/features/user/IUserService.h"
 #include "game/features/user/User.h"
 #include "game/installers/AppInstaller.h"
-#include "game/installers/FreshFramework.h"
+#include "game/installers/FreshSessionTest.h"
 #include "game/installers/GameSession.h"
 #include "game/services/ui/HUDUIService.h"
 #include "support/MatchDriver.h"
@@ -53,8 +53,8 @@ bool Contains(const std::vector<std::string>& texts, const std::string& text) {
 
 class HUDUIServiceMatchTest : public ::testing::Test {
  protected:
-  HUDUIServiceMatchTest() { installers::FreshFramework(); }
-  ~HUDUIServiceMatchTest() override { installers::FreshFramework(); }
+  HUDUIServiceMatchTest() { ResetProcessStateForTests(); }
+  ~HUDUIServiceMatchTest() override { ResetProcessStateForTests(); }
 
   TempDataFolder data;
 };

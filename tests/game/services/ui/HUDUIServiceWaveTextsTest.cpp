@@ -16,7 +16,7 @@
 #include "game/features/ui/CardUIView.h"
 #include "game/features/ui/FightUIView.h"
 #include "game/features/ui/HUDUIView.h"
-#include "game/installers/FreshFramework.h"
+#include "game/installers/FreshSessionTest.h"
 #include "support/MatchDriver.h"
 #include "support/TempDataFolder.h"
 
@@ -46,7 +46,7 @@ TEST_F(HUDUIServiceWaveTextsTest, WaveTextsQueueUpKeepOffTheCountersAndTokenText
   std::optional<MatchDriver> played;
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
     played.reset();
-    installers::FreshFramework();
+    ResetProcessStateForTests();
     played.emplace(seed);
     FightUIView& fight = *played->hud->GetFightUIView();
     ASSERT_TRUE(played->StartMatch());

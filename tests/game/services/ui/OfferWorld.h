@@ -92,16 +92,6 @@ class OfferWorld : public ScreensWorld {
     core::ZorInjectAttribute::Inject(services, ui.camera, config);
     currency.Run();
   }
-  ~OfferWorld() {
-    HUDUIView::ResetForTests();
-    AddedUnitTextUIView::ResetForTests();
-    CantAffordEffectUIView::ResetForTests();
-    ClassChangeUIView::ResetForTests();
-    DamageTakenTextUIView::ResetForTests();
-    EconomyBuildingTokensAddedEffectUIView::ResetForTests();
-    HealthAddedUIView::ResetForTests();
-    DamageAddedUIView::ResetForTests();
-  }
 
   std::shared_ptr<buildings::BuildingModel> Kind(const std::string& id) const {
     return Record<buildings::BuildingModel>(id);
@@ -125,9 +115,9 @@ class OfferWorld : public ScreensWorld {
   // A press beginning on the card, as the event system delivers it.
   void Press(CardUIView& card) const { Part<ClickDownButtonUIView>(card, "Body").OnPointerDown({}); }
   // The building service placed the building the pointer carried.
-  void Place(const std::shared_ptr<buildings::BuildingModel>& model) { buildings.OnBuilt.Invoke(Built(model)); }
+  void Place(const std::shared_ptr<buildings::BuildingModel>& model) { buildings.OnBuilt().Invoke(Built(model)); }
   void Merge(const std::shared_ptr<buildings::BuildingModel>& model, bool wasBuilt) {
-    buildings.OnMerged.Invoke(Built(model), wasBuilt);
+    buildings.OnMerged().Invoke(Built(model), wasBuilt);
   }
   std::shared_ptr<buildings::Building> Built(const std::shared_ptr<buildings::BuildingModel>& model) {
     auto& view = ui.scene.CreateObject(model->Id()).AddComponent<buildings::BuildingView>();

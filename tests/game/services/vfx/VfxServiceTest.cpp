@@ -41,8 +41,6 @@ struct Settings : core::ISettingsRecord {
 class VfxServiceTest : public ::testing::Test {
  protected:
   VfxServiceTest() {
-    VfxView::ResetForTests();
-    units::Unit::ResetForTests();
     world.InitStatics(3);
     settings.vfx = VfxServiceSettings::Make({.cannonShoot = Prefab(0, "CannonShoot"),
                                              .buildingSet = Prefab(1, "Set"),
@@ -53,10 +51,6 @@ class VfxServiceTest : public ::testing::Test {
                                              .buildingMergePreview = Prefab(6, "MergeMark")});
     std::array<core::IZorService*, 4> services{&unitService, &mapService, &buildingService, &vfx};
     core::ZorInjectAttribute::Inject(services, nullptr, settings);
-  }
-  ~VfxServiceTest() override {
-    VfxView::ResetForTests();
-    units::Unit::ResetForTests();
   }
 
   engine::TemplateRef Prefab(std::size_t slot, const std::string& name) {
@@ -111,7 +105,7 @@ TEST_F(VfxServiceTest, PlacingAnEconomyBuildingShowsItsOwnEffectAndAnyOtherKindT
       {"switch", "Set (1, 0, 2)"},      {"wall_twin", "Set (1, 0, 2)"},
   };
   for (const Case& c : cases) {
-    buildingService.OnBuilt.Invoke(Building(c.model, {1.0f, 0.0f, 2.0f}));
+    buildingService.OnBuilt().Invoke(Building(c.model, {1.0f, 0.0f, 2.0f}));
     EXPECT_EQ(ShownEffects(), Shown{c.effect}) << c.model;
     HideAll();
   }
@@ -131,7 +125,7 @@ TEST_F(VfxServiceTest, UnitHitsAndDeathsShowAtBodyHeight) {
 }
 
 TEST_F(VfxServiceTest, AMergeBurstsAboveTheBuildingThatStays) {
-  buildingService.OnMerged.Invoke(Building("wall", {0.0f, 0.0f, 4.0f}), true);
+  buildingService.OnMerged().Invoke(Building("wall", {0.0f, 0.0f, 4.0f}), true);
   EXPECT_EQ(ShownEffects(), Shown{"Merge (0, 0.5, 4)"});
 }
 
@@ -144,21 +138,21 @@ TEST_F(VfxServiceTest, CarryingMarksEveryBuildingItCouldMergeIntoUntilTheCarryin
   auto twin = Building("wall_twin", {4.0f, 0.0f, 0.0f});
   buildingService.placed = {left, wall, otherLeft, fullWall, twin};
 
-  buildingService.OnStartPreviewBuilding.Invoke(Building("bumper_left", {9.0f, 0.0f, 9.0f}));
+  buildingService.OnStartPreviewBuilding().Invoke(Building("bumper_left", {9.0f, 0.0f, 9.0f}));
   EXPECT_EQ(ShownEffects(), (Shown{"MergeMark (0, 0, 0)", "MergeMark (2, 0, 0)"}));
   ASSERT_EQ(vfx.BuildingPreviewEffects().size(), 2u);
   const VfxView* firstMark = vfx.BuildingPreviewEffects()[0].Get();
   EXPECT_FALSE(firstMark->IsRegisteredTickable()) << "a mark has no timer and follows nothing";
 
-  buildingService.OnStartPreviewBuilding.Invoke(Building("wall", {9.0f, 0.0f, 9.0f}));
+  buildingService.OnStartPreviewBuilding().Invoke(Building("wall", {9.0f, 0.0f, 9.0f}));
   EXPECT_EQ(ShownEffects(), Shown{"MergeMark (1, 0, 0)"}) << "the old marks went first; the full wall takes none";
   EXPECT_EQ(vfx.BuildingPreviewEffects()[0].Get(), firstMark) << "the oldest hidden mark is reused";
 
-  buildingService.OnStopPreviewBuilding.Invoke();
+  buildingService.OnStopPreviewBuilding().Invoke();
   EXPECT_TRUE(ShownEffects().empty());
   EXPECT_TRUE(vfx.BuildingPreviewEffects().empty());
 
-  buildingService.OnStartPreviewBuilding.Invoke(Building("switch", {9.0f, 0.0f, 9.0f}));
+  buildingService.OnStartPreviewBuilding().Invoke(Building("switch", {9.0f, 0.0f, 9.0f}));
   EXPECT_TRUE(ShownEffects().empty()) << "nothing to merge into";
 }
 

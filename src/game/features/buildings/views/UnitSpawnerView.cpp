@@ -11,7 +11,7 @@ void UnitSpawnerView::Describe(engine::Fields& fields) { fields.Field("_numberOf
 void UnitSpawnerView::OnChildTriggerEnter(engine::GameObject& other) {
   if (_numberOfUnits <= 0 || other.GetComponent<units::UnitView>() == nullptr) return;
   --_numberOfUnits;
-  if (OnHit) OnHit(*this);
+  if (_onHit) _onHit(*this);
   if (_numberOfUnits == 0) GetScene().Destroy(GetGameObject());
 }
 

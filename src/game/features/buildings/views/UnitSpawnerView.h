@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "engine/scene/Component.h"
 #include "game/features/buildings/views/IChildTriggerReceiver.h"
@@ -11,9 +12,10 @@ namespace zor::buildings {
 // charges; it disappears with its last one.
 class UnitSpawnerView : public engine::Component, public IChildTriggerReceiver {
  public:
-  // Set by the building service; one handler for every spawner.
-  static inline std::function<void(UnitSpawnerView& spawner)> OnHit;
-  static void ResetForTests() { OnHit = nullptr; }
+  using HitCallback = std::function<void(UnitSpawnerView& spawner)>;
+
+  // Set by the building service when it loads the map the spawner is on.
+  void SetOnHit(HitCallback onHit) { _onHit = std::move(onHit); }
 
   void Describe(engine::Fields& fields) override;
   void OnChildTriggerEnter(engine::GameObject& other) override;
@@ -22,6 +24,7 @@ class UnitSpawnerView : public engine::Component, public IChildTriggerReceiver {
 
  private:
   int _numberOfUnits = 0;
+  HitCallback _onHit;
 };
 
 }  // namespace zor::buildings

@@ -26,10 +26,10 @@ BuildingTooltips::BuildingTooltips(TooltipUIView* view, input::IInputService& in
   };
   input.OnClickHold() += [this](glm::vec2 position) { HandleHeld(position); };
   input.OnClickUp() += [this](glm::vec2) { Reset(); };
-  buildings.OnStartPreviewBuilding += [this](const std::shared_ptr<buildings::Building>& building) {
+  buildings.OnStartPreviewBuilding() += [this](const std::shared_ptr<buildings::Building>& building) {
     _held = building;
   };
-  buildings.OnStopPreviewBuilding += [this] { Reset(); };
+  buildings.OnStopPreviewBuilding() += [this] { Reset(); };
 }
 
 bool BuildingTooltips::IsShown() const { return _view != nullptr && _view->GetGameObject().ActiveSelf(); }

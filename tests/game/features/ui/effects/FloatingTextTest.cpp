@@ -14,6 +14,7 @@
 #include "game/features/ui/effects/EconomyBuildingTokensAddedEffectUIView.h"
 #include "game/features/ui/effects/HealthAddedUIView.h"
 #include "support/EngineContent.h"
+#include "support/ProcessState.h"
 #include "support/UITestScene.h"
 
 namespace zor::ui {
@@ -56,22 +57,14 @@ class FloatingTextTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(data.loaded) << data.errors.Format();
-    ResetStatics();
+    ResetProcessStateForTests();
     ui.scene.Context().content = &data.content;
     engine::Scene::SetCurrent(&ui.scene);
     effects = &ui.scene.CreateObject("UIEffects").GetTransform();
   }
   void TearDown() override {
     engine::Scene::SetCurrent(nullptr);
-    ResetStatics();
-  }
-  static void ResetStatics() {
-    core::ZorCoroutineRunner::ResetForTests();
-    HealthAddedUIView::ResetForTests();
-    DamageAddedUIView::ResetForTests();
-    ClassChangeUIView::ResetForTests();
-    EconomyBuildingTokensAddedEffectUIView::ResetForTests();
-    CantAffordEffectUIView::ResetForTests();
+    ResetProcessStateForTests();
   }
 
   template <class R>

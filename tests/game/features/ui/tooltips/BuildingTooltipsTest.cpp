@@ -14,7 +14,7 @@
 #include "game/features/ui/FightUIView.h"
 #include "game/features/ui/HUDUIView.h"
 #include "game/features/ui/tooltips/BuildingTooltips.h"
-#include "game/installers/FreshFramework.h"
+#include "game/installers/FreshSessionTest.h"
 #include "support/MatchDriver.h"
 #include "support/TempDataFolder.h"
 
@@ -25,8 +25,8 @@ constexpr int kHoldFrames = static_cast<int>(BuildingTooltips::kHoldDuration * 6
 
 class BuildingTooltipsTest : public ::testing::Test {
  protected:
-  BuildingTooltipsTest() { installers::FreshFramework(); }
-  ~BuildingTooltipsTest() override { installers::FreshFramework(); }
+  BuildingTooltipsTest() { ResetProcessStateForTests(); }
+  ~BuildingTooltipsTest() override { ResetProcessStateForTests(); }
 
   TempDataFolder data;
 };

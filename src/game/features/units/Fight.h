@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+#include "game/features/units/Armies.h"
+#include "game/features/units/FightIndex.h"
+
+namespace zor::units {
+
+struct BattleContext;
+class IUnitService;
+class Unit;
+
+// The fight between the fight list and the enemy list. Each step the player's side acts
+// first, then the enemy's: a unit attacks (a priest heals) the first unit in its reach, or
+// walks towards the nearest enemy. A unit whose health runs out leaves its list at once; the
+// side left empty loses the round. Raises attacks and deaths on the service's events.
+class Fight {
+ public:
+  enum class Outcome { kGoingOn, kWon, kLost };
+
+  Fight(Armies& armies, const BattleContext& context, IUnitService& events);
+  Fight(const Fight&) = delete;
+  Fight& operator=(const Fight&) = delete;
+
+  // Lets both lines' bodies move and starts the fight's clock.
+  void Start();
+  // One step of both sides; past the fight's time limit the round is lost.
+  Outcome Step(float deltaTime);
+  // The round's winners leave (the fallen units' views remove themselves after their death
+  // animation) and both lists empty.
+  void End(bool youWon);
+
+  // The attacker's factor against the target's class: its first matching entry, else 1.
+  [[nodiscard]] static float DamageMultiplier(const Unit& attacker, const Unit& target);
+
+ private:
+  Outcome OneTeamTick(Armies::UnitList& units, const FightIndex& unitsIndex,
+                      const FightIndex& enemiesIndex, float deltaTime);
+  void MoveInFight(Unit& unit, const FightIndex& enemiesIndex, float deltaTime);
+  // Takes the unit out of its side; the outcome when that emptied the side.
+  Outcome Fall(const std::shared_ptr<Unit>& unit);
+
+  Armies& _armies;
+  const BattleContext& _context;
+  IUnitService& _events;
+  // Both sides as the step found them, and the units that fell during it, kept alive until
+  // the next step because the indexes still point at them.
+  FightIndex _fightUnitsIndex;
+  FightIndex _enemyUnitsIndex;
+  Armies::UnitList _fallenThisStep;
+  float _fightTime = 0.0f;
+};
+
+}  // namespace zor::units
