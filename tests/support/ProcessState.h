@@ -5,7 +5,6 @@
 #include "framework/core/TickService.h"
 #include "framework/core/ZorCoroutineRunner.h"
 #include "framework/persistence/SaveFileStore.h"
-#include "framework/splash/SceneLoad.h"
 #include "framework/vfx/VfxView.h"
 #include "game/features/buildings/instances/Building.h"
 #include "game/features/buildings/views/BuildingView.h"
@@ -41,6 +40,5 @@ inline void ResetProcessStateForTests() {
   zor::audio::AudioView::ResetForTests();
   zor::vfx::VfxView::ResetForTests();
   zor::console::Console::ResetForTests();
-  zor::core::SceneLoading::ResetForTests();
   zor::persistence::SaveFileStore::ResetForTests();
 }

@@ -42,6 +42,7 @@ struct ConsoleState {
   bool hasConsoleStarted = false;
 };
 
+// Static: commands are typed by name and reach the one table of the process.
 ConsoleState& State() {
   static ConsoleState state;
   return state;
