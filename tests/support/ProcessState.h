@@ -1,14 +1,11 @@
 #pragma once
 
-#include "framework/audio/AudioView.h"
 #include "framework/console/Console.h"
 #include "framework/core/TickService.h"
 #include "framework/core/ZorCoroutineRunner.h"
 #include "framework/persistence/SaveFileStore.h"
-#include "framework/vfx/VfxView.h"
 #include "game/features/buildings/instances/Building.h"
 #include "game/features/buildings/views/BuildingView.h"
-#include "game/features/ui/AudioSettingsUIView.h"
 #include "game/features/ui/effects/AddedUnitTextUIView.h"
 #include "game/features/ui/effects/CantAffordEffectUIView.h"
 #include "game/features/ui/effects/ClassChangeUIView.h"
@@ -36,9 +33,6 @@ inline void ResetProcessStateForTests() {
   zor::ui::DamageTakenTextUIView::ResetForTests();
   zor::ui::EconomyBuildingTokensAddedEffectUIView::ResetForTests();
   zor::ui::HealthAddedUIView::ResetForTests();
-  zor::ui::AudioSettingsUIView::ResetForTests();
-  zor::audio::AudioView::ResetForTests();
-  zor::vfx::VfxView::ResetForTests();
   zor::console::Console::ResetForTests();
   zor::persistence::SaveFileStore::ResetForTests();
 }

@@ -326,9 +326,7 @@ engine::TaskHandle AnimationHelper::RotateTo(engine::GameObject& target, glm::qu
 }
 
 engine::TaskHandle AnimationHelper::RotateLeftRight(engine::GameObject& target, float speed) {
-  engine::Random* random = engine::Scene::Current() != nullptr
-                               ? engine::Scene::Current()->Context().random
-                               : nullptr;
+  engine::Random* random = target.GetScene().Context().random;
   if (random == nullptr) return {};
   const float sign = random->NextInt(0, 2) == 1 ? 1.0f : -1.0f;
   const float stored = sign * speed * random->NextFloat(1.0f, 2.0f);
@@ -448,9 +446,7 @@ void AnimationHelper::PanToObject(engine::GameObject& target, engine::GameObject
 
 void AnimationHelper::LerpPosition(engine::GameObject& moving, engine::GameObject& target,
                                    float duration, bool /*destroyUponArrival*/, Callback onEnd) {
-  engine::Random* random = engine::Scene::Current() != nullptr
-                               ? engine::Scene::Current()->Context().random
-                               : nullptr;
+  engine::Random* random = moving.GetScene().Context().random;
   engine::Transform& movingTransform = moving.GetTransform();
   movingTransform.SetParent(&target.GetTransform(), true);
   const auto draw = [random] { return random != nullptr ? random->NextFloat(-0.5f, 0.5f) : 0.0f; };

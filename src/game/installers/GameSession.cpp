@@ -42,7 +42,6 @@ GameSession::GameSession(const std::filesystem::path& contentFolder, std::uint64
   context.animation = &_animation;
   _scene.AddSystem(_physics, engine::SceneSystem::Phase::BeforeUpdate);
   _scene.AddSystem(_animation, engine::SceneSystem::Phase::Late);
-  engine::Scene::SetCurrent(&_scene);
   _app.onError = [](const std::string& message) { engine::Log::Error(message); };
   const engine::Template* splash =
       firstScene == FirstScene::SPLASH ? _content.FindTemplate(kSplashSceneTemplate) : nullptr;

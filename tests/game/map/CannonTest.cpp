@@ -16,7 +16,7 @@ class CannonTest : public MapTestBoard {
  protected:
   void SetUp() override {
     MapTestBoard::SetUp();
-    view = MapView::Create(board);
+    view = MapView::Create(scene, board);
   }
   // The fixture's queue: start (1, 0, -1.5), first leg +x, second leg -z.
   static std::shared_ptr<CannonSettings> Queue(int threshold) {

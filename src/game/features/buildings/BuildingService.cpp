@@ -67,6 +67,7 @@ void BuildingService::HandleDependenciesInjected() {
       },
       _settings->MaxTier());
   BuildingView::InitStatic(_settings->BuildingViewSettings());
+  _buildingsParent = &_scene.CreateObject("Buildings");
 }
 
 void BuildingService::Run() { core::TickService::RegisterTickable(this); }
@@ -108,18 +109,19 @@ void BuildingService::SpawnBuilding(BuildingView& view) {
 
 void BuildingService::SpawnMouseBuilding(const std::shared_ptr<BuildingModel>& model) {
   auto onDelete = [this] { DeleteSelectedBuilding(); };
+  engine::Transform& parent = _buildingsParent->GetTransform();
   switch (model->Type()) {
     case BuildingType::BUMPER_SWITCH:
-      _mouseBuilding = std::make_shared<BumperSwitchBuilding>(model, onDelete);
+      _mouseBuilding = std::make_shared<BumperSwitchBuilding>(model, parent, onDelete);
       break;
     case BuildingType::BUMPER:
-      _mouseBuilding = std::make_shared<BumperBuilding>(model, onDelete);
+      _mouseBuilding = std::make_shared<BumperBuilding>(model, parent, onDelete);
       break;
     case BuildingType::ECONOMY:
-      _mouseBuilding = std::make_shared<EconomyBuilding>(model, onDelete);
+      _mouseBuilding = std::make_shared<EconomyBuilding>(model, parent, onDelete);
       break;
     default:
-      _mouseBuilding = std::make_shared<Building>(model, onDelete);
+      _mouseBuilding = std::make_shared<Building>(model, parent, onDelete);
       break;
   }
   _unitService->SetIsSlowMotionOn(true);
@@ -151,7 +153,7 @@ void BuildingService::HandleCellClickedUp(const std::shared_ptr<maps::SquareCell
 
 void BuildingService::Tick(float /*deltaTime*/, float /*unscaledDeltaTime*/) {
   if (!_mouseBuilding) return;
-  const engine::Input* input = engine::Scene::Current()->Context().input;
+  const engine::Input* input = _scene.Context().input;
   const bool released = input != nullptr && input->PointerUp();
   const glm::vec3 pointerPoint = PointerPoint();
   const std::shared_ptr<maps::SquareCell> target =
@@ -221,7 +223,6 @@ void BuildingService::MergeMouseBuildingInto(const std::shared_ptr<Building>& ot
   EndSlowMotion();
   const std::shared_ptr<Building> merged = std::move(_mouseBuilding);
   _mouseBuilding = nullptr;
-  _currencyService->SpendTokens(merged->Price());
   const std::shared_ptr<maps::SquareCell> origin = merged->Cell();
   if (origin) {
     if (origin->View() != nullptr) origin->View()->SetIsBuildable(true);
@@ -294,7 +295,7 @@ std::shared_ptr<BuildingModel> BuildingService::GetWeightedRandomBuildingModel(
 std::shared_ptr<BuildingModel> BuildingService::RollFrom(const std::vector<std::shared_ptr<BuildingModel>>& models) {
   float total = 0.0f;
   for (const std::shared_ptr<BuildingModel>& model : models) total += model->RollWeight();
-  const float draw = engine::Scene::Current()->Context().random->NextFloat(0.0f, total);
+  const float draw = _scene.Context().random->NextFloat(0.0f, total);
   return GetWeightedRandomBuildingModel(models, draw);
 }
 
@@ -332,7 +333,7 @@ void BuildingService::DestroyBuildings() {
 }
 
 glm::vec3 BuildingService::PointerPoint() const {
-  const engine::Input* input = engine::Scene::Current()->Context().input;
+  const engine::Input* input = _scene.Context().input;
   const engine::Ray ray = _mainCamera->ScreenPointToRay(input != nullptr ? input->PointerPosition() : glm::vec2(0.0f));
   const float height = _settings->BuildingsYPosition();
   return ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y);

@@ -14,7 +14,7 @@
 
 namespace zor::maps {
 
-MapService::MapService() = default;
+MapService::MapService(engine::Scene& scene) : _scene(scene) {}
 MapService::~MapService() = default;
 
 void MapService::DeclareInjections(core::Injections& injections) {
@@ -40,7 +40,7 @@ engine::Animator* MapService::WallDoorAnimator() const {
 }
 
 MapView* MapService::LoadMap(const engine::TemplateRef& mapTemplate) {
-  MapView* view = MapView::Create(mapTemplate);
+  MapView* view = MapView::Create(_scene, mapTemplate);
   _mapView = view;
   _cannon = std::make_unique<maps::Cannon>(_settings->CannonSettings(), *view->CannonView());
 

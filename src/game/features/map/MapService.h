@@ -10,7 +10,8 @@
 
 namespace engine {
 class Camera;
-}
+class Scene;
+}  // namespace engine
 
 namespace zor::input {
 class IInputService;
@@ -23,7 +24,8 @@ class SquareCellView;
 
 class MapService : public IMapService {
  public:
-  MapService();
+  // Maps are made in `scene`, which outlives the service.
+  explicit MapService(engine::Scene& scene);
   ~MapService() override;
 
   void DeclareInjections(core::Injections& injections) override;
@@ -53,6 +55,7 @@ class MapService : public IMapService {
   void HandleClickUp(glm::vec2 screenPosition);
   [[nodiscard]] std::shared_ptr<SquareCell> FindCell(const SquareCellView* view) const;
 
+  engine::Scene& _scene;
   engine::Camera* _mainCamera = nullptr;
   input::IInputService* _inputService = nullptr;
   MapServiceSettings* _settings = nullptr;

@@ -174,7 +174,7 @@ class BuildingServiceTest : public ::testing::Test {
   RowMapService map;
   SpyUnitService units;
   SpyCurrencyService currency;
-  BuildingService service;
+  BuildingService service{world.scene};
   TestConfig config;
   std::vector<std::string> events;
 };
@@ -182,6 +182,9 @@ class BuildingServiceTest : public ::testing::Test {
 TEST_F(BuildingServiceTest, BoughtBuildingFollowsThePointerAndIsPlacedOnAFreeCell) {
   const std::shared_ptr<Building> wall = Buy("wall");
   ASSERT_TRUE(wall);
+  ASSERT_NE(service.BuildingsParent(), nullptr);
+  EXPECT_EQ(service.BuildingsParent()->Name(), "Buildings");
+  EXPECT_EQ(wall->View()->GetTransform().Parent(), &service.BuildingsParent()->GetTransform());
   EXPECT_TRUE(units.IsSlowMotionOn());
   EXPECT_TRUE(service.All().empty());
 
@@ -235,7 +238,7 @@ TEST_F(BuildingServiceTest, BoughtBuildingDroppedWhereItCannotGoIsRemovedForFree
   EXPECT_EQ(currency.spent, 0);
 }
 
-TEST_F(BuildingServiceTest, BoughtBuildingMergesIntoAnEqualOneAndCostsItsPrice) {
+TEST_F(BuildingServiceTest, BoughtBuildingMergesIntoAnEqualOne) {
   const auto target = Place("wall", 0);
   events.clear();
   const std::shared_ptr<Building> dragged = Buy("wall");
@@ -247,7 +250,7 @@ TEST_F(BuildingServiceTest, BoughtBuildingMergesIntoAnEqualOneAndCostsItsPrice) 
   EXPECT_EQ(target->Tier(), 2);
   EXPECT_EQ(dragged->View(), nullptr);
   EXPECT_EQ(service.All().size(), 1u);
-  EXPECT_EQ(currency.spent, 10);
+  EXPECT_EQ(currency.spent, 0);  // the HUD's checkout pays for merges too
 }
 
 TEST_F(BuildingServiceTest, PlacedBuildingMergesIntoAnEqualOneAndFreesItsCell) {
@@ -264,7 +267,7 @@ TEST_F(BuildingServiceTest, PlacedBuildingMergesIntoAnEqualOneAndFreesItsCell) {
   ASSERT_EQ(service.All().size(), 1u);
   EXPECT_EQ(service.All()[0], target);
   EXPECT_TRUE(Buildable(1));
-  EXPECT_EQ(currency.spent, 10);
+  EXPECT_EQ(currency.spent, 0);
 }
 
 TEST_F(BuildingServiceTest, MergeAboveMaxTierIsRefused) {
@@ -362,7 +365,7 @@ TEST_F(BuildingServiceTest, EndOfMatchDestroysViewsTwiceInOneFrameHarmlessly) {
   service.DestroyBuildings();
   EXPECT_TRUE(service.All().empty());
   world.Frame();
-  EXPECT_EQ(BuildingView::Parent()->GetTransform().ChildCount(), 0);
+  EXPECT_EQ(service.BuildingsParent()->GetTransform().ChildCount(), 0);
 }
 
 TEST_F(BuildingServiceTest, AfterTheEndOfAMatchAllStillListsBuildingsWithoutViews) {

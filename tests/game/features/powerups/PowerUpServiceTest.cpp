@@ -71,7 +71,7 @@ class PowerUpServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     units::Unit::InitStatic(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0.25f);
-    units::UnitView::InitStatic(world.content.Find<units::UnitViewSettings>("UnitViewSettings"), nullptr);
+    units::UnitView::InitStatic(world.scene, world.content.Find<units::UnitViewSettings>("UnitViewSettings"), nullptr);
     for (int i = 0; i < 3; ++i) {
       engine::GameObject& object = world.scene.Instantiate(*world.content.FindTemplate("PFB_TestCell"));
       object.GetTransform().SetPosition({static_cast<float>(i), 0.0f, 0.0f});
@@ -117,7 +117,7 @@ class PowerUpServiceTest : public ::testing::Test {
   OccupiedBuildingService buildingsOnBoard;
   PowerUpServiceSettings settings;
   TestConfig config;
-  PowerUpService service;
+  PowerUpService service{world.scene};
 };
 
 TEST_F(PowerUpServiceTest, SpawnsOnTheFirstTickThenEverySpawnTimeOnFreeCellsOnly) {

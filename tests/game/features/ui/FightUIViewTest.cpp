@@ -20,8 +20,7 @@ const std::vector<glm::vec4> kColors{{0, 0, 0, 1}, {1, 0, 0, 1}, {0, 1, 0, 1}, {
 class FightUIViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fight = FightUIView::Create(
-        world.Record<FightUIViewSettings>("FightUIViewSettings"), [this] { ++surrenders; }, {}, {}, [] {});
+    fight = FightUIView::Create(world.ui.scene, world.Record<FightUIViewSettings>("FightUIViewSettings"), [this] { ++surrenders; }, {}, {}, [] {});
     ASSERT_NE(fight, nullptr);
     you = world.MakeUser("Kit", 100);
     enemy = world.MakeUser("Zed", 200);
@@ -39,7 +38,7 @@ class FightUIViewTest : public ::testing::Test {
 };
 
 TEST_F(FightUIViewTest, StartsHiddenAndShowsBothFighters) {
-  FightUIView* other = FightUIView::Create(world.Record<FightUIViewSettings>("FightUIViewSettings"), {}, {}, {}, {});
+  FightUIView* other = FightUIView::Create(world.ui.scene, world.Record<FightUIViewSettings>("FightUIViewSettings"), {}, {}, {}, {});
   ASSERT_NE(other, nullptr);
   EXPECT_FALSE(ScreensWorld::Active(*other));
   EXPECT_TRUE(ScreensWorld::Active(*fight));

@@ -60,7 +60,7 @@ class AudioServiceTest : public ::testing::Test {
   currency::MockCurrencyService currency;
   units::MockUnitService units;
   buildings::MockBuildingService buildings;
-  AudioService audio;
+  AudioService audio{scene.scene};
 };
 
 TEST_F(AudioServiceTest, AFreshInstallHasEverythingOnPlaysTheMenuAndWritesTheFile) {
@@ -87,7 +87,7 @@ TEST_F(AudioServiceTest, TheFileIsReadBackAndAMissingKeyKeepsItsDefault) {
   };
   for (const Case& c : cases) {
     data.Write("audioService", c.file);
-    AudioService service;
+    AudioService service(scene.scene);
     std::array<core::IZorService*, 4> services{&currency, &units, &buildings, &service};
     core::ZorInjectAttribute::Inject(services, nullptr, settings);
     EXPECT_EQ(service.IsMusicOn(), c.music) << c.file;

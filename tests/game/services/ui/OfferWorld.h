@@ -134,7 +134,7 @@ class OfferWorld : public ScreensWorld {
   FakeUnitService units;
   FakeBuildingService buildings;
   level::MockLevelService levels;
-  HUDUIService hud;
+  HUDUIService hud{ui.scene};
   std::vector<std::shared_ptr<buildings::BuildingModel>> bumpers;
 
  private:

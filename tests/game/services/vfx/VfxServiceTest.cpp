@@ -60,7 +60,7 @@ class VfxServiceTest : public ::testing::Test {
   }
 
   std::shared_ptr<buildings::Building> Building(const std::string& model, const glm::vec3& position) {
-    auto building = std::make_shared<buildings::Building>(world.Model(model), [] {});
+    auto building = std::make_shared<buildings::Building>(world.Model(model), *world.buildings, [] {});
     building->SetPosition(position);
     return building;
   }
@@ -92,7 +92,7 @@ class VfxServiceTest : public ::testing::Test {
   units::MockUnitService unitService;
   maps::MockMapService mapService;
   PlacedBuildings buildingService;
-  VfxService vfx;
+  VfxService vfx{world.scene};
 };
 
 TEST_F(VfxServiceTest, PlacingAnEconomyBuildingShowsItsOwnEffectAndAnyOtherKindTheCommonOne) {

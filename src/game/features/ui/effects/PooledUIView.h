@@ -192,7 +192,7 @@ class PooledUIView : public core::View {
   static Derived* Make() {
     engine::GameObject* parent = s_parent.Get();
     if (s_settings == nullptr || parent == nullptr) return nullptr;
-    return InstantiateView<Derived>(s_settings->Prefab(), &parent->GetTransform());
+    return InstantiateView<Derived>(parent->GetScene(), s_settings->Prefab(), &parent->GetTransform());
   }
 
   static inline std::deque<engine::Ref<Derived>> s_pool;

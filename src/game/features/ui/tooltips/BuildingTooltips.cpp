@@ -42,8 +42,7 @@ void BuildingTooltips::HandleHeld(glm::vec2 position) {
     _view->Hide();
     return;
   }
-  const engine::Scene* scene = engine::Scene::Current();
-  const engine::Clock* clock = scene != nullptr ? scene->Context().clock : nullptr;
+  const engine::Clock* clock = _view->GetScene().Context().clock;
   if (clock == nullptr || IsShown()) return;
   _heldFor += clock->DeltaTime();
   if (_heldFor + 1e-4f < kHoldDuration) return;

@@ -59,11 +59,9 @@ class FloatingTextTest : public ::testing::Test {
     ASSERT_TRUE(data.loaded) << data.errors.Format();
     ResetProcessStateForTests();
     ui.scene.Context().content = &data.content;
-    engine::Scene::SetCurrent(&ui.scene);
     effects = &ui.scene.CreateObject("UIEffects").GetTransform();
   }
   void TearDown() override {
-    engine::Scene::SetCurrent(nullptr);
     ResetProcessStateForTests();
   }
 
