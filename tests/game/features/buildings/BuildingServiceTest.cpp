@@ -20,6 +20,7 @@
 #include "game/features/map/SquareCellView.h"
 #include "game/features/units/MockUnitService.h"
 #include "game/features/units/UnitView.h"
+#include "support/RecordBuilder.h"
 
 namespace zor::buildings {
 namespace {
@@ -421,11 +422,8 @@ TEST_F(BuildingServiceTest, RolledBumpersAreThreeDrawsFromTheBumperPool) {
 }
 
 TEST(WeightedRandomBuildingModel, FirstModelWhoseRemainderReachesZeroWins) {
-  auto weighted = [](float weight) {
-    BuildingModel::Authoring authoring;
-    authoring.rollWeight = weight;
-    return BuildingModel::Make(authoring);
-  };
+  RecordBuilder records;
+  auto weighted = [&records](float weight) { return records.Build<BuildingModel>({{"_rollWeight", weight}}); };
   const auto zero = weighted(0.0f);
   const auto one = weighted(1.0f);
   const auto two = weighted(2.0f);

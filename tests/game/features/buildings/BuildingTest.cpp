@@ -7,6 +7,7 @@
 #include "game/features/buildings/instances/BumperSwitchBuilding.h"
 #include "game/features/buildings/instances/EconomyBuilding.h"
 #include "game/features/buildings/views/BumperSwitchBuildingView.h"
+#include "support/RecordBuilder.h"
 
 namespace zor::buildings {
 namespace {
@@ -84,10 +85,10 @@ TEST_F(BuildingTest, NewViewHidesDeleteButtonAndCooldownBarAndHasItsVolumeOff) {
 
 TEST_F(BuildingTest, TemplateOfAnotherViewTypeIsRefusedAndLeavesNothingBehind) {
   world.InitStatics(3);
-  BuildingModel::Authoring economyOnAWallTemplate;
-  economyOnAWallTemplate.prefab = world.Model("wall")->Prefab();
-  economyOnAWallTemplate.type = BuildingType::ECONOMY;
-  EXPECT_THROW(EconomyBuilding(BuildingModel::Make(economyOnAWallTemplate), *world.buildings, [] {}), std::runtime_error);
+  RecordBuilder records(world.content);
+  const auto economyOnAWallTemplate =
+      records.Build<BuildingModel>({{"_prefab", world.Model("wall")->Prefab().name}, {"_type", "ECONOMY"}});
+  EXPECT_THROW(EconomyBuilding(economyOnAWallTemplate, *world.buildings, [] {}), std::runtime_error);
   world.Frame();
   EXPECT_EQ(world.buildings->ChildCount(), 0);
 }

@@ -16,6 +16,7 @@
 #include "game/features/powerups/PowerUpModel.h"
 #include "game/features/powerups/PowerUpService.h"
 #include "game/features/powerups/PowerUpServiceSettings.h"
+#include "support/RecordBuilder.h"
 #include "game/features/powerups/PowerUpView.h"
 #include "game/features/units/MockUnitService.h"
 #include "game/features/units/UnitModel.h"
@@ -89,9 +90,7 @@ class PowerUpServiceTest : public ::testing::Test {
   }
 
   void UseKinds(const std::vector<std::string>& ids) {
-    std::vector<std::shared_ptr<PowerUpModel>> models;
-    for (const std::string& id : ids) models.push_back(world.content.Find<PowerUpModel>(id));
-    settings.Set(models, 1.0f);
+    RecordBuilder(world.content).Fill(settings, {{"_models", ids}, {"_spawnTime", 1.0f}});
   }
   std::shared_ptr<units::Unit> Unit(const std::string& kind) {
     return units::Unit::Create(world.content.Find<units::UnitModel>(kind), glm::vec3(0.0f),

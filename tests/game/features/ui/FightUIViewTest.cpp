@@ -8,6 +8,7 @@
 #include "game/features/ui/FightUserUIViewSettings.h"
 #include "game/features/ui/SurrenderUIView.h"
 #include "game/features/ui/TransitionTextUIView.h"
+#include "support/RecordBuilder.h"
 #include "ScreensWorld.h"
 
 namespace zor::ui {
@@ -57,8 +58,10 @@ struct PowerCase {
 };
 
 TEST_F(FightUIViewTest, PowerBarsRefillAtEveryThresholdAndMoveOneColourOn) {
-  auto settings = std::make_shared<FightUserUIViewSettings>();
-  settings->Set(kColors, 100.0f, 10.0f);
+  nlohmann::json colors = nlohmann::json::array();
+  for (const glm::vec4& c : kColors) colors.push_back({c.r, c.g, c.b, c.a});
+  const auto settings = RecordBuilder().Build<FightUserUIViewSettings>(
+      {{"_powerColors", colors}, {"_healthThreshold", 100.0f}, {"_damageThreshold", 10.0f}});
   FightUserUIView& panel = *fight->YouFightUserUIView();
   panel.SetSettings(settings);
   const std::vector<PowerCase> cases{

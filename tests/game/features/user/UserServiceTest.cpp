@@ -5,13 +5,17 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/core/LogCapture.h"
 #include "framework/core/ZorInjectAttribute.h"
 #include "game/features/user/User.h"
+#include "game/features/user/UserModel.h"
 #include "game/features/user/UserService.h"
+#include "game/features/user/UserServiceSettings.h"
+#include "support/RecordBuilder.h"
 #include "support/TempDataFolder.h"
 
 namespace zor::user {
@@ -23,16 +27,23 @@ std::vector<std::string> TwelveIcons() {
   return icons;
 }
 
-std::shared_ptr<UserModel> Opponent(std::string name, int trophies) {
-  return UserModel::Make({.name = std::move(name), .icon = "icon3", .trophies = trophies});
+// User settings with these opponents (name, trophies; all with "icon3") and the twelve icons.
+std::shared_ptr<UserServiceSettings> UserSettings(const std::vector<std::pair<std::string, int>>& opponents,
+                                                  int trophiesPerVictory, int trophiesPerDefeat) {
+  RecordBuilder records;
+  nlohmann::json models = nlohmann::json::array();
+  for (const auto& [name, trophies] : opponents) {
+    records.Build<UserModel>({{"_name", name}, {"_icon", "icon3"}, {"_trophies", trophies}}, name);
+    models.push_back(name);
+  }
+  return records.Build<UserServiceSettings>({{"_models", models},
+                                             {"_profileIcons", TwelveIcons()},
+                                             {"_trophiesPerVictory", trophiesPerVictory},
+                                             {"_trophiesPerDefeat", trophiesPerDefeat}});
 }
 
 struct Settings : core::ISettingsRecord {
-  std::shared_ptr<UserServiceSettings> user = UserServiceSettings::Make(
-      {.models = {Opponent("Ann", 50), Opponent("Bob", 100), Opponent("Cid", 50)},
-       .profileIcons = TwelveIcons(),
-       .trophiesPerVictory = 30,
-       .trophiesPerDefeat = -10});
+  std::shared_ptr<UserServiceSettings> user = UserSettings({{"Ann", 50}, {"Bob", 100}, {"Cid", 50}}, 30, -10);
   void DeclareFields(core::SettingsFields& fields) const override {
     fields.Field("_userServiceSettings", user);
   }
@@ -195,8 +206,7 @@ TEST_F(UserServiceTest, SortedUsersIsStableWithOpponentsBeforeThePlayerAtATie) {
   EXPECT_EQ(names, (std::vector<std::string>{"Bob", "Ann", "Cid", "Zed"}));
 
   Settings alone;
-  alone.user = UserServiceSettings::Make(
-      {.models = {}, .profileIcons = TwelveIcons(), .trophiesPerVictory = 0, .trophiesPerDefeat = 0});
+  alone.user = UserSettings({}, 0, 0);
   AppRun empty(alone, random);
   ASSERT_EQ(empty.users.SortedUsers().size(), 1u);
   EXPECT_EQ(empty.users.SortedUsers()[0], empty.users.GetUser());
@@ -204,10 +214,7 @@ TEST_F(UserServiceTest, SortedUsersIsStableWithOpponentsBeforeThePlayerAtATie) {
 
 TEST_F(UserServiceTest, OpponentsCopyTheirModelsAndASingleOneIsAlwaysDrawn) {
   Settings single;
-  single.user = UserServiceSettings::Make({.models = {Opponent("Solo", 777)},
-                                           .profileIcons = TwelveIcons(),
-                                           .trophiesPerVictory = 0,
-                                           .trophiesPerDefeat = 0});
+  single.user = UserSettings({{"Solo", 777}}, 0, 0);
   AppRun run(single, random);
   EXPECT_EQ(run.users.Opponent(), nullptr);
   for (int i = 0; i < 5; ++i) {

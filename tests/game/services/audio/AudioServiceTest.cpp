@@ -14,6 +14,7 @@
 #include "game/features/units/MockUnitService.h"
 #include "game/services/audio/AudioServiceSettings.h"
 #include "support/AudioTestScene.h"
+#include "support/RecordBuilder.h"
 #include "support/TempDataFolder.h"
 
 namespace zor::audio {
@@ -33,17 +34,21 @@ struct Settings : core::ISettingsRecord {
 class AudioServiceTest : public ::testing::Test {
  protected:
   AudioServiceTest() {
-    settings.audio = AudioServiceSettings::Make({.audioViewPrefab = scene.AudioViewPrefab(),
-                                                 .fightMusic = "fight",
-                                                 .menuMusic = "menu",
-                                                 .onGoldCollectedSfx = SoundEffect("chime", 2),
-                                                 .onBumperHitSfx = SoundEffect("bump", 2),
-                                                 .onUnitAttackedSfx = SoundEffect("hit", 2),
-                                                 .onMergedSfx = SoundEffect("merge", 2),
-                                                 .onUnitClassChangedSfx = SoundEffect("class", 2),
-                                                 .onUnitAddedSfx = SoundEffect("added", 2),
-                                                 .onVictorySfx = SoundEffect("victory", 1),
-                                                 .onDefeatSfx = SoundEffect("defeat", 1)});
+    const auto effect = [](const char* clip, int maxInstances) {
+      return nlohmann::json{{"_audioClip", clip}, {"_maxInstances", maxInstances}};
+    };
+    settings.audio = RecordBuilder(scene.content.content)
+                         .Build<AudioServiceSettings>({{"_audioViewPrefab", "PFB_AudioView"},
+                                                       {"_fightMusic", "fight"},
+                                                       {"_menuMusic", "menu"},
+                                                       {"_onGoldCollectedSfx", effect("chime", 2)},
+                                                       {"_onBumperHitSfx", effect("bump", 2)},
+                                                       {"_onUnitAttackedSfx", effect("hit", 2)},
+                                                       {"_onMergedSfx", effect("merge", 2)},
+                                                       {"_onUnitClassChangedSfx", effect("class", 2)},
+                                                       {"_onUnitAddedSfx", effect("added", 2)},
+                                                       {"_onVictorySfx", effect("victory", 1)},
+                                                       {"_onDefeatSfx", effect("defeat", 1)}});
   }
 
   void Start() {

@@ -18,6 +18,7 @@
 #include "game/features/units/Unit.h"
 #include "game/features/units/UnitModel.h"
 #include "game/services/vfx/VfxServiceSettings.h"
+#include "support/RecordBuilder.h"
 
 namespace zor::vfx {
 namespace {
@@ -42,21 +43,22 @@ class VfxServiceTest : public ::testing::Test {
  protected:
   VfxServiceTest() {
     world.InitStatics(3);
-    settings.vfx = VfxServiceSettings::Make({.cannonShoot = Prefab(0, "CannonShoot"),
-                                             .buildingSet = Prefab(1, "Set"),
-                                             .buildingEconomySet = Prefab(2, "EconomySet"),
-                                             .wallHit = Prefab(3, "WallHit"),
-                                             .unitDie = Prefab(4, "UnitDie"),
-                                             .buildingMerge = Prefab(5, "Merge"),
-                                             .buildingMergePreview = Prefab(6, "MergeMark")});
+    settings.vfx = records.Build<VfxServiceSettings>({{"_cannonShootVfxViewPrefab", Prefab("CannonShoot")},
+                                                      {"_buildingSetVfxViewPrefab", Prefab("Set")},
+                                                      {"_buildingEconomySetVfxViewPrefab", Prefab("EconomySet")},
+                                                      {"_wallHitVfxViewPrefab", Prefab("WallHit")},
+                                                      {"_unitDieVfxViewPrefab", Prefab("UnitDie")},
+                                                      {"_buildingMergeVfxViewPrefab", Prefab("Merge")},
+                                                      {"_buildingMergePreviewVfxViewPrefab", Prefab("MergeMark")}});
     std::array<core::IZorService*, 4> services{&unitService, &mapService, &buildingService, &vfx};
     core::ZorInjectAttribute::Inject(services, nullptr, settings);
   }
 
-  engine::TemplateRef Prefab(std::size_t slot, const std::string& name) {
-    templates[slot] = {name, "test", nlohmann::json::parse(R"({"name": ")" + name + R"(", "components": [
-        {"type": "VfxView", "_particleSystem": "."}, {"type": "ParticleEmitter", "_duration": 0.5}]})")};
-    return {name, &templates[slot]};
+  // An effect template named `name`; gives the name a settings field refers to it by.
+  std::string Prefab(const std::string& name) {
+    records.Template(name, nlohmann::json::parse(R"({"name": ")" + name + R"(", "components": [
+        {"type": "VfxView", "_particleSystem": "."}, {"type": "ParticleEmitter", "_duration": 0.5}]})"));
+    return name;
   }
 
   std::shared_ptr<buildings::Building> Building(const std::string& model, const glm::vec3& position) {
@@ -87,7 +89,7 @@ class VfxServiceTest : public ::testing::Test {
   }
 
   buildings::testing::BuildingTestWorld world;
-  std::array<engine::Template, 7> templates;
+  RecordBuilder records;
   Settings settings;
   units::MockUnitService unitService;
   maps::MockMapService mapService;
