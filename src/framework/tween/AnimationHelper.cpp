@@ -130,6 +130,22 @@ FiniteMove Translation(engine::GameObject& target, glm::vec3 position, bool loca
   return move;
 }
 
+// A uniform scale along `curve` that ends at exactly 1. It holds the transform itself, not a
+// handle, and never checks the target.
+FiniteMove CurveScale(engine::Transform& target, float duration, float (*curve)(float),
+                      AnimationHelper::Callback onEnd) {
+  engine::Transform* transform = &target;
+  FiniteMove move;
+  move.duration = duration;
+  move.checkTarget = false;
+  move.write = [transform, curve](float t) { transform->SetLocalScale(glm::vec3(curve(t))); };
+  move.finish = [transform, onEnd = std::move(onEnd)] {
+    transform->SetLocalScale(glm::vec3(1.0f));
+    if (onEnd) onEnd();
+  };
+  return move;
+}
+
 // The level of the shines: bounces between 0 and 1, at `speed` until it first leaves them.
 struct ShineLevel {
   float level = 0.0f;
@@ -221,27 +237,12 @@ ZorTimer* AnimationHelper::ScaleTransformOverTime(engine::GameObject& target,
 }
 
 void AnimationHelper::ScaleSpawn(engine::GameObject& target, float duration) {
-  engine::Transform* transform = &target.GetTransform();
-  FiniteMove move;
-  move.duration = duration;
-  move.checkTarget = false;
-  move.write = [transform](float t) { transform->SetLocalScale(glm::vec3(CustomAnimation(t))); };
-  move.finish = [transform] { transform->SetLocalScale(glm::vec3(1.0f)); };
-  RunFinite(std::move(move));
+  RunFinite(CurveScale(target.GetTransform(), duration, &AnimationHelper::CustomAnimation, nullptr));
 }
 
 engine::TaskHandle AnimationHelper::PulseAnimation(engine::GameObject& target, float duration,
                                                    Callback onEnd) {
-  engine::Transform* transform = &target.GetTransform();
-  FiniteMove move;
-  move.duration = duration;
-  move.checkTarget = false;
-  move.write = [transform](float t) { transform->SetLocalScale(glm::vec3(Pulse(t))); };
-  move.finish = [transform, onEnd = std::move(onEnd)] {
-    transform->SetLocalScale(glm::vec3(1.0f));
-    if (onEnd) onEnd();
-  };
-  return RunFinite(std::move(move));
+  return RunFinite(CurveScale(target.GetTransform(), duration, &AnimationHelper::Pulse, std::move(onEnd)));
 }
 
 engine::TaskHandle AnimationHelper::GentlePulseAnimation(engine::GameObject& target) {

@@ -133,13 +133,15 @@ void HUDUIService::CreateEffectPools() {
   engine::GameObject& parent = _scene.CreateObject("UIEffects");
   _uiEffectsParent = &parent;
   engine::Transform& holder = parent.GetTransform();
-  AddedUnitTextUIView::Init(holder, _settings->AddedUnitTextUIViewSettings());
-  CantAffordEffectUIView::Init(holder, _settings->CantAffordEffectUIViewSettings());
-  ClassChangeUIView::Init(holder, _settings->ClassChangeUIViewSettings());
-  DamageTakenTextUIView::Init(holder, _settings->DamageTakenTextUIViewSettings());
-  EconomyBuildingTokensAddedEffectUIView::Init(holder, _settings->EconomyBuildingTokensAddedEffectUIViewSettings());
-  HealthAddedUIView::Init(holder, _settings->HealthAddedUIViewSettings());
-  DamageAddedUIView::Init(holder, _settings->DamageAddedUIViewSettings());
+  _addedUnitTexts = &AddedUnitTextUIView::Pool::MakeUnder(holder, _settings->AddedUnitTextUIViewSettings());
+  _cantAffordMarks = &CantAffordEffectUIView::Pool::MakeUnder(holder, _settings->CantAffordEffectUIViewSettings());
+  _classChangeTexts = &ClassChangeUIView::Pool::MakeUnder(holder, _settings->ClassChangeUIViewSettings());
+  // Authored and made, though nothing in the game shows a damage-taken text.
+  DamageTakenTextUIView::Pool::MakeUnder(holder, _settings->DamageTakenTextUIViewSettings());
+  _tokensAddedTexts = &EconomyBuildingTokensAddedEffectUIView::Pool::MakeUnder(
+      holder, _settings->EconomyBuildingTokensAddedEffectUIViewSettings());
+  _healthAddedTexts = &HealthAddedUIView::Pool::MakeUnder(holder, _settings->HealthAddedUIViewSettings());
+  _damageAddedTexts = &DamageAddedUIView::Pool::MakeUnder(holder, _settings->DamageAddedUIViewSettings());
 }
 
 void HUDUIService::HandleGameLoaded() {
@@ -259,13 +261,12 @@ void HUDUIService::HandleBuildingMerged(const std::shared_ptr<buildings::Buildin
 
 void HUDUIService::HandleUnitSpawnerHit(buildings::UnitSpawnerView& unitSpawnerView) {
   const glm::vec3 spawner = unitSpawnerView.GetTransform().Position();
-  AnchorToWorld(AddedUnitTextUIView::Create(RaisedScreenPosition(spawner)), spawner);
+  AnchorToWorld(_addedUnitTexts->Create(RaisedScreenPosition(spawner)), spawner);
 }
 
 void HUDUIService::HandleEconomyBuildingTokensAdded(const std::shared_ptr<buildings::Building>& building, int tokens) {
   if (_fightUIView == nullptr || !_isWaveOn) return;
-  EconomyBuildingTokensAddedEffectUIView::Create(RaisedScreenPosition(building->Position()),
-                                                 _fightUIView->TokensTextPosition(), tokens);
+  _tokensAddedTexts->Create(RaisedScreenPosition(building->Position()), _fightUIView->TokensTextPosition(), tokens);
 }
 
 void HUDUIService::HandleUnitSpawned() {
@@ -276,16 +277,16 @@ void HUDUIService::HandleUnitSpawned() {
 }
 
 void HUDUIService::HandleUnitClassChanged(const units::Unit& unit) {
-  AnchorToWorld(ClassChangeUIView::Create(RaisedScreenPosition(unit.Position()), unit.Name()), unit.Position());
+  AnchorToWorld(_classChangeTexts->Create(RaisedScreenPosition(unit.Position()), unit.Name()), unit.Position());
 }
 
 void HUDUIService::HandleUnitHealthAdded(const units::Unit& unit, float amount) {
-  AnchorToWorld(HealthAddedUIView::Create(RaisedScreenPosition(unit.Position()), amount), unit.Position());
+  AnchorToWorld(_healthAddedTexts->Create(RaisedScreenPosition(unit.Position()), amount), unit.Position());
   if (_fightUIView) _fightUIView->HandleYourHealthChanged(_unitService->YourUnitsTotalHealth());
 }
 
 void HUDUIService::HandleUnitDamageAdded(const units::Unit& unit, float amount) {
-  AnchorToWorld(DamageAddedUIView::Create(RaisedScreenPosition(unit.Position()), amount), unit.Position());
+  AnchorToWorld(_damageAddedTexts->Create(RaisedScreenPosition(unit.Position()), amount), unit.Position());
   if (_fightUIView) _fightUIView->HandleYourDamageChanged(_unitService->YourUnitsTotalDamage());
 }
 
@@ -297,7 +298,7 @@ void HUDUIService::HandleWaveEnded() {
   // Token texts fly from the board to the counter, not over a world point: they end with the
   // wave, and mines the army walks out over show none until the next one.
   _isWaveOn = false;
-  EconomyBuildingTokensAddedEffectUIView::EndAll();
+  _tokensAddedTexts->EndAll();
   if (_fightUIView == nullptr) return;
   _fightUIView->HandleWaveEnded();
   ShowEnemyTotals();
@@ -336,8 +337,8 @@ void HUDUIService::HandleFightEnded(bool youWon) {
   _userService->AddTrophies(trophies);
 }
 
-void HUDUIService::ShowCantAfford(const CardUIView& card) {
-  CantAffordEffectUIView::Create(card.GetTransform().Position());
+void HUDUIService::ShowCantAfford(const CardUIView& card) const {
+  _cantAffordMarks->Create(card.GetTransform().Position());
 }
 
 template <class View>

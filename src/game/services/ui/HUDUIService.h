@@ -42,7 +42,21 @@ class IUserService;
 
 namespace zor::ui {
 
+class AddedUnitTextUIView;
+class AddedUnitTextUIViewSettings;
 class BuildingTooltips;
+class CantAffordEffectUIView;
+class CantAffordEffectUIViewSettings;
+class ClassChangeUIView;
+class ClassChangeUIViewSettings;
+class DamageAddedUIView;
+class DamageAddedUIViewSettings;
+class EconomyBuildingTokensAddedEffectUIView;
+class EconomyBuildingTokensAddedEffectUIViewSettings;
+class HealthAddedUIView;
+class HealthAddedUIViewSettings;
+template <class Derived, class TSettings>
+class UIEffectPool;
 class CardUIView;
 class Checkout;
 class DefeatUIView;
@@ -118,7 +132,7 @@ class HUDUIService : public IHUDUIService {
   void ShowEnemyTotals();
 
   // A can't-afford mark over the card.
-  static void ShowCantAfford(const CardUIView& card);
+  void ShowCantAfford(const CardUIView& card) const;
   // Keeps a floating text over the world point it was made for while the camera glides.
   template <class View>
   void AnchorToWorld(View* view, const glm::vec3& world) const;
@@ -143,6 +157,13 @@ class HUDUIService : public IHUDUIService {
   engine::Ref<ui::VictoryUIView> _victoryUIView;
   engine::Ref<ui::DefeatUIView> _defeatUIView;
   engine::Ref<engine::GameObject> _uiEffectsParent;
+  engine::Ref<UIEffectPool<AddedUnitTextUIView, AddedUnitTextUIViewSettings>> _addedUnitTexts;
+  engine::Ref<UIEffectPool<CantAffordEffectUIView, CantAffordEffectUIViewSettings>> _cantAffordMarks;
+  engine::Ref<UIEffectPool<ClassChangeUIView, ClassChangeUIViewSettings>> _classChangeTexts;
+  engine::Ref<UIEffectPool<EconomyBuildingTokensAddedEffectUIView, EconomyBuildingTokensAddedEffectUIViewSettings>>
+      _tokensAddedTexts;
+  engine::Ref<UIEffectPool<HealthAddedUIView, HealthAddedUIViewSettings>> _healthAddedTexts;
+  engine::Ref<UIEffectPool<DamageAddedUIView, DamageAddedUIViewSettings>> _damageAddedTexts;
   // Pays for every card and merge; it holds the remembered card.
   std::unique_ptr<Checkout> _checkout;
   // From a round's start to its wave's end: the only time token texts show.

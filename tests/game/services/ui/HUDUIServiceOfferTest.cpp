@@ -71,13 +71,13 @@ TEST_F(HUDUIServiceOfferTest, ExactlyThePriceBuysOneTokenLessOnlyShowsTheCantAff
                                                          : static_cast<CardUIView&>(world.BumperCard(0));
     world.currency.SpendTokens(Tokens() - (card.Price() - c.shortBy));
     const int balance = Tokens();
-    const std::size_t idleMarks = CantAffordEffectUIView::IdleCount();
+    const std::size_t idleMarks = world.IdleCantAffordMarks();
     const std::size_t spawned = world.buildings.spawned.size();
     const int units = world.units.spawnedUnits;
     const int upgrades = card.NumberOfUpgrades();
 
     world.Press(card);
-    EXPECT_EQ(CantAffordEffectUIView::IdleCount(), c.buys ? idleMarks : idleMarks - 1);
+    EXPECT_EQ(world.IdleCantAffordMarks(), c.buys ? idleMarks : idleMarks - 1);
     if (std::string(c.card) == "unit") {
       EXPECT_EQ(world.units.spawnedUnits, units + (c.buys ? 1 : 0));
       EXPECT_EQ(Tokens(), c.buys ? 0 : balance) << "the unit card pays at once";

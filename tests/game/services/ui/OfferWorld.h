@@ -106,6 +106,13 @@ class OfferWorld : public ScreensWorld {
   }
 
   FightUIView& fight() const { return *hud.GetFightUIView(); }
+  // The can't-afford marks the HUD's pool holds ready.
+  std::size_t IdleCantAffordMarks() const {
+    const engine::GameObject* holder = ui.scene.Find("UIEffects/CantAffordEffectUIViews");
+    EXPECT_NE(holder, nullptr);
+    const auto* pool = holder != nullptr ? holder->GetComponent<CantAffordEffectUIView::Pool>() : nullptr;
+    return pool != nullptr ? pool->IdleCount() : 0;
+  }
   BuildingCardUIView& BuildingCard() const { return Card<BuildingCardUIView>("Bottom/Offer/BuildingSlot/Card"); }
   UnitCardUIView& UnitCard() const { return Card<UnitCardUIView>("Bottom/Offer/UnitSlot/Card"); }
   BumperCardUIView& BumperCard(int i) const {
