@@ -22,6 +22,19 @@ bool TakeFile(std::span<const std::string_view> args, size_t& i, std::optional<s
   return true;
 }
 
+// The value after an option that counts something, 1 or more; `what` names the things counted.
+bool TakeCount(std::span<const std::string_view> args, size_t& i, std::string_view what, int& count,
+               std::string& error) {
+  const std::string option(args[i]);
+  std::string_view value;
+  if (!TakeValue(args, i, value, error)) return false;
+  if (!ParseNumber(value, count) || count < 1) {
+    error = option + " needs a whole number of " + std::string(what) + ", 1 or more, not " + Quoted(value);
+    return false;
+  }
+  return true;
+}
+
 bool ParseShard(std::string_view text, int& index, int& count) {
   const size_t slash = text.find('/');
   return slash != std::string_view::npos && ParseNumber(text.substr(0, slash), index) &&
@@ -44,11 +57,7 @@ bool SimulateCommandLine::Parse(std::span<const std::string_view> args, const st
       return false;
     }
     if (arg == "--matches") {
-      if (!TakeValue(args, i, value, error)) return false;
-      if (!ParseNumber(value, options.matches) || options.matches < 1) {
-        error = "--matches needs a whole number of matches, 1 or more, not " + Quoted(value);
-        return false;
-      }
+      if (!TakeCount(args, i, "matches", options.matches, error)) return false;
     } else if (arg == "--bot") {
       if (!TakeValue(args, i, value, error)) return false;
       if (sim::BotTable::Find(value) == nullptr) {
@@ -63,11 +72,7 @@ bool SimulateCommandLine::Parse(std::span<const std::string_view> args, const st
         return false;
       }
     } else if (arg == "--jobs") {
-      if (!TakeValue(args, i, value, error)) return false;
-      if (!ParseNumber(value, options.jobs) || options.jobs < 1) {
-        error = "--jobs needs a whole number of processes, 1 or more, not " + Quoted(value);
-        return false;
-      }
+      if (!TakeCount(args, i, "processes", options.jobs, error)) return false;
     } else if (arg == "--shard") {
       if (!TakeValue(args, i, value, error)) return false;
       if (!ParseShard(value, options.shardIndex, options.shardCount)) {

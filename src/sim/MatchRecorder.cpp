@@ -36,10 +36,10 @@ MatchRecorder::MatchRecorder(MatchView& view, MatchRecord& record) : _view(view)
     _balance = balance;
   };
   buildings::BuildingService& buildings = view.BuildingsService();
-  buildings.OnBuilt += [this](const std::shared_ptr<buildings::Building>& building) {
+  buildings.OnBuilt() += [this](const std::shared_ptr<buildings::Building>& building) {
     if (_started && building->IsMovable()) ++_record.cardsBought[building->Model()->Id()];
   };
-  buildings.OnMerged += [this](const std::shared_ptr<buildings::Building>& building, bool wasBuilt) {
+  buildings.OnMerged() += [this](const std::shared_ptr<buildings::Building>& building, bool wasBuilt) {
     ++_record.merges;
     if (!wasBuilt) ++_record.cardsBought[building->Model()->Id()];
   };

@@ -10,24 +10,20 @@
 #include "support/EngineContent.h"
 #include "support/RecordingAudioDevice.h"
 
-// The current scene, with a device that records every call and knows the clips "chime"
+// A scene with a device that records every call and knows the clips "chime"
 // (0.5 s), "menu" and "fight", and content holding the audio view template "PFB_AudioView".
-// The framework's timers and sound players start fresh.
+// The framework's timers start fresh.
 class AudioTestScene {
  public:
   AudioTestScene() {
     zor::core::ZorCoroutineRunner::ResetForTests();
     zor::core::ZorCoroutineRunner::Init();
-    zor::audio::AudioView::ResetForTests();
     EXPECT_TRUE(content.loaded) << content.errors.Format();
     scene.Context().content = &content.content;
     scene.Context().audio = &device;
-    engine::Scene::SetCurrent(&scene);
   }
   ~AudioTestScene() {
     zor::core::ZorCoroutineRunner::ResetForTests();
-    zor::audio::AudioView::ResetForTests();
-    engine::Scene::SetCurrent(nullptr);
   }
   AudioTestScene(const AudioTestScene&) = delete;
   AudioTestScene& operator=(const AudioTestScene&) = delete;

@@ -1,22 +1,11 @@
 #pragma once
 
-#include "framework/audio/AudioView.h"
 #include "framework/console/Console.h"
 #include "framework/core/TickService.h"
 #include "framework/core/ZorCoroutineRunner.h"
 #include "framework/persistence/SaveFileStore.h"
-#include "framework/splash/SceneLoad.h"
-#include "framework/vfx/VfxView.h"
 #include "game/features/buildings/instances/Building.h"
 #include "game/features/buildings/views/BuildingView.h"
-#include "game/features/ui/AudioSettingsUIView.h"
-#include "game/features/ui/effects/AddedUnitTextUIView.h"
-#include "game/features/ui/effects/CantAffordEffectUIView.h"
-#include "game/features/ui/effects/ClassChangeUIView.h"
-#include "game/features/ui/effects/DamageAddedUIView.h"
-#include "game/features/ui/effects/DamageTakenTextUIView.h"
-#include "game/features/ui/effects/EconomyBuildingTokensAddedEffectUIView.h"
-#include "game/features/ui/effects/HealthAddedUIView.h"
 #include "game/features/units/Unit.h"
 #include "game/features/units/UnitView.h"
 
@@ -30,17 +19,6 @@ inline void ResetProcessStateForTests() {
   zor::units::UnitView::ResetForTests();
   zor::buildings::Building::ResetForTests();
   zor::buildings::BuildingView::ResetForTests();
-  zor::ui::AddedUnitTextUIView::ResetForTests();
-  zor::ui::CantAffordEffectUIView::ResetForTests();
-  zor::ui::ClassChangeUIView::ResetForTests();
-  zor::ui::DamageAddedUIView::ResetForTests();
-  zor::ui::DamageTakenTextUIView::ResetForTests();
-  zor::ui::EconomyBuildingTokensAddedEffectUIView::ResetForTests();
-  zor::ui::HealthAddedUIView::ResetForTests();
-  zor::ui::AudioSettingsUIView::ResetForTests();
-  zor::audio::AudioView::ResetForTests();
-  zor::vfx::VfxView::ResetForTests();
   zor::console::Console::ResetForTests();
-  zor::core::SceneLoading::ResetForTests();
   zor::persistence::SaveFileStore::ResetForTests();
 }

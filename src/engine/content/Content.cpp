@@ -113,6 +113,15 @@ std::string Content::Shown(const fs::path& file) const {
   return (fs::path(root) / fs::relative(file, _folder)).generic_string();
 }
 
+void Content::Add(std::string_view recordType, const std::shared_ptr<Record>& record) {
+  _records[std::string(recordType)].emplace(record->Id(), record);
+}
+
+const Template& Content::Add(Template objectTemplate) {
+  const std::string name = objectTemplate.name;
+  return _templates.emplace(name, std::move(objectTemplate)).first->second;
+}
+
 const Template* Content::FindTemplate(std::string_view name) const {
   const auto it = _templates.find(name);
   return it == _templates.end() ? nullptr : &it->second;

@@ -37,6 +37,11 @@ class Content {
   bool Load(const std::filesystem::path& folder, ContentErrors& errors,
             const std::vector<std::string>& skipFolders = {"sprites", "audio"});
 
+  // Content made in code instead of read from files (tests): from now on the record is found
+  // by its type and id, the template by its name. A name already known keeps its first entry.
+  void Add(std::string_view recordType, const std::shared_ptr<Record>& record);
+  const Template& Add(Template objectTemplate);
+
   [[nodiscard]] const Template* FindTemplate(std::string_view name) const;
   // Every object template by name.
   [[nodiscard]] const std::map<std::string, Template, std::less<>>& Templates() const { return _templates; }

@@ -43,6 +43,7 @@ class DataFolder {
   static constexpr std::size_t kMaxFileBytes = 1u << 20;
 
  private:
+  // Static: chosen once per process from the command line, read by every save.
   static std::optional<std::filesystem::path>& Chosen();
 };
 

@@ -31,6 +31,7 @@ class LogCapture {
  private:
   std::vector<Line> _lines;
   LogCapture* _previous;
+  // Static because Log is: every line of the process goes to the newest capture.
   static inline LogCapture* _current = nullptr;
 };
 

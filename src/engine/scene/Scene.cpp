@@ -7,7 +7,6 @@ namespace engine {
 Scene::Scene() : _id(++s_lastId) { s_liveIds.push_back(_id); }
 
 Scene::~Scene() {
-  if (s_current == this) s_current = nullptr;
   // Teardown without hooks: services that views call back into may already be gone.
   for (auto it = _slots.rbegin(); it != _slots.rend(); ++it) it->object.reset();
   std::erase(s_liveIds, _id);

@@ -46,12 +46,6 @@ class Scene {
   Scene& operator=(const Scene&) = delete;
   ~Scene();
 
-  // The scene the game runs in. Services are plain objects, not components: when they make
-  // views from templates or draw random numbers they reach the platform through this, the
-  // way an engine's global instantiate would. Set by the app (or a test fixture).
-  [[nodiscard]] static Scene* Current() { return s_current; }
-  static void SetCurrent(Scene* scene) { s_current = scene; }
-
   SceneContext& Context() { return _context; }
   [[nodiscard]] const SceneContext& Context() const { return _context; }
 
@@ -111,7 +105,6 @@ class Scene {
   void Detach(Transform& transform);
   void Reattach(Transform& transform, Transform* parent);
 
-  static inline Scene* s_current = nullptr;
   static inline std::uint64_t s_lastId = 0;
   // Few scenes live at once (one in the game), so a list beats a set.
   static inline std::vector<std::uint64_t> s_liveIds;

@@ -2,7 +2,7 @@
 
 namespace zor::audio {
 
-AudioController::AudioController(const engine::TemplateRef& audioViewPrefab)
-    : _audioView(AudioView::Create(audioViewPrefab)) {}
+AudioController::AudioController(engine::Scene& scene, const engine::TemplateRef& audioViewPrefab)
+    : _audioView(AudioView::Create(scene, audioViewPrefab)) {}
 
 }  // namespace zor::audio

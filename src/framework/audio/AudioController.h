@@ -4,15 +4,16 @@
 #include "framework/audio/AudioView.h"
 
 namespace engine {
+class Scene;
 struct TemplateRef;
-}
+}  // namespace engine
 
 namespace zor::audio {
 
-// Owns one audio view made from the given template when constructed.
+// Owns one audio view made from the given template in the scene when constructed.
 class AudioController {
  public:
-  explicit AudioController(const engine::TemplateRef& audioViewPrefab);
+  AudioController(engine::Scene& scene, const engine::TemplateRef& audioViewPrefab);
 
   [[nodiscard]] AudioView* View() const { return _audioView.Get(); }
 

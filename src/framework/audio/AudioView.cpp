@@ -10,8 +10,8 @@
 
 namespace zor::audio {
 
-AudioView* AudioView::Create(const engine::TemplateRef& prefab) {
-  AudioView* view = engine::Scene::Current()->Instantiate(prefab).GetComponent<AudioView>();
+AudioView* AudioView::Create(engine::Scene& scene, const engine::TemplateRef& prefab) {
+  AudioView* view = scene.Instantiate(prefab).GetComponent<AudioView>();
   view->Init();
   return view;
 }
@@ -20,11 +20,6 @@ void AudioView::StopSfx() {
   for (const engine::Ref<engine::AudioSource>& player : _playingSfxAudioSources) {
     if (player) player->Stop();
   }
-}
-
-void AudioView::ResetForTests() {
-  _sfxAudioSources.clear();
-  _playingSfxAudioSources.clear();
 }
 
 void AudioView::Describe(engine::Fields& fields) {
@@ -70,8 +65,10 @@ void AudioView::PlaySfx(SoundEffect& soundEffect) {
   soundEffect.SetPlayingInstances(soundEffect.PlayingInstances() + 1);
   engine::Ref<engine::AudioSource> handle(&player);
   _playingSfxAudioSources.push_back(handle);
-  core::ZorCoroutineRunner::Run(this, player.ClipLength(), nullptr, [effect = &soundEffect, handle] {
+  core::ZorCoroutineRunner::Run(this, player.ClipLength(), nullptr, [this, effect = &soundEffect, handle] {
     effect->SetPlayingInstances(effect->PlayingInstances() - 1);
+    // Players sit below the view, so a live player means a live view.
+    if (!handle) return;
     _sfxAudioSources.push_back(handle);
     const auto playing = std::find(_playingSfxAudioSources.begin(), _playingSfxAudioSources.end(), handle);
     if (playing != _playingSfxAudioSources.end()) _playingSfxAudioSources.erase(playing);

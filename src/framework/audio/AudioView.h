@@ -9,15 +9,16 @@
 #include "engine/scene/Ref.h"
 
 namespace engine {
+class Scene;
 struct TemplateRef;
-}
+}  // namespace engine
 
 namespace zor::audio {
 
 class SoundEffect;
 
 // Plays one music track at a time on its music player and sound effects on a pool of
-// sound-effect players. The pool is process-wide: nine players made by Init, one more
+// sound-effect players. The view owns its pool: nine players made by Init, one more
 // whenever all are busy, none ever removed. A player returns to the pool only when its clip's
 // length has run on the framework timers (scaled time), even when it was stopped earlier.
 // Both channels start disabled.
@@ -25,13 +26,12 @@ class AudioView : public engine::Component {
  public:
   static constexpr int kInitialSfxPlayers = 9;
 
-  // Makes the view from its template in the current scene and initialises it.
-  static AudioView* Create(const engine::TemplateRef& prefab);
+  // Makes the view from its template in the scene and initialises it.
+  static AudioView* Create(engine::Scene& scene, const engine::TemplateRef& prefab);
   // Stops every playing sound-effect player; they stay counted until their timers end.
-  static void StopSfx();
-  [[nodiscard]] static std::size_t FreeSfxPlayerCount() { return _sfxAudioSources.size(); }
-  [[nodiscard]] static std::size_t PlayingSfxPlayerCount() { return _playingSfxAudioSources.size(); }
-  static void ResetForTests();
+  void StopSfx();
+  [[nodiscard]] std::size_t FreeSfxPlayerCount() const { return _sfxAudioSources.size(); }
+  [[nodiscard]] std::size_t PlayingSfxPlayerCount() const { return _playingSfxAudioSources.size(); }
 
   void Describe(engine::Fields& fields) override;
   void Validate(engine::Fields& faults) override;
@@ -61,8 +61,8 @@ class AudioView : public engine::Component {
 
   // Free players, oldest first: a short queue kept in a vector, since a deque used as a queue
   // allocates as it turns over.
-  static inline std::vector<engine::Ref<engine::AudioSource>> _sfxAudioSources;
-  static inline std::vector<engine::Ref<engine::AudioSource>> _playingSfxAudioSources;
+  std::vector<engine::Ref<engine::AudioSource>> _sfxAudioSources;
+  std::vector<engine::Ref<engine::AudioSource>> _playingSfxAudioSources;
 
   engine::Ref<engine::AudioSource> _musicAudioSource;
   engine::Ref<engine::AudioSource> _sfxAudioSourcePrefab;

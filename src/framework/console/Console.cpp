@@ -42,6 +42,7 @@ struct ConsoleState {
   bool hasConsoleStarted = false;
 };
 
+// Static: commands are typed by name and reach the one table of the process.
 ConsoleState& State() {
   static ConsoleState state;
   return state;
@@ -110,11 +111,10 @@ const ConsoleAssembly& Console::OwnAssembly() {
   return own;
 }
 
-void Console::Start(const ConsoleAssembly& mainAssembly, Predicate invokeCondition, Callback onConsoleOpened,
+void Console::Start(engine::Scene& scene, const ConsoleAssembly& mainAssembly, Predicate invokeCondition, Callback onConsoleOpened,
                     Callback onConsoleClosed, const std::vector<IConsoleCommandObject*>& instanceObjects) {
   ConsoleState& state = State();
-  engine::Scene* scene = engine::Scene::Current();
-  if (scene == nullptr || !HasEventSystemObject(*scene)) {
+  if (!HasEventSystemObject(scene)) {
     engine::Log::Error("EventSystem is missing, disabling console!!!");
     return;
   }
@@ -138,7 +138,7 @@ void Console::Start(const ConsoleAssembly& mainAssembly, Predicate invokeConditi
   engine::Log::Info("Console: " + std::to_string(state.staticMethods.Size()) + " static commands loaded");
   engine::Log::Info("Console: " + std::to_string(state.staticProperties.Size()) + " static properties loaded");
   state.hasConsoleStarted = true;
-  state.consoleView = ConsoleView::Create(&Console::ExecuteCommand, &Console::OnValueChanged,
+  state.consoleView = ConsoleView::Create(scene, &Console::ExecuteCommand, &Console::OnValueChanged,
                                           std::move(invokeCondition), std::move(onConsoleOpened),
                                           std::move(onConsoleClosed));
   if (!instanceObjects.empty()) RegisterInstanceMethod(instanceObjects);

@@ -7,6 +7,10 @@
 #include "framework/console/ConsoleAssembly.h"
 #include "framework/console/IConsoleCommandObject.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace zor::console {
 
 class ConsoleView;
@@ -20,7 +24,8 @@ class Console {
   using Predicate = std::function<bool()>;
   using Callback = std::function<void()>;
 
-  static void Start(const ConsoleAssembly& mainAssembly, Predicate invokeCondition, Callback onConsoleOpened = {},
+  // Makes the console's panel in `scene`.
+  static void Start(engine::Scene& scene, const ConsoleAssembly& mainAssembly, Predicate invokeCondition, Callback onConsoleOpened = {},
                     Callback onConsoleClosed = {}, const std::vector<IConsoleCommandObject*>& instanceObjects = {});
   static void RegisterInstanceMethod(const std::vector<IConsoleCommandObject*>& objects);
   static void ExecuteCommand(const std::string& command);

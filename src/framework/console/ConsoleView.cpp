@@ -42,14 +42,13 @@ void DestroyChildren(engine::GameObject* container) {
 
 }  // namespace
 
-ConsoleView* ConsoleView::Create(TextAction onSubmit, TextAction onValueChanged, std::function<bool()> invokeCondition,
-                                 std::function<void()> onConsoleOpened, std::function<void()> onConsoleClosed) {
-  engine::Scene* scene = engine::Scene::Current();
-  if (scene == nullptr) throw std::runtime_error("the console needs a scene");
-  engine::GameObject& object = scene->Instantiate(FindTemplate(*scene, kTemplate));
+ConsoleView* ConsoleView::Create(engine::Scene& scene, TextAction onSubmit, TextAction onValueChanged,
+                                 std::function<bool()> invokeCondition, std::function<void()> onConsoleOpened,
+                                 std::function<void()> onConsoleClosed) {
+  engine::GameObject& object = scene.Instantiate(FindTemplate(scene, kTemplate));
   auto* view = object.GetComponent<ConsoleView>();
   if (view == nullptr) {
-    scene->Destroy(object);
+    scene.Destroy(object);
     throw std::runtime_error("the template \"" + std::string(kTemplate) + "\" has no ConsoleView on its root");
   }
   return &view->Init(std::move(onSubmit), std::move(onValueChanged), std::move(invokeCondition),

@@ -29,9 +29,9 @@ class ConsoleView : public engine::Component {
 
   using TextAction = std::function<void(const std::string&)>;
 
-  // Makes the console from its template in the current scene; throws std::runtime_error when
-  // the template is missing or has no ConsoleView on its root.
-  static ConsoleView* Create(TextAction onSubmit, TextAction onValueChanged, std::function<bool()> invokeCondition,
+  // Makes the console from its template in the scene; throws std::runtime_error when the
+  // template is missing or has no ConsoleView on its root.
+  static ConsoleView* Create(engine::Scene& scene, TextAction onSubmit, TextAction onValueChanged, std::function<bool()> invokeCondition,
                              std::function<void()> onConsoleOpened = {}, std::function<void()> onConsoleClosed = {});
   ConsoleView& Init(TextAction onSubmit, TextAction onValueChanged, std::function<bool()> invokeCondition,
                     std::function<void()> onConsoleOpened, std::function<void()> onConsoleClosed);

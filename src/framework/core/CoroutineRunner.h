@@ -34,6 +34,7 @@ class CoroutineRunner : public engine::Component {
 
  private:
   std::unique_ptr<engine::TaskRunner> _tasks;
+  // Static: the tween library starts tasks from plain functions that are handed no runner.
   static inline CoroutineRunner* _instance = nullptr;
 };
 

@@ -28,6 +28,8 @@ class TickService {
   static void ResetForTests();
 
  private:
+  // Static: services and effect views register from wherever they start, with no handle on
+  // the installer that ticks them; one game session per process.
   static inline std::vector<ITickable*> _tickables;
   static inline std::vector<ILateTickable*> _lateTickables;
 };

@@ -45,6 +45,8 @@ class ZorCoroutineRunner {
   static void PushPool(ZorTimer* timer);
   static ZorTimer* PopPool();
 
+  // Static: any model or view starts a timer without a handle on the scene's runner; one game
+  // session per process, and ReleaseAll ends a scene's share (see above).
   static inline std::vector<std::unique_ptr<ZorTimer>> _allTimers;
   // The idle timers as a first-in first-out ring as large as all timers, so returning one to
   // the pool never allocates.

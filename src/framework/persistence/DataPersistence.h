@@ -103,6 +103,8 @@ class DataPersistence {
     return members;
   }
 
+  // Static: the record's setters save through the static Save and cannot be told they are
+  // being read; one flag per record type, set only inside Load.
   static inline bool _reading = false;
 
   // Whether a key of the file reads back as another value.

@@ -60,6 +60,8 @@ class SaveFileStore {
   // Path to the ASCII text owed to it, oldest first.
   static std::vector<std::pair<std::string, std::string>>& Unsaved();
 
+  // Static like the data folder it writes to: records save themselves from anywhere, and what
+  // failed stays owed for the rest of the process.
   static inline std::string _failedFolder;
 };
 

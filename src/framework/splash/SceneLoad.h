@@ -12,17 +12,7 @@ struct SceneLoad {
 };
 
 // The app's scene list: starts loading the scene after the active one. Null when there is no
-// loader or no next scene.
-class SceneLoading {
- public:
-  using Loader = std::function<std::shared_ptr<SceneLoad>()>;
-
-  static void SetLoader(Loader loader) { _loader = std::move(loader); }
-  static std::shared_ptr<SceneLoad> LoadNextSceneAsync() { return _loader ? _loader() : nullptr; }
-  static void ResetForTests() { _loader = nullptr; }
-
- private:
-  static inline Loader _loader;
-};
+// next scene.
+using SceneLoader = std::function<std::shared_ptr<SceneLoad>()>;
 
 }  // namespace zor::core

@@ -2,7 +2,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "framework/splash/SceneLoad.h"
 
 namespace zor::core {
 
@@ -21,7 +20,7 @@ void SplashScreenService::Update(float deltaTime) {
 }
 
 void SplashScreenService::LoadScene() {
-  SceneLoading::LoadNextSceneAsync();
+  LoadNextSceneAsync();
   OnGameLoaded();
 }
 

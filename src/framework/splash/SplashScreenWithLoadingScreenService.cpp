@@ -38,7 +38,7 @@ void SplashScreenWithLoadingScreenService::LoadScene() {
   if (_loadingScreenBackground) _loadingScreenBackground->SetActive(true);
   if (_loadingScreen) _loadingScreen->SetActive(true);
   if (_splashScreen) _splashScreen->SetActive(false);
-  _loadSceneAsync = SceneLoading::LoadNextSceneAsync();
+  _loadSceneAsync = LoadNextSceneAsync();
 }
 
 }  // namespace zor::core

@@ -97,6 +97,55 @@ engine::TaskHandle RunFinite(FiniteMove move) {
   });
 }
 
+glm::vec3 PositionOf(const engine::Transform& transform, bool local) {
+  return local ? transform.LocalPosition() : transform.Position();
+}
+
+void Place(engine::Transform& transform, bool local, glm::vec3 position) {
+  if (local) {
+    transform.SetLocalPosition(position);
+  } else {
+    transform.SetPosition(position);
+  }
+}
+
+// A paused linear move of the world or local position, from wherever it is when it begins.
+FiniteMove Translation(engine::GameObject& target, glm::vec3 position, bool local, float duration,
+                       float delay, AnimationHelper::Callback onEnd) {
+  engine::Ref<engine::GameObject> ref(&target);
+  auto start = std::make_shared<glm::vec3>(0.0f);
+  FiniteMove move;
+  move.target = ref;
+  move.duration = duration;
+  move.delay = delay;
+  move.usePause = true;
+  move.begin = [ref, start, local] { *start = PositionOf(ref->GetTransform(), local); };
+  move.write = [ref, start, position, local](float t) {
+    Place(ref->GetTransform(), local, *start + std::clamp(t, 0.0f, 1.0f) * (position - *start));
+  };
+  move.finish = [ref, position, local, onEnd = std::move(onEnd)] {
+    if (ref) Place(ref->GetTransform(), local, position);
+    if (onEnd) onEnd();
+  };
+  return move;
+}
+
+// A uniform scale along `curve` that ends at exactly 1. It holds the transform itself, not a
+// handle, and never checks the target.
+FiniteMove CurveScale(engine::Transform& target, float duration, float (*curve)(float),
+                      AnimationHelper::Callback onEnd) {
+  engine::Transform* transform = &target;
+  FiniteMove move;
+  move.duration = duration;
+  move.checkTarget = false;
+  move.write = [transform, curve](float t) { transform->SetLocalScale(glm::vec3(curve(t))); };
+  move.finish = [transform, onEnd = std::move(onEnd)] {
+    transform->SetLocalScale(glm::vec3(1.0f));
+    if (onEnd) onEnd();
+  };
+  return move;
+}
+
 // The level of the shines: bounces between 0 and 1, at `speed` until it first leaves them.
 struct ShineLevel {
   float level = 0.0f;
@@ -147,43 +196,14 @@ struct Blink {
 engine::TaskHandle AnimationHelper::SmoothTranslate(engine::GameObject& target, glm::vec3 position,
                                                     float duration, float delay,
                                                     Callback onEnd) {
-  engine::Ref<engine::GameObject> ref(&target);
-  auto start = std::make_shared<glm::vec3>(0.0f);
-  FiniteMove move;
-  move.target = ref;
-  move.duration = duration;
-  move.delay = delay;
-  move.usePause = true;
-  move.begin = [ref, start] { *start = ref->GetTransform().Position(); };
-  move.write = [ref, start, position](float t) {
-    ref->GetTransform().SetPosition(*start + std::clamp(t, 0.0f, 1.0f) * (position - *start));
-  };
-  move.finish = [ref, position, onEnd = std::move(onEnd)] {
-    if (ref) ref->GetTransform().SetPosition(position);
-    if (onEnd) onEnd();
-  };
-  return RunFinite(std::move(move));
+  return RunFinite(Translation(target, position, false, duration, delay, std::move(onEnd)));
 }
 
 engine::TaskHandle AnimationHelper::SmoothTranslateLocal(engine::GameObject& target,
                                                          glm::vec3 localPosition, float duration,
                                                          float delay) {
-  engine::Ref<engine::GameObject> ref(&target);
-  auto start = std::make_shared<glm::vec3>(0.0f);
-  FiniteMove move;
-  move.target = ref;
-  move.duration = duration;
-  move.delay = delay;
-  move.usePause = true;
+  FiniteMove move = Translation(target, localPosition, true, duration, delay, nullptr);
   move.realTime = true;
-  move.begin = [ref, start] { *start = ref->GetTransform().LocalPosition(); };
-  move.write = [ref, start, localPosition](float t) {
-    ref->GetTransform().SetLocalPosition(*start +
-                                         std::clamp(t, 0.0f, 1.0f) * (localPosition - *start));
-  };
-  move.finish = [ref, localPosition] {
-    if (ref) ref->GetTransform().SetLocalPosition(localPosition);
-  };
   return RunFinite(std::move(move));
 }
 
@@ -217,27 +237,12 @@ ZorTimer* AnimationHelper::ScaleTransformOverTime(engine::GameObject& target,
 }
 
 void AnimationHelper::ScaleSpawn(engine::GameObject& target, float duration) {
-  engine::Transform* transform = &target.GetTransform();
-  FiniteMove move;
-  move.duration = duration;
-  move.checkTarget = false;
-  move.write = [transform](float t) { transform->SetLocalScale(glm::vec3(CustomAnimation(t))); };
-  move.finish = [transform] { transform->SetLocalScale(glm::vec3(1.0f)); };
-  RunFinite(std::move(move));
+  RunFinite(CurveScale(target.GetTransform(), duration, &AnimationHelper::CustomAnimation, nullptr));
 }
 
 engine::TaskHandle AnimationHelper::PulseAnimation(engine::GameObject& target, float duration,
                                                    Callback onEnd) {
-  engine::Transform* transform = &target.GetTransform();
-  FiniteMove move;
-  move.duration = duration;
-  move.checkTarget = false;
-  move.write = [transform](float t) { transform->SetLocalScale(glm::vec3(Pulse(t))); };
-  move.finish = [transform, onEnd = std::move(onEnd)] {
-    transform->SetLocalScale(glm::vec3(1.0f));
-    if (onEnd) onEnd();
-  };
-  return RunFinite(std::move(move));
+  return RunFinite(CurveScale(target.GetTransform(), duration, &AnimationHelper::Pulse, std::move(onEnd)));
 }
 
 engine::TaskHandle AnimationHelper::GentlePulseAnimation(engine::GameObject& target) {
@@ -322,9 +327,7 @@ engine::TaskHandle AnimationHelper::RotateTo(engine::GameObject& target, glm::qu
 }
 
 engine::TaskHandle AnimationHelper::RotateLeftRight(engine::GameObject& target, float speed) {
-  engine::Random* random = engine::Scene::Current() != nullptr
-                               ? engine::Scene::Current()->Context().random
-                               : nullptr;
+  engine::Random* random = target.GetScene().Context().random;
   if (random == nullptr) return {};
   const float sign = random->NextInt(0, 2) == 1 ? 1.0f : -1.0f;
   const float stored = sign * speed * random->NextFloat(1.0f, 2.0f);
@@ -444,9 +447,7 @@ void AnimationHelper::PanToObject(engine::GameObject& target, engine::GameObject
 
 void AnimationHelper::LerpPosition(engine::GameObject& moving, engine::GameObject& target,
                                    float duration, bool /*destroyUponArrival*/, Callback onEnd) {
-  engine::Random* random = engine::Scene::Current() != nullptr
-                               ? engine::Scene::Current()->Context().random
-                               : nullptr;
+  engine::Random* random = moving.GetScene().Context().random;
   engine::Transform& movingTransform = moving.GetTransform();
   movingTransform.SetParent(&target.GetTransform(), true);
   const auto draw = [random] { return random != nullptr ? random->NextFloat(-0.5f, 0.5f) : 0.0f; };

@@ -4,29 +4,10 @@
 #include <string>
 
 #include "engine/scene/Fields.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/GameObject.h"
 #include "framework/core/TickService.h"
 
 namespace zor::vfx {
-
-VfxView* VfxView::Create(const VfxViewParams& params) {
-  Pool& pool = GetPool(params.Prefab);
-  VfxView* view;
-  if (!pool.empty()) {
-    view = pool.front().Get();
-    pool.erase(pool.begin());
-  } else {
-    engine::GameObject& object = engine::Scene::Current()->Instantiate(*params.Prefab);
-    // Inactive until Show, so its emitters start where Init places it.
-    object.SetActive(false);
-    view = object.GetComponent<VfxView>();
-  }
-  return &view->Init(params);
-}
-
-VfxView::Pool& VfxView::GetPool(const engine::Template* prefab) { return _pools[prefab]; }
-
-void VfxView::ResetForTests() { _pools.clear(); }
 
 VfxView::~VfxView() {
   // A followed object takes its effects with it when destroyed; the tick list must not keep
@@ -36,7 +17,7 @@ VfxView::~VfxView() {
 
 void VfxView::Describe(engine::Fields& fields) { fields.Field("_particleSystem", _particleSystem); }
 
-VfxView& VfxView::Init(const VfxViewParams& params) {
+VfxView& VfxView::Init(const VfxViewParams& params, Pool& pool) {
   _transform = &GetTransform();
   _prefab = params.Prefab;
   _followTarget = params.FollowTarget;
@@ -71,6 +52,7 @@ VfxView& VfxView::Init(const VfxViewParams& params) {
                               " is not FIXED_DURATION, PARTICLE_SYSTEM_DURATION or FOREVER");
   }
 
+  _pool = &pool;
   engine::GameObject* target = _followTarget.Get();
   _transform->SetParent(target != nullptr ? &target->GetTransform() : nullptr, true);
   Show();
@@ -78,7 +60,7 @@ VfxView& VfxView::Init(const VfxViewParams& params) {
 }
 
 void VfxView::Hide() {
-  GetPool(_prefab).emplace_back(this);
+  if (_pool != nullptr) _pool->emplace_back(this);
   GetTransform().SetParent(nullptr, true);
   if (_isRegisteredTickable) {
     _isRegisteredTickable = false;

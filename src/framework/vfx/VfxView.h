@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -13,31 +12,25 @@
 
 namespace zor::vfx {
 
-// One effect instance. Instances live in process-wide pools, one first-in first-out queue per
-// template, and are never destroyed by the pools: Create takes the oldest hidden one or makes
-// a new one, Hide puts it back. A timed or following effect ticks with TickService while
-// shown.
+// One effect instance. Instances live in the pools of a VfxController, one first-in first-out
+// queue per template, and are never destroyed by the pools: the controller takes the oldest
+// hidden one or makes a new one, Hide puts it back. A timed or following effect ticks with
+// TickService while shown.
 class VfxView : public zor::core::View, public zor::core::ITickable {
  public:
   // Oldest first: a queue kept in a vector, since a deque used as a queue allocates as it
   // turns over.
   using Pool = std::vector<engine::Ref<VfxView>>;
 
-  // An instance of params.Prefab from its pool (or a new one), initialised and shown.
-  static VfxView* Create(const VfxViewParams& params);
-  // The template's pool, made empty the first time it is asked for.
-  static Pool& GetPool(const engine::Template* prefab);
-  static void ResetForTests();
-
   ~VfxView() override;
 
   void Describe(engine::Fields& fields) override;
 
-  // Places and starts the effect under its follow target (or at the scene root) and shows it.
-  // Throws std::out_of_range for a duration option outside the enumeration, before anything
-  // is registered, parented or shown.
-  VfxView& Init(const VfxViewParams& params);
-  // Back to the pool, to the scene root (so destroying a followed object leaves it alone),
+  // Places and starts the effect under its follow target (or at the scene root) and shows it;
+  // Hide returns it to `pool`. Throws std::out_of_range for a duration option outside the
+  // enumeration, before anything is registered, parented or shown.
+  VfxView& Init(const VfxViewParams& params, Pool& pool);
+  // Back to its pool, to the scene root (so destroying a followed object leaves it alone),
   // unregistered and inactive.
   void Hide() override;
   void Tick(float deltaTime, float unscaledDeltaTime) override;
@@ -47,11 +40,10 @@ class VfxView : public zor::core::View, public zor::core::ITickable {
   [[nodiscard]] bool IsRegisteredTickable() const { return _isRegisteredTickable; }
 
  private:
-  static inline std::map<const engine::Template*, Pool> _pools;
-
   engine::Ref<engine::ParticleEmitter> _particleSystem;
   engine::Transform* _transform = nullptr;
   const engine::Template* _prefab = nullptr;
+  Pool* _pool = nullptr;
   engine::Ref<engine::GameObject> _followTarget;
   glm::vec3 _followTargetOffset{0.0f};
   float _timer = 0.0f;

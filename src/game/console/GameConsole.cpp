@@ -10,16 +10,15 @@
 
 namespace zor::gameconsole {
 
-bool StartGameConsole(installers::GameSession& session) {
+std::shared_ptr<GameConsoleCommands> StartGameConsole(installers::GameSession& session) {
   const installers::AppInstaller* installer = session.Installer();
-  if (installer == nullptr || installer->Services().empty()) return false;
-  // Registered objects live as long as the program.
-  static std::unique_ptr<GameConsoleCommands> commands;
-  commands = std::make_unique<GameConsoleCommands>(installer->Services());
+  if (installer == nullptr || installer->Services().empty()) return nullptr;
+  auto commands = std::make_shared<GameConsoleCommands>(installer->Services());
   const engine::Input& input = session.Input();
   const console::ConsoleAssembly game;  // the game marks no static members yet
-  console::Console::Start(game, [&input] { return input.KeyDown("BackQuote"); }, {}, {}, {commands.get()});
-  return true;
+  console::Console::Start(session.Scene(), game, [&input] { return input.KeyDown("BackQuote"); }, {}, {},
+                          {commands.get()});
+  return commands;
 }
 
 }  // namespace zor::gameconsole

@@ -16,37 +16,27 @@
 
 namespace zor::installers {
 
-// Describe and DeclareFields list the same fields in the same order: the order decides which
-// entry a _settings point receives.
-void AppConfig::Describe(engine::Fields& fields) {
-  fields.Field("_targetFrameRate", _targetFrameRate);
-  fields.Field("_userServiceSettings", _userServiceSettings);
-  fields.Field("_currencyServiceSettings", _currencyServiceSettings);
-  fields.Field("_mapServiceSettings", _mapServiceSettings);
-  fields.Field("_unitServiceSettings", _unitServiceSettings);
-  fields.Field("_buildingServiceSettings", _buildingServiceSettings);
-  fields.Field("_powerUpServiceSettings", _powerUpServiceSettings);
-  fields.Field("_levelServiceSettings", _levelServiceSettings);
-  fields.Field("_cameraServiceSettings", _cameraServiceSettings);
-  fields.Field("_hudUIServiceSettings", _hudUIServiceSettings);
-  fields.Field("_audioServiceSettings", _audioServiceSettings);
-  fields.Field("_vfxServiceSettings", _vfxServiceSettings);
+// One list for the loader and for injection: its order decides which entry a _settings point
+// receives.
+template <class Self, class Visitor>
+void AppConfig::VisitFields(Self& self, Visitor& visitor) {
+  visitor.Field("_targetFrameRate", self._targetFrameRate);
+  visitor.Field("_userServiceSettings", self._userServiceSettings);
+  visitor.Field("_currencyServiceSettings", self._currencyServiceSettings);
+  visitor.Field("_mapServiceSettings", self._mapServiceSettings);
+  visitor.Field("_unitServiceSettings", self._unitServiceSettings);
+  visitor.Field("_buildingServiceSettings", self._buildingServiceSettings);
+  visitor.Field("_powerUpServiceSettings", self._powerUpServiceSettings);
+  visitor.Field("_levelServiceSettings", self._levelServiceSettings);
+  visitor.Field("_cameraServiceSettings", self._cameraServiceSettings);
+  visitor.Field("_hudUIServiceSettings", self._hudUIServiceSettings);
+  visitor.Field("_audioServiceSettings", self._audioServiceSettings);
+  visitor.Field("_vfxServiceSettings", self._vfxServiceSettings);
 }
 
-void AppConfig::DeclareFields(core::SettingsFields& fields) const {
-  fields.Field("_targetFrameRate", _targetFrameRate);
-  fields.Field("_userServiceSettings", _userServiceSettings);
-  fields.Field("_currencyServiceSettings", _currencyServiceSettings);
-  fields.Field("_mapServiceSettings", _mapServiceSettings);
-  fields.Field("_unitServiceSettings", _unitServiceSettings);
-  fields.Field("_buildingServiceSettings", _buildingServiceSettings);
-  fields.Field("_powerUpServiceSettings", _powerUpServiceSettings);
-  fields.Field("_levelServiceSettings", _levelServiceSettings);
-  fields.Field("_cameraServiceSettings", _cameraServiceSettings);
-  fields.Field("_hudUIServiceSettings", _hudUIServiceSettings);
-  fields.Field("_audioServiceSettings", _audioServiceSettings);
-  fields.Field("_vfxServiceSettings", _vfxServiceSettings);
-}
+void AppConfig::Describe(engine::Fields& fields) { VisitFields(*this, fields); }
+
+void AppConfig::DeclareFields(core::SettingsFields& fields) const { VisitFields(*this, fields); }
 
 void AppConfig::Validate(engine::Fields& faults) {
   if (_targetFrameRate <= 0) faults.Fault("_targetFrameRate", "must be at least 1");

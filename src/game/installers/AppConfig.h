@@ -57,6 +57,10 @@ class AppConfig : public engine::Record, public core::ISettingsRecord {
   [[nodiscard]] int TargetFrameRate() const { return _targetFrameRate; }
 
  private:
+  // Walks the fields in declaration order, writable for the loader, read-only for injection.
+  template <class Self, class Visitor>
+  static void VisitFields(Self& self, Visitor& visitor);
+
   int _targetFrameRate = 60;
   std::shared_ptr<user::UserServiceSettings> _userServiceSettings;
   std::shared_ptr<currency::CurrencyServiceSettings> _currencyServiceSettings;

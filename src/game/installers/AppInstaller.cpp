@@ -1,5 +1,7 @@
 #include "game/installers/AppInstaller.h"
 
+#include <utility>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Fields.h"
@@ -61,25 +63,27 @@ void AppInstaller::Update(float deltaTime) {
   core::ZorCoroutineRunner::Tick(deltaTime);
 }
 
-template <class TService, class TInterface>
-void AppInstaller::Construct(std::unique_ptr<TInterface>& field) {
-  field = std::make_unique<TService>();
+template <class TService, class TInterface, class... Args>
+void AppInstaller::Construct(std::unique_ptr<TInterface>& field, Args&&... args) {
+  field = std::make_unique<TService>(std::forward<Args>(args)...);
   _services.push_back(field.get());
 }
 
-// The fixed order of construction, injection and notification.
+// The fixed order of construction, injection and notification. Services that make objects,
+// read the pointer or draw random numbers are given this installer's scene.
 void AppInstaller::ConstructServices() {
-  Construct<input::InputService>(_inputService);
-  Construct<user::UserService>(_userService);
+  engine::Scene& scene = GetScene();
+  Construct<input::InputService>(_inputService, scene);
+  Construct<user::UserService>(_userService, *scene.Context().random);
   Construct<currency::CurrencyService>(_currencyService);
-  Construct<maps::MapService>(_mapService);
-  Construct<units::UnitService>(_unitService);
-  Construct<buildings::BuildingService>(_buildingService);
+  Construct<maps::MapService>(_mapService, scene);
+  Construct<units::UnitService>(_unitService, scene);
+  Construct<buildings::BuildingService>(_buildingService, scene);
   Construct<level::LevelService>(_levelService);
   Construct<camera::CameraService>(_cameraService);
-  Construct<audio::AudioService>(_audioService);
-  Construct<ui::HUDUIService>(_hudUIService);
-  Construct<vfx::VfxService>(_vfxService);
+  Construct<audio::AudioService>(_audioService, scene);
+  Construct<ui::HUDUIService>(_hudUIService, scene);
+  Construct<vfx::VfxService>(_vfxService, scene);
 }
 
 void AppInstaller::Run() {

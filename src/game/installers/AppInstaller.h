@@ -75,8 +75,8 @@ class AppInstaller : public engine::Component {
   virtual void Run();
 
  private:
-  template <class TService, class TInterface>
-  void Construct(std::unique_ptr<TInterface>& field);
+  template <class TService, class TInterface, class... Args>
+  void Construct(std::unique_ptr<TInterface>& field, Args&&... args);
 
   std::shared_ptr<AppConfig> _appConfig;
   engine::Ref<engine::Camera> _mainCamera;

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "framework/persistence/SaveFileStore.h"
+#include "framework/splash/SplashScreenService.h"
 #include "game/content/GameContent.h"
 #include "game/installers/AppInstaller.h"
 
@@ -41,7 +42,6 @@ GameSession::GameSession(const std::filesystem::path& contentFolder, std::uint64
   context.animation = &_animation;
   _scene.AddSystem(_physics, engine::SceneSystem::Phase::BeforeUpdate);
   _scene.AddSystem(_animation, engine::SceneSystem::Phase::Late);
-  engine::Scene::SetCurrent(&_scene);
   _app.onError = [](const std::string& message) { engine::Log::Error(message); };
   const engine::Template* splash =
       firstScene == FirstScene::SPLASH ? _content.FindTemplate(kSplashSceneTemplate) : nullptr;
@@ -53,16 +53,16 @@ GameSession::GameSession(const std::filesystem::path& contentFolder, std::uint64
     LoadGameScene();
     return;
   }
-  core::SceneLoading::SetLoader([this] {
-    // The game is the last scene of the list: it is loaded once.
-    if (_pendingLoad) return std::shared_ptr<core::SceneLoad>();
-    _pendingLoad = std::make_shared<core::SceneLoad>();
-    return _pendingLoad;
-  });
-  _scene.Instantiate(*splash);
+  engine::GameObject& splashScene = _scene.Instantiate(*splash);
+  if (auto* service = splashScene.GetComponentInChildren<core::SplashScreenService>(true)) {
+    service->SetSceneLoader([this] {
+      // The game is the last scene of the list: it is loaded once.
+      if (_pendingLoad) return std::shared_ptr<core::SceneLoad>();
+      _pendingLoad = std::make_shared<core::SceneLoad>();
+      return _pendingLoad;
+    });
+  }
 }
-
-GameSession::~GameSession() { core::SceneLoading::SetLoader(nullptr); }
 
 void GameSession::LoadGameScene() {
   _installer = _scene.Instantiate(*_gameTemplate).GetComponentInChildren<AppInstaller>(true);

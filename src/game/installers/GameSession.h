@@ -49,7 +49,6 @@ class GameSession {
               FirstScene firstScene = FirstScene::GAME);
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
-  ~GameSession();
 
   // Restarts the game's random numbers from `seed`, before the first Step: a session built
   // once and copied into forked processes then plays each copy with a seed of its own.

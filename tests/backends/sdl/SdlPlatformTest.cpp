@@ -58,6 +58,16 @@ class SdlPlatformTest : public testing::Test {
     if (platform == nullptr) throw std::runtime_error("no platform: " + error);
   }
 
+  // The frame on screen, saved as `name` and read back; thrown for the reason Open throws.
+  SDL_Surface* Screenshot(const std::string& name) {
+    const std::string file = (_dir / name).string();
+    std::string error;
+    if (!platform->SaveScreenshot(file, error)) throw std::runtime_error("no screenshot: " + error);
+    SDL_Surface* image = IMG_Load(file.c_str());
+    if (image == nullptr) throw std::runtime_error(std::string("screenshot not readable: ") + IMG_GetError());
+    return image;
+  }
+
   // The saved screenshot's pixel at window coordinates.
   Rgb PixelOf(SDL_Surface* image, int x, int y) {
     const Uint8* p = static_cast<const Uint8*>(image->pixels) + y * image->pitch + x * image->format->BytesPerPixel;
@@ -112,11 +122,7 @@ TEST_F(SdlPlatformTest, DrawsMeshesSpritesAndTextWhereTheyBelong) {
   renderer.Render(scene, &camera, platform->ScreenSize(), list);
   platform->Render(list);
 
-  const std::string file = (_dir / "frame.png").string();
-  std::string error;
-  ASSERT_TRUE(platform->SaveScreenshot(file, error)) << error;
-  SDL_Surface* image = IMG_Load(file.c_str());
-  ASSERT_NE(image, nullptr) << IMG_GetError();
+  SDL_Surface* image = Screenshot("frame.png");
   EXPECT_EQ(image->w, 540);
   EXPECT_EQ(image->h, 960);
 
@@ -166,11 +172,7 @@ TEST_F(SdlPlatformTest, WideAndTallWindowsShowThePortraitScreenCentredBetweenBar
     corner.rect = {1040, platform->ScreenSize().y - 40, 40, 40};
     list.AddSprite(corner);
     platform->Render(list);
-    const std::string file = (_dir / "letterbox.png").string();
-    std::string error;
-    ASSERT_TRUE(platform->SaveScreenshot(file, error)) << error;
-    SDL_Surface* image = IMG_Load(file.c_str());
-    ASSERT_NE(image, nullptr) << IMG_GetError();
+    SDL_Surface* image = Screenshot("letterbox.png");
     const SDL_Rect g = c.game;
     // Bars are black on both sides; the game's background fills the middle, edge to edge.
     const Rgb before = g.x > 0 ? PixelOf(image, g.x - 2, g.h / 2) : PixelOf(image, c.width / 2, g.y - 2);

@@ -18,7 +18,7 @@ using Calls = std::vector<std::string>;
 // An audio view made from its template in the audio test scene.
 class AudioViewTest : public ::testing::Test {
  protected:
-  AudioViewTest() : view(AudioView::Create(audio.AudioViewPrefab())) {}
+  AudioViewTest() : view(AudioView::Create(audio.scene, audio.AudioViewPrefab())) {}
 
   static void Run(float seconds) { AudioTestScene::Run(seconds); }
 
@@ -31,7 +31,7 @@ TEST_F(AudioViewTest, BothChannelsStartDisabledAndNinePlayersWait) {
   ASSERT_NE(view, nullptr);
   EXPECT_FALSE(view->IsMusicEnabled());
   EXPECT_FALSE(view->IsSfxEnabled());
-  EXPECT_EQ(AudioView::FreeSfxPlayerCount(), 9u);
+  EXPECT_EQ(view->FreeSfxPlayerCount(), 9u);
   SoundEffect chime("chime", 2);
   view->PlaySfx(chime);
   view->PlayMusic("menu");
@@ -52,7 +52,7 @@ TEST_F(AudioViewTest, InstanceLimitHoldsUntilAClipLengthTimerEnds) {
 
   Run(0.25f);  // the first one's 0.5 s are up
   EXPECT_EQ(chime.PlayingInstances(), 1);
-  EXPECT_EQ(AudioView::PlayingSfxPlayerCount(), 1u);
+  EXPECT_EQ(view->PlayingSfxPlayerCount(), 1u);
   view->PlaySfx(chime);
   // The freed player went to the back of the queue; the next in line plays.
   EXPECT_EQ(device.Take(), (Calls{"sound 2 chime"}));
@@ -71,8 +71,8 @@ TEST_F(AudioViewTest, AllPlayersBusyMakesOneMoreUnderTheView) {
 
   Run(0.5f);
   EXPECT_EQ(chime.PlayingInstances(), 0);
-  EXPECT_EQ(AudioView::FreeSfxPlayerCount(), 10u) << "the pool keeps its new player";
-  EXPECT_EQ(AudioView::PlayingSfxPlayerCount(), 0u);
+  EXPECT_EQ(view->FreeSfxPlayerCount(), 10u) << "the pool keeps its new player";
+  EXPECT_EQ(view->PlayingSfxPlayerCount(), 0u);
 }
 
 TEST_F(AudioViewTest, SoundsOffStopsAtOnceButCountsFreeOnlyWithTheirTimers) {
@@ -85,7 +85,7 @@ TEST_F(AudioViewTest, SoundsOffStopsAtOnceButCountsFreeOnlyWithTheirTimers) {
   view->SetSfxEnabled(false);
   EXPECT_EQ(device.Take(), (Calls{"stop sound 0", "stop sound 1"}));
   EXPECT_EQ(chime.PlayingInstances(), 2);
-  EXPECT_EQ(AudioView::PlayingSfxPlayerCount(), 2u);
+  EXPECT_EQ(view->PlayingSfxPlayerCount(), 2u);
   view->SetSfxEnabled(true);
   view->PlaySfx(chime);
   EXPECT_TRUE(device.Take().empty()) << "still at the limit";
@@ -102,7 +102,7 @@ TEST_F(AudioViewTest, AnEffectWithoutAClipNeverPlays) {
   view->PlaySfx(silent);
   EXPECT_TRUE(device.calls.empty());
   EXPECT_EQ(silent.PlayingInstances(), 0);
-  EXPECT_EQ(AudioView::FreeSfxPlayerCount(), 9u);
+  EXPECT_EQ(view->FreeSfxPlayerCount(), 9u);
 }
 
 TEST_F(AudioViewTest, TheLoadedTrackIsNeitherRestartedNorResumed) {
@@ -130,10 +130,11 @@ TEST_F(AudioViewTest, TheLoadedTrackIsNeitherRestartedNorResumed) {
 }
 
 TEST_F(AudioViewTest, TheControllerMakesItsOwnView) {
-  const AudioController controller(audio.AudioViewPrefab());
+  const AudioController controller(audio.scene, audio.AudioViewPrefab());
   ASSERT_NE(controller.View(), nullptr);
   EXPECT_NE(controller.View(), view);
-  EXPECT_EQ(AudioView::FreeSfxPlayerCount(), 18u) << "its nine players join the shared pool";
+  EXPECT_EQ(controller.View()->FreeSfxPlayerCount(), 9u) << "each view has a pool of its own";
+  EXPECT_EQ(view->FreeSfxPlayerCount(), 9u);
 }
 
 }  // namespace

@@ -59,16 +59,14 @@ class ConsoleTest : public testing::Test {
     RegisterConsoleContent(content);
     content.Load(std::filesystem::path(BATTALION_CONTENT_DIR) / "ui" / "console", errors);
     ui.scene.Context().content = &content;
-    engine::Scene::SetCurrent(&ui.scene);
   }
   ~ConsoleTest() override {
     Console::ResetForTests();
-    engine::Scene::SetCurrent(nullptr);
   }
 
   void Start(const std::vector<IConsoleCommandObject*>& objects = {}) {
     ui.AddEventSystem();
-    Console::Start(ProbeAssembly(), [this] { return toggle; }, [this] { ++opened; }, [this] { ++closed; }, objects);
+    Console::Start(ui.scene, ProbeAssembly(), [this] { return toggle; }, [this] { ++opened; }, [this] { ++closed; }, objects);
     ASSERT_NE(Console::View(), nullptr);
   }
   void Frame() {
@@ -168,7 +166,7 @@ TEST_F(ConsoleTest, StartLogsItsTablesAndASecondStartOnlyWarns) {
   Pinger pinger;
   Start({&pinger});
   ConsoleView* first = Console::View();
-  Console::Start(ProbeAssembly(), [] { return true; });
+  Console::Start(ui.scene, ProbeAssembly(), [] { return true; });
   const std::vector<std::string> expected = {"Console: 4 static commands loaded", "Console: 2 static properties loaded",
                                              "Console: 1 instance methods loaded", "Console already started"};
   ASSERT_EQ(log.Lines().size(), expected.size());
@@ -179,7 +177,7 @@ TEST_F(ConsoleTest, StartLogsItsTablesAndASecondStartOnlyWarns) {
 
 TEST_F(ConsoleTest, WithoutAnEventSystemNothingIsBuiltAndALaterStartWorks) {
   engine::LogCapture log;
-  Console::Start(ProbeAssembly(), [] { return false; });
+  Console::Start(ui.scene, ProbeAssembly(), [] { return false; });
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].text, "EventSystem is missing, disabling console!!!");
   EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
@@ -193,11 +191,11 @@ TEST_F(ConsoleTest, DuplicateNamesEndStartOrTheRegistration) {
   ui.AddEventSystem();
   ConsoleAssembly twice;
   twice.AddType("A").StaticMethod(ConsoleCommandAttribute("help"), &Probe::Fail);
-  EXPECT_THROW(Console::Start(twice, [] { return false; }), std::invalid_argument);
+  EXPECT_THROW(Console::Start(ui.scene, twice, [] { return false; }), std::invalid_argument);
   EXPECT_FALSE(Console::HasStarted());
   EXPECT_EQ(Console::View(), nullptr);
 
-  Console::Start(ProbeAssembly(), [] { return false; });
+  Console::Start(ui.scene, ProbeAssembly(), [] { return false; });
   ASSERT_TRUE(Console::HasStarted());
   Pinger first;
   Pinger second;

@@ -19,21 +19,16 @@ constexpr const char* kEffect = R"({"object": {"name": "Effect",
     "components": [{"type": "VfxView", "_particleSystem": "."},
                    {"type": "ParticleEmitter", "_duration": 0.5, "_burstCount": 3, "_rateOverTime": 0}]}})";
 
-// Two effect templates whose emitters last 0.5 s, in the current scene; pools and ticks
-// start empty.
+// Two effect templates whose emitters last 0.5 s, in a scene; pools and ticks start empty.
 class VfxViewTest : public ::testing::Test {
  protected:
   VfxViewTest() {
     core::TickService::ResetForTests();
-    VfxView::ResetForTests();
     EXPECT_TRUE(data.loaded) << data.errors.Format();
     scene.Context().content = &data.content;
-    engine::Scene::SetCurrent(&scene);
   }
   ~VfxViewTest() override {
     core::TickService::ResetForTests();
-    VfxView::ResetForTests();
-    engine::Scene::SetCurrent(nullptr);
   }
 
   [[nodiscard]] VfxViewParams Params(const char* prefab, VfxDurationOption option, float duration = 0.0f) const {
@@ -49,7 +44,7 @@ class VfxViewTest : public ::testing::Test {
 
   EngineContent data{{{"PFB_A.json", kEffect}, {"PFB_B.json", kEffect}}, RegisterVfxContent};
   engine::Scene scene;
-  VfxController controller;
+  VfxController controller{scene};
 };
 
 TEST_F(VfxViewTest, PoolsAreFirstInFirstOutPerTemplateAndGrowOnDemand) {
@@ -61,7 +56,7 @@ TEST_F(VfxViewTest, PoolsAreFirstInFirstOutPerTemplateAndGrowOnDemand) {
   EXPECT_TRUE(Shown(longer));
   Frame(0.5f);
   EXPECT_FALSE(Shown(longer));
-  EXPECT_EQ(VfxView::GetPool(data.content.FindTemplate("PFB_A")).size(), 2u);
+  EXPECT_EQ(controller.GetPool(data.content.FindTemplate("PFB_A")).size(), 2u);
 
   VfxView* other = Spawn(Params("PFB_B", VfxDurationOption::FIXED_DURATION, 1.0f));
   EXPECT_NE(other, shorter);
@@ -157,7 +152,7 @@ TEST_F(VfxViewTest, DestroyingAFollowedObjectTakesItsShownEffectOffTheTickList) 
   scene.FlushDestroyed();
   EXPECT_FALSE(view) << "a child goes with its parent";
   Frame(0.25f);  // would reach the destroyed effect if it were still listed
-  EXPECT_TRUE(VfxView::GetPool(params.Prefab).empty());
+  EXPECT_TRUE(controller.GetPool(params.Prefab).empty());
 }
 
 }  // namespace

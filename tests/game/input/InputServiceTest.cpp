@@ -20,12 +20,10 @@ class InputServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     scene.Context().input = &pointer;
-    engine::Scene::SetCurrent(&scene);
     ResetProcessStateForTests();
   }
   void TearDown() override {
     ResetProcessStateForTests();
-    engine::Scene::SetCurrent(nullptr);
   }
   // An image covering the given fractions of the screen, on `layer`.
   void AddImage(engine::Transform& canvas, glm::vec2 anchorMin, glm::vec2 anchorMax, int layer) {
@@ -39,7 +37,7 @@ class InputServiceTest : public ::testing::Test {
 
   engine::Scene scene;
   engine::Input pointer;
-  InputService service;
+  InputService service{scene};
 };
 
 TEST_F(InputServiceTest, EachFrameRaisesDownHoldAndUpInThatOrder) {

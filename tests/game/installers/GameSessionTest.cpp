@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "framework/core/CoroutineRunner.h"
 #include "framework/core/ZorCoroutineRunner.h"
 #include "game/features/buildings/BuildingService.h"
 #include "game/features/currency/CurrencyService.h"
+#include "game/features/ui/AudioSettingsUIView.h"
 #include "game/features/input/InputService.h"
 #include "game/features/map/MapService.h"
 #include "game/features/units/UnitService.h"
@@ -91,6 +94,22 @@ TEST_F(GameSessionTest, EveryFrameTicksTheServicesThenTheTimers) {
   session.Input().PointerPress({100, 100});
   session.Step();
   EXPECT_EQ(order, (std::vector<std::string>{"click", "timer"}));
+}
+
+TEST_F(GameSessionTest, TheMenusSoundSwitchesActOnTheGamesAudioService) {
+  GameSession session(BATTALION_CONTENT_DIR, 7);
+  session.Step();
+  auto* audio = dynamic_cast<audio::AudioService*>(session.Installer()->Services()[8]);
+  ASSERT_NE(audio, nullptr);
+  std::vector<ui::AudioSettingsUIView*> panels;
+  for (engine::Transform* root : session.Scene().Roots()) root->GetGameObject().GetComponentsInChildren(panels, true);
+  ASSERT_EQ(panels.size(), 1u);
+  ASSERT_TRUE(audio->IsMusicOn());
+  ASSERT_TRUE(audio->AreSoundsOn());
+  panels[0]->ToggleMusic();
+  panels[0]->ToggleSounds();
+  EXPECT_FALSE(audio->IsMusicOn());
+  EXPECT_FALSE(audio->AreSoundsOn());
 }
 
 TEST_F(GameSessionTest, SameSeedMakesTheSameProfile) {

@@ -73,20 +73,20 @@ class PresentationRunTest : public ::testing::Test {
     units->OnUnitDied() += [this](const std::shared_ptr<units::Unit>& unit) {
       Expect("unit died", settings->UnitDieVfxViewPrefab(), unit->Position() + kBody);
     };
-    buildings->OnBuilt += [this](const std::shared_ptr<buildings::Building>& building) {
+    buildings->OnBuilt() += [this](const std::shared_ptr<buildings::Building>& building) {
       const bool economy = building->Type() == buildings::BuildingType::ECONOMY;
       Expect(economy ? "economy built" : "built",
              economy ? settings->BuildingEconomySetVfxViewPrefab() : settings->BuildingSetVfxViewPrefab(),
              building->Position());
     };
-    buildings->OnStartPreviewBuilding += [this](const std::shared_ptr<buildings::Building>& preview) {
+    buildings->OnStartPreviewBuilding() += [this](const std::shared_ptr<buildings::Building>& preview) {
       for (const auto& building : buildings->All()) {
         if (preview->CanMergeInto(building.get())) {
           Expect("merge mark", settings->BuildingMergePreviewVfxViewPrefab(), building->Position());
         }
       }
     };
-    buildings->OnMerged += [this](const std::shared_ptr<buildings::Building>& building, bool) {
+    buildings->OnMerged() += [this](const std::shared_ptr<buildings::Building>& building, bool) {
       Expect("merged", settings->BuildingMergeVfxViewPrefab(), building->Position() + kBody);
     };
     units->OnFightEnded() += [this](bool youWon) {

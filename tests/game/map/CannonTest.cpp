@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/Animator.h"
-#include "engine/content/JsonFieldReader.h"
 #include "game/features/map/CannonSettings.h"
 #include "game/features/map/CannonView.h"
 #include "game/features/map/MapView.h"
 #include "game/map/MapTestBoard.h"
+#include "support/RecordBuilder.h"
 
 namespace zor::maps::testing {
 namespace {
@@ -16,19 +16,15 @@ class CannonTest : public MapTestBoard {
  protected:
   void SetUp() override {
     MapTestBoard::SetUp();
-    view = MapView::Create(board);
+    view = MapView::Create(scene, board);
   }
   // The fixture's queue: start (1, 0, -1.5), first leg +x, second leg -z.
   static std::shared_ptr<CannonSettings> Queue(int threshold) {
-    auto settings = std::make_shared<CannonSettings>();
-    const nlohmann::json json = {{"_queueDirection", {1, 0, 0}}, {"_queueEulerRotation", {0, 270, 0}},
-                                 {"_threshold", threshold},     {"_queueOtherDirection", {0, 0, -1}},
-                                 {"_queueOtherEulerRotation", {0, 0, 0}}};
-    engine::ContentErrors errors;
-    engine::JsonFieldReader reader(json, "test", "", nullptr, errors, nullptr);
-    settings->Describe(reader);
-    EXPECT_FALSE(errors.HasErrors()) << errors.Format();
-    return settings;
+    return RecordBuilder().Build<CannonSettings>({{"_queueDirection", {1, 0, 0}},
+                                                  {"_queueEulerRotation", {0, 270, 0}},
+                                                  {"_threshold", threshold},
+                                                  {"_queueOtherDirection", {0, 0, -1}},
+                                                  {"_queueOtherEulerRotation", {0, 0, 0}}});
   }
   static void Advance(float seconds) {
     for (float t = 0.0f; t < seconds - 1e-4f; t += 0.05f) core::ZorCoroutineRunner::Tick(0.05f);

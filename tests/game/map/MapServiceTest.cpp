@@ -12,15 +12,15 @@ namespace {
 class MapServiceTest : public MapTestBoard {
  protected:
   void Record() {
-    map.OnCellClickedDown() += [this](std::shared_ptr<SquareCell> cell) { log.push_back("down " + NameOf(cell)); };
-    map.OnCellHeld() += [this](std::shared_ptr<SquareCell> cell, glm::vec3 point) {
+    map.OnCellClickedDown() += [this](const std::shared_ptr<SquareCell>& cell) { log.push_back("down " + NameOf(cell)); };
+    map.OnCellHeld() += [this](const std::shared_ptr<SquareCell>& cell, glm::vec3 point) {
       // Two decimals are all the camera round trip promises.
       const auto shown = [](float v) { return std::round(v * 100.0f) / 100.0f + 0.0f; };
       std::ostringstream text;
       text << "held " << NameOf(cell) << " " << shown(point.x) << "," << shown(point.y) << "," << shown(point.z);
       log.push_back(text.str());
     };
-    map.OnCellClickedUp() += [this](std::shared_ptr<SquareCell> cell) { log.push_back("up " + NameOf(cell)); };
+    map.OnCellClickedUp() += [this](const std::shared_ptr<SquareCell>& cell) { log.push_back("up " + NameOf(cell)); };
   }
   static std::string Names(const std::vector<SquareCellNeighbour>& neighbours) {
     std::string text;

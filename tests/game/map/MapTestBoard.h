@@ -48,7 +48,6 @@ class MapTestBoard : public ::testing::Test {
     engine::ContentErrors errors;
     ASSERT_TRUE(content.Load(std::string(BATTALION_TEST_FIXTURES) + "/content", errors)) << errors.Format();
     scene.Context().content = &content;
-    engine::Scene::SetCurrent(&scene);
     ResetProcessStateForTests();
     core::ZorCoroutineRunner::Init();
 
@@ -64,7 +63,6 @@ class MapTestBoard : public ::testing::Test {
   }
   void TearDown() override {
     ResetProcessStateForTests();
-    engine::Scene::SetCurrent(nullptr);
   }
 
   [[nodiscard]] glm::vec2 ScreenOf(const glm::vec3& world) const {
@@ -85,7 +83,7 @@ class MapTestBoard : public ::testing::Test {
   engine::Scene scene;
   engine::Camera* camera = nullptr;
   ScriptedInputService input;
-  MapService map;
+  MapService map{scene};
   MapConfig config;
   engine::TemplateRef board;
 };

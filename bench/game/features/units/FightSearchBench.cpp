@@ -8,6 +8,7 @@
 #include "game/features/units/FightSearch.h"
 #include "game/features/units/Unit.h"
 #include "game/features/units/UnitModel.h"
+#include "support/RecordBuilder.h"
 
 namespace zor::units {
 namespace {
@@ -22,12 +23,12 @@ const std::vector<glm::vec3> kMovementVectors = {{0, 0, 0.5f},  {0.35f, 0, 0.35f
 // fight: nobody has a target, so every unit searches for one and then for its way.
 UnitList Side(int count, float direction) {
   static const auto models = [] {
-    std::vector<std::shared_ptr<UnitModel>> kinds(3);
-    for (auto& kind : kinds) kind = std::make_shared<UnitModel>();
-    kinds[0]->Set(UnitClass::WARRIOR, "warrior", 10.0f, 1.0f, 1.0f, 1.0f);
-    kinds[1]->Set(UnitClass::ARCHER, "archer", 10.0f, 1.0f, 1.0f, 16.0f);
-    kinds[2]->Set(UnitClass::PRIEST, "priest", 10.0f, 1.0f, 1.0f, 6.25f);
-    return kinds;
+    RecordBuilder records;
+    const auto kind = [&records](const char* unitClass, const char* name, float sqrRange) {
+      return records.Build<UnitModel>({{"_class", unitClass}, {"_name", name}, {"_health", 10.0f},
+                                       {"_damage", 1.0f}, {"_attackRate", 1.0f}, {"_sqrRange", sqrRange}});
+    };
+    return std::vector{kind("WARRIOR", "warrior", 1.0f), kind("ARCHER", "archer", 16.0f), kind("PRIEST", "priest", 6.25f)};
   }();
   UnitList units;
   for (int i = 0; i < count; ++i) {

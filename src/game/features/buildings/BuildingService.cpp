@@ -67,6 +67,7 @@ void BuildingService::HandleDependenciesInjected() {
       },
       _settings->MaxTier());
   BuildingView::InitStatic(_settings->BuildingViewSettings());
+  _buildingsParent = &_scene.CreateObject("Buildings");
 }
 
 void BuildingService::Run() { core::TickService::RegisterTickable(this); }
@@ -97,7 +98,7 @@ void BuildingService::SpawnBuilding(BuildingView& view) {
   }
   _all.push_back(building);
   // Everything that reacts to a new building reads its kind; one without a model stays inert.
-  if (building->Model()) OnBuilt.Invoke(building);
+  if (building->Model()) OnBuilt().Invoke(building);
   view.SetColliderEnabled(true);
   view.AnimateScale();
   building->SetCell(_mapService->GetCellClosestToPosition(view.GetTransform().Position(), kPrePlacedCellMaxDistance));
@@ -108,22 +109,23 @@ void BuildingService::SpawnBuilding(BuildingView& view) {
 
 void BuildingService::SpawnMouseBuilding(const std::shared_ptr<BuildingModel>& model) {
   auto onDelete = [this] { DeleteSelectedBuilding(); };
+  engine::Transform& parent = _buildingsParent->GetTransform();
   switch (model->Type()) {
     case BuildingType::BUMPER_SWITCH:
-      _mouseBuilding = std::make_shared<BumperSwitchBuilding>(model, onDelete);
+      _mouseBuilding = std::make_shared<BumperSwitchBuilding>(model, parent, onDelete);
       break;
     case BuildingType::BUMPER:
-      _mouseBuilding = std::make_shared<BumperBuilding>(model, onDelete);
+      _mouseBuilding = std::make_shared<BumperBuilding>(model, parent, onDelete);
       break;
     case BuildingType::ECONOMY:
-      _mouseBuilding = std::make_shared<EconomyBuilding>(model, onDelete);
+      _mouseBuilding = std::make_shared<EconomyBuilding>(model, parent, onDelete);
       break;
     default:
-      _mouseBuilding = std::make_shared<Building>(model, onDelete);
+      _mouseBuilding = std::make_shared<Building>(model, parent, onDelete);
       break;
   }
   _unitService->SetIsSlowMotionOn(true);
-  OnStartPreviewBuilding.Invoke(_mouseBuilding);
+  OnStartPreviewBuilding().Invoke(_mouseBuilding);
 }
 
 void BuildingService::HandleCellClickedDown(const std::shared_ptr<maps::SquareCell>& cell) {
@@ -134,11 +136,11 @@ void BuildingService::HandleCellClickedDown(const std::shared_ptr<maps::SquareCe
   }
   if (BuildingView* view = _mouseBuilding->View()) view->SetColliderEnabled(false);
   _unitService->SetIsSlowMotionOn(true);
-  OnStartPreviewBuilding.Invoke(_mouseBuilding);
+  OnStartPreviewBuilding().Invoke(_mouseBuilding);
 }
 
 void BuildingService::HandleCellClickedUp(const std::shared_ptr<maps::SquareCell>& cell) {
-  OnStopPreviewBuilding.Invoke();
+  OnStopPreviewBuilding().Invoke();
   EndSlowMotion();
   if (_selectedBuilding) {
     if (BuildingView* view = _selectedBuilding->View()) view->SetDeleteButtonActive(false);
@@ -151,7 +153,7 @@ void BuildingService::HandleCellClickedUp(const std::shared_ptr<maps::SquareCell
 
 void BuildingService::Tick(float /*deltaTime*/, float /*unscaledDeltaTime*/) {
   if (!_mouseBuilding) return;
-  const engine::Input* input = engine::Scene::Current()->Context().input;
+  const engine::Input* input = _scene.Context().input;
   const bool released = input != nullptr && input->PointerUp();
   const glm::vec3 pointerPoint = PointerPoint();
   const std::shared_ptr<maps::SquareCell> target =
@@ -189,7 +191,7 @@ bool BuildingService::HoverFreeCell(const std::shared_ptr<maps::SquareCell>& tar
 }
 
 void BuildingService::PlaceMouseBuilding(const std::shared_ptr<maps::SquareCell>& target) {
-  OnStopPreviewBuilding.Invoke();
+  OnStopPreviewBuilding().Invoke();
   maps::SquareCellView* cellView = target->View();
   cellView->SetIsBuildable(false);
   cellView->SetIsPassable(cellView->IsPassable() && _mouseBuilding->IsPassable());
@@ -197,7 +199,7 @@ void BuildingService::PlaceMouseBuilding(const std::shared_ptr<maps::SquareCell>
   const std::shared_ptr<Building> placed = std::move(_mouseBuilding);
   _mouseBuilding = nullptr;
   _all.push_back(placed);
-  OnBuilt.Invoke(placed);
+  OnBuilt().Invoke(placed);
   if (BuildingView* placedView = placed->View()) {
     placedView->SetColliderEnabled(true);
     placedView->AnimateScale();
@@ -221,7 +223,6 @@ void BuildingService::MergeMouseBuildingInto(const std::shared_ptr<Building>& ot
   EndSlowMotion();
   const std::shared_ptr<Building> merged = std::move(_mouseBuilding);
   _mouseBuilding = nullptr;
-  _currencyService->SpendTokens(merged->Price());
   const std::shared_ptr<maps::SquareCell> origin = merged->Cell();
   if (origin) {
     if (origin->View() != nullptr) origin->View()->SetIsBuildable(true);
@@ -230,8 +231,8 @@ void BuildingService::MergeMouseBuildingInto(const std::shared_ptr<Building>& ot
   other->IncreaseTier(merged->Tier());
   merged->Destroy();
   Highlight(target, nullptr);
-  OnMerged.Invoke(other, origin != nullptr);
-  OnStopPreviewBuilding.Invoke();
+  OnMerged().Invoke(other, origin != nullptr);
+  OnStopPreviewBuilding().Invoke();
 }
 
 void BuildingService::DropMouseBuilding(const std::shared_ptr<maps::SquareCell>& target) {
@@ -246,7 +247,7 @@ void BuildingService::DropMouseBuilding(const std::shared_ptr<maps::SquareCell>&
     _mouseBuilding->SetPosition(RaisedPosition(*_mouseBuilding->Cell()));
     if (BuildingView* view = _mouseBuilding->View()) view->SetColliderEnabled(true);
   } else {
-    OnStopPreviewBuilding.Invoke();
+    OnStopPreviewBuilding().Invoke();
     _mouseBuilding->Destroy();
   }
   _mouseBuilding = nullptr;
@@ -294,7 +295,7 @@ std::shared_ptr<BuildingModel> BuildingService::GetWeightedRandomBuildingModel(
 std::shared_ptr<BuildingModel> BuildingService::RollFrom(const std::vector<std::shared_ptr<BuildingModel>>& models) {
   float total = 0.0f;
   for (const std::shared_ptr<BuildingModel>& model : models) total += model->RollWeight();
-  const float draw = engine::Scene::Current()->Context().random->NextFloat(0.0f, total);
+  const float draw = _scene.Context().random->NextFloat(0.0f, total);
   return GetWeightedRandomBuildingModel(models, draw);
 }
 
@@ -309,12 +310,12 @@ std::vector<std::shared_ptr<BuildingModel>> BuildingService::RollBumperModels() 
 
 void BuildingService::HandleUnitSpawnerHit(UnitSpawnerView& unitSpawnerView) {
   _unitService->SpawnUnit();
-  OnUnitSpawnerHit.Invoke(unitSpawnerView);
+  OnUnitSpawnerHit().Invoke(unitSpawnerView);
 }
 
 void BuildingService::HandleEconomyBuildingTokensAdded(const std::shared_ptr<Building>& building, int tokens) {
   _currencyService->AddTokens(tokens);
-  OnEconomyBuildingTokensAdded.Invoke(building, tokens);
+  OnEconomyBuildingTokensAdded().Invoke(building, tokens);
 }
 
 void BuildingService::HandleFightEnded(bool /*youWon*/) {
@@ -332,7 +333,7 @@ void BuildingService::DestroyBuildings() {
 }
 
 glm::vec3 BuildingService::PointerPoint() const {
-  const engine::Input* input = engine::Scene::Current()->Context().input;
+  const engine::Input* input = _scene.Context().input;
   const engine::Ray ray = _mainCamera->ScreenPointToRay(input != nullptr ? input->PointerPosition() : glm::vec2(0.0f));
   const float height = _settings->BuildingsYPosition();
   return ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y);

@@ -5,12 +5,15 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/scene/Ref.h"
 #include "framework/core/ITickable.h"
 #include "game/features/buildings/IBuildingService.h"
 
 namespace engine {
 class Camera;
-}
+class GameObject;
+class Scene;
+}  // namespace engine
 namespace zor::currency {
 class ICurrencyService;
 }
@@ -35,7 +38,9 @@ class BuildingService : public IBuildingService, public core::ITickable {
   // A pre-placed building stands on the nearest cell within this squared distance.
   static constexpr float kPrePlacedCellMaxDistance = 1.0f;
 
-  BuildingService() = default;
+  // Bought buildings are made in `scene` under a "Buildings" object; the pointer and the draws
+  // are the scene's. The scene outlives the service.
+  explicit BuildingService(engine::Scene& scene) : _scene(scene) {}
   BuildingService(const BuildingService&) = delete;
   BuildingService& operator=(const BuildingService&) = delete;
   ~BuildingService() override;
@@ -60,6 +65,8 @@ class BuildingService : public IBuildingService, public core::ITickable {
   // The building following the pointer, and the one whose delete button may show.
   [[nodiscard]] const std::shared_ptr<Building>& MouseBuilding() const { return _mouseBuilding; }
   [[nodiscard]] const std::shared_ptr<Building>& SelectedBuilding() const { return _selectedBuilding; }
+  // The "Buildings" object under which bought buildings are made.
+  [[nodiscard]] engine::GameObject* BuildingsParent() const { return _buildingsParent.Get(); }
 
   // Walks the models in order subtracting weights from a uniform draw in [0, total]; the
   // model at which the remainder is <= 0 wins, the last one when float error leaves it positive.
@@ -93,6 +100,7 @@ class BuildingService : public IBuildingService, public core::ITickable {
   void EndSlowMotion();
   void RemoveFromAll(const Building& building);
 
+  engine::Scene& _scene;
   engine::Camera* _mainCamera = nullptr;
   currency::ICurrencyService* _currencyService = nullptr;
   maps::IMapService* _mapService = nullptr;
@@ -103,6 +111,7 @@ class BuildingService : public IBuildingService, public core::ITickable {
   std::shared_ptr<Building> _mouseBuilding;
   std::shared_ptr<Building> _selectedBuilding;
   std::shared_ptr<maps::SquareCell> _previousTargetCell;
+  engine::Ref<engine::GameObject> _buildingsParent;
 };
 
 }  // namespace zor::buildings

@@ -24,19 +24,23 @@ class UnitSpawnerView;
 // (merged away, deleted, end of match) is dead; check `building->View()` before using it.
 class IBuildingService : public zor::core::IZorService {
  public:
+  using BuildingEvent = zor::core::Event<const std::shared_ptr<Building>&>;
+
   // A building joined All: placed by the player, or created from the map (Cell still empty
   // then). Not raised for a pre-placed building without a model, which stays inert.
-  zor::core::Event<std::shared_ptr<Building>> OnBuilt;
+  BuildingEvent& OnBuilt() { return _onBuilt; }
   // A building was attached to the pointer.
-  zor::core::Event<std::shared_ptr<Building>> OnStartPreviewBuilding;
+  BuildingEvent& OnStartPreviewBuilding() { return _onStartPreviewBuilding; }
   // A drag ended, and on every cell release.
-  zor::core::Event<> OnStopPreviewBuilding;
+  zor::core::Event<>& OnStopPreviewBuilding() { return _onStopPreviewBuilding; }
   // The building that remains, and whether the dragged one had been placed before.
-  zor::core::Event<std::shared_ptr<Building>, bool> OnMerged;
+  zor::core::Event<const std::shared_ptr<Building>&, bool>& OnMerged() { return _onMerged; }
   // A unit touched a unit spawner (the spawner may be destroyed at the end of this frame).
-  zor::core::Event<UnitSpawnerView&> OnUnitSpawnerHit;
+  zor::core::Event<UnitSpawnerView&>& OnUnitSpawnerHit() { return _onUnitSpawnerHit; }
   // An economy building paid this many tokens.
-  zor::core::Event<std::shared_ptr<Building>, int> OnEconomyBuildingTokensAdded;
+  zor::core::Event<const std::shared_ptr<Building>&, int>& OnEconomyBuildingTokensAdded() {
+    return _onEconomyBuildingTokensAdded;
+  }
 
   // The placed buildings in placement order.
   [[nodiscard]] virtual const std::vector<std::shared_ptr<Building>>& All() const = 0;
@@ -57,6 +61,14 @@ class IBuildingService : public zor::core::IZorService {
       const std::shared_ptr<maps::SquareCell>& cell) const = 0;
   // Destroys every building view and empties All; called after the map is unloaded.
   virtual void DestroyBuildings() = 0;
+
+ private:
+  BuildingEvent _onBuilt;
+  BuildingEvent _onStartPreviewBuilding;
+  zor::core::Event<> _onStopPreviewBuilding;
+  zor::core::Event<const std::shared_ptr<Building>&, bool> _onMerged;
+  zor::core::Event<UnitSpawnerView&> _onUnitSpawnerHit;
+  zor::core::Event<const std::shared_ptr<Building>&, int> _onEconomyBuildingTokensAdded;
 };
 
 }  // namespace zor::buildings

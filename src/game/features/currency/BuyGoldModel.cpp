@@ -12,16 +12,6 @@ void BuyGoldModel::Describe(engine::Fields& fields) {
   fields.Field("_amount", _amount);
 }
 
-std::shared_ptr<BuyGoldModel> BuyGoldModel::Make(Authoring authoring) {
-  auto model = std::make_shared<BuyGoldModel>();
-  model->_id = authoring.id;
-  model->_name = std::move(authoring.name);
-  model->_icon = std::move(authoring.icon);
-  model->_price = authoring.price;
-  model->_amount = authoring.amount;
-  return model;
-}
-
 void BuyGoldModel::Validate(engine::Fields& faults) {
   if (_price < 0.0) faults.Fault("_price", "must not be negative");
   if (_amount <= 0.0) faults.Fault("_amount", "must be above 0");

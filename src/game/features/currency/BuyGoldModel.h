@@ -23,16 +23,6 @@ class BuyGoldModel : public engine::Record {
   [[nodiscard]] double Price() const { return _price; }
   [[nodiscard]] double Amount() const { return _amount; }
 
-  // For tests and tools that build packs in code rather than from content.
-  struct Authoring {
-    int id = 0;
-    std::string name;
-    std::string icon;
-    double price = 0.0;
-    double amount = 0.0;
-  };
-  static std::shared_ptr<BuyGoldModel> Make(Authoring authoring);
-
  private:
   int _id = 0;
   std::string _name;

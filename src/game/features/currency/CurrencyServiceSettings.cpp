@@ -13,15 +13,6 @@ void CurrencyServiceSettings::Describe(engine::Fields& fields) {
   fields.Field("_tokensPerEconomyBuilding", _tokensPerEconomyBuilding);
 }
 
-std::shared_ptr<CurrencyServiceSettings> CurrencyServiceSettings::Make(Authoring authoring) {
-  auto settings = std::make_shared<CurrencyServiceSettings>();
-  settings->_buyGoldModels = std::move(authoring.buyGoldModels);
-  settings->_startingTokens = authoring.startingTokens;
-  settings->_tokensPerRound = authoring.tokensPerRound;
-  settings->_tokensPerEconomyBuilding = authoring.tokensPerEconomyBuilding;
-  return settings;
-}
-
 void CurrencyServiceSettings::Validate(engine::Fields& faults) {
   for (std::size_t i = 0; i < _buyGoldModels.size(); ++i) {
     if (_buyGoldModels[i] == nullptr) {

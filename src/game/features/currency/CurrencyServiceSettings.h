@@ -23,15 +23,6 @@ class CurrencyServiceSettings : public engine::Record {
   [[nodiscard]] int TokensPerRound() const { return _tokensPerRound; }
   [[nodiscard]] int TokensPerEconomyBuilding() const { return _tokensPerEconomyBuilding; }
 
-  // For tests and tools that build settings in code rather than from content.
-  struct Authoring {
-    std::vector<std::shared_ptr<BuyGoldModel>> buyGoldModels;
-    int startingTokens = 0;
-    int tokensPerRound = 0;
-    int tokensPerEconomyBuilding = 0;
-  };
-  static std::shared_ptr<CurrencyServiceSettings> Make(Authoring authoring);
-
  private:
   std::vector<std::shared_ptr<BuyGoldModel>> _buyGoldModels;
   int _startingTokens = 0;

@@ -17,16 +17,21 @@ class IInputService : public core::IZorService {
   static constexpr int UI_LAYER = 5;
 
   // Pressed this frame.
-  virtual ClickEvent& OnClickDown() = 0;
+  ClickEvent& OnClickDown() { return _onClickDown; }
   // Held this frame, the frame of the press included, the frame of the release not.
-  virtual ClickEvent& OnClickHold() = 0;
+  ClickEvent& OnClickHold() { return _onClickHold; }
   // Released this frame.
-  virtual ClickEvent& OnClickUp() = 0;
+  ClickEvent& OnClickUp() { return _onClickUp; }
 
   // Starts the per-frame ticks.
   virtual void Run() = 0;
   // Whether any UI element on UI_LAYER is under `position`.
   [[nodiscard]] virtual bool IsPointerOverUIObject(glm::vec2 position) = 0;
+
+ private:
+  ClickEvent _onClickDown;
+  ClickEvent _onClickHold;
+  ClickEvent _onClickUp;
 };
 
 }  // namespace zor::input

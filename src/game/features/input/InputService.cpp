@@ -11,15 +11,15 @@ namespace zor::input {
 void InputService::Run() { core::TickService::RegisterTickable(this); }
 
 void InputService::Tick(float /*deltaTime*/, float /*unscaledDeltaTime*/) {
-  const engine::Input* pointer = engine::Scene::Current()->Context().input;
+  const engine::Input* pointer = _scene.Context().input;
   if (pointer == nullptr) return;
-  if (pointer->PointerDown()) _onClickDown.Invoke(pointer->PointerPosition());
-  if (pointer->PointerHeld()) _onClickHold.Invoke(pointer->PointerPosition());
-  if (pointer->PointerUp()) _onClickUp.Invoke(pointer->PointerPosition());
+  if (pointer->PointerDown()) OnClickDown().Invoke(pointer->PointerPosition());
+  if (pointer->PointerHeld()) OnClickHold().Invoke(pointer->PointerPosition());
+  if (pointer->PointerUp()) OnClickUp().Invoke(pointer->PointerPosition());
 }
 
 bool InputService::IsPointerOverUIObject(glm::vec2 position) {
-  _raycaster.RaycastAll(*engine::Scene::Current(), position, _raycastResults);
+  _raycaster.RaycastAll(_scene, position, _raycastResults);
   return std::any_of(_raycastResults.begin(), _raycastResults.end(),
                      [](const engine::ui::UIHit& hit) { return hit.layer == UI_LAYER; });
 }

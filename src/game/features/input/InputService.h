@@ -7,17 +7,19 @@
 #include "framework/core/ITickable.h"
 #include "game/features/input/IInputService.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace zor::input {
 
 // Reads the scene's engine::Input once per tick and raises down, hold and up, in that order,
 // each on its own check: a frame with both a press and a release raises both.
 class InputService : public IInputService, public core::ITickable {
  public:
+  // Reads the input of, and hit-tests the UI of, the given scene, which outlives the service.
+  explicit InputService(engine::Scene& scene) : _scene(scene) {}
   void HandleDependenciesInjected() override {}
-
-  ClickEvent& OnClickDown() override { return _onClickDown; }
-  ClickEvent& OnClickHold() override { return _onClickHold; }
-  ClickEvent& OnClickUp() override { return _onClickUp; }
 
   // Registers with TickService; never unregistered.
   void Run() override;
@@ -25,9 +27,7 @@ class InputService : public IInputService, public core::ITickable {
   [[nodiscard]] bool IsPointerOverUIObject(glm::vec2 position) override;
 
  private:
-  ClickEvent _onClickDown;
-  ClickEvent _onClickHold;
-  ClickEvent _onClickUp;
+  engine::Scene& _scene;
   // Reused with its result list, so a warm hit test does not allocate.
   engine::ui::UIRaycaster _raycaster;
   std::vector<engine::ui::UIHit> _raycastResults;

@@ -23,18 +23,18 @@ class SquareCell;
 // events made from pointer input. Cell events carry an empty pointer for "no cell".
 class IMapService : public core::IZorService {
  public:
-  using CellEvent = core::Event<std::shared_ptr<SquareCell>>;
-  using CellHeldEvent = core::Event<std::shared_ptr<SquareCell>, glm::vec3>;
+  using CellEvent = core::Event<const std::shared_ptr<SquareCell>&>;
+  using CellHeldEvent = core::Event<const std::shared_ptr<SquareCell>&, glm::vec3>;
 
   // The cells of the last loaded map in its order; kept after UnloadMap until the next load.
   [[nodiscard]] virtual const std::vector<std::shared_ptr<SquareCell>>& Cells() const = 0;
 
   // A press began over a cell.
-  virtual CellEvent& OnCellClickedDown() = 0;
+  CellEvent& OnCellClickedDown() { return _onCellClickedDown; }
   // Every held frame: the cell under the pointer (may be empty) and the pointer's board point.
-  virtual CellHeldEvent& OnCellHeld() = 0;
+  CellHeldEvent& OnCellHeld() { return _onCellHeld; }
   // The press that began over a cell ended; the cell may be empty.
-  virtual CellEvent& OnCellClickedUp() = 0;
+  CellEvent& OnCellClickedUp() { return _onCellClickedUp; }
 
   // The loaded map's cannon; nullptr when no map is loaded. Valid until UnloadMap.
   [[nodiscard]] virtual maps::Cannon* Cannon() const = 0;
@@ -51,6 +51,11 @@ class IMapService : public core::IZorService {
   // equal distances the later cell wins. Empty when none qualifies.
   [[nodiscard]] virtual std::shared_ptr<SquareCell> GetCellClosestToPosition(const glm::vec3& position,
                                                                             float maxDistance) const = 0;
+
+ private:
+  CellEvent _onCellClickedDown;
+  CellHeldEvent _onCellHeld;
+  CellEvent _onCellClickedUp;
 };
 
 }  // namespace zor::maps

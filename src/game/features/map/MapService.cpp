@@ -14,7 +14,7 @@
 
 namespace zor::maps {
 
-MapService::MapService() = default;
+MapService::MapService(engine::Scene& scene) : _scene(scene) {}
 MapService::~MapService() = default;
 
 void MapService::DeclareInjections(core::Injections& injections) {
@@ -40,7 +40,7 @@ engine::Animator* MapService::WallDoorAnimator() const {
 }
 
 MapView* MapService::LoadMap(const engine::TemplateRef& mapTemplate) {
-  MapView* view = MapView::Create(mapTemplate);
+  MapView* view = MapView::Create(_scene, mapTemplate);
   _mapView = view;
   _cannon = std::make_unique<maps::Cannon>(_settings->CannonSettings(), *view->CannonView());
 
@@ -115,19 +115,19 @@ void MapService::HandleClickDown(glm::vec2 screenPosition) {
   if (_inputService->IsPointerOverUIObject(screenPosition)) return;
   std::shared_ptr<SquareCell> cell = GetCellClosestToScreenPosition(screenPosition);
   if (cell == nullptr) return;
-  _onCellClickedDown.Invoke(cell);
+  OnCellClickedDown().Invoke(cell);
   _isClicked = true;
 }
 
 void MapService::HandleClickHold(glm::vec2 screenPosition) {
   if (!_mapView) return;
   const glm::vec3 point = ScreenToMapPosition(screenPosition);
-  _onCellHeld.Invoke(GetCellClosestToPosition(point, _settings->MouseCellMaxSqrWorldDistance()), point);
+  OnCellHeld().Invoke(GetCellClosestToPosition(point, _settings->MouseCellMaxSqrWorldDistance()), point);
 }
 
 void MapService::HandleClickUp(glm::vec2 screenPosition) {
   if (!_mapView || !_isClicked) return;
-  _onCellClickedUp.Invoke(GetCellClosestToScreenPosition(screenPosition));
+  OnCellClickedUp().Invoke(GetCellClosestToScreenPosition(screenPosition));
   _isClicked = false;
 }
 

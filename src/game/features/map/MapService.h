@@ -10,7 +10,8 @@
 
 namespace engine {
 class Camera;
-}
+class Scene;
+}  // namespace engine
 
 namespace zor::input {
 class IInputService;
@@ -23,7 +24,8 @@ class SquareCellView;
 
 class MapService : public IMapService {
  public:
-  MapService();
+  // Maps are made in `scene`, which outlives the service.
+  explicit MapService(engine::Scene& scene);
   ~MapService() override;
 
   void DeclareInjections(core::Injections& injections) override;
@@ -31,9 +33,6 @@ class MapService : public IMapService {
   void HandleDependenciesInjected() override;
 
   [[nodiscard]] const std::vector<std::shared_ptr<SquareCell>>& Cells() const override { return _cells; }
-  CellEvent& OnCellClickedDown() override { return _onCellClickedDown; }
-  CellHeldEvent& OnCellHeld() override { return _onCellHeld; }
-  CellEvent& OnCellClickedUp() override { return _onCellClickedUp; }
   [[nodiscard]] maps::Cannon* Cannon() const override { return _cannon.get(); }
   [[nodiscard]] glm::vec3 UnitsExitPoint() const override;
   [[nodiscard]] engine::Animator* WallDoorAnimator() const override;
@@ -56,6 +55,7 @@ class MapService : public IMapService {
   void HandleClickUp(glm::vec2 screenPosition);
   [[nodiscard]] std::shared_ptr<SquareCell> FindCell(const SquareCellView* view) const;
 
+  engine::Scene& _scene;
   engine::Camera* _mainCamera = nullptr;
   input::IInputService* _inputService = nullptr;
   MapServiceSettings* _settings = nullptr;
@@ -64,9 +64,6 @@ class MapService : public IMapService {
   bool _isClicked = false;
   std::vector<std::shared_ptr<SquareCell>> _cells;
   std::unique_ptr<maps::Cannon> _cannon;
-  CellEvent _onCellClickedDown;
-  CellHeldEvent _onCellHeld;
-  CellEvent _onCellClickedUp;
 };
 
 }  // namespace zor::maps

@@ -12,8 +12,8 @@
 
 namespace zor::maps {
 
-MapView* MapView::Create(const engine::TemplateRef& mapTemplate) {
-  engine::GameObject& root = engine::Scene::Current()->Instantiate(mapTemplate);
+MapView* MapView::Create(engine::Scene& scene, const engine::TemplateRef& mapTemplate) {
+  engine::GameObject& root = scene.Instantiate(mapTemplate);
   MapView* view = root.GetComponent<MapView>();
   if (view == nullptr) {
     root.GetScene().Destroy(root);

@@ -20,9 +20,9 @@ class SquareCellView;
 // the door in the wall and the point where units leave the board.
 class MapView : public engine::Component {
  public:
-  // Instantiates the template in the current scene. Throws std::runtime_error when the
+  // Instantiates the template in the scene. Throws std::runtime_error when the
   // template cannot be built or has no MapView at its root.
-  static MapView* Create(const engine::TemplateRef& mapTemplate);
+  static MapView* Create(engine::Scene& scene, const engine::TemplateRef& mapTemplate);
   // Removes the whole board at the end of the frame.
   void Destroy();
 

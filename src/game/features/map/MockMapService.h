@@ -13,9 +13,6 @@ class MockMapService : public IMapService {
   void HandleDependenciesInjected() override {}
 
   [[nodiscard]] const std::vector<std::shared_ptr<SquareCell>>& Cells() const override { return _cells; }
-  CellEvent& OnCellClickedDown() override { return _onCellClickedDown; }
-  CellHeldEvent& OnCellHeld() override { return _onCellHeld; }
-  CellEvent& OnCellClickedUp() override { return _onCellClickedUp; }
   [[nodiscard]] maps::Cannon* Cannon() const override { return nullptr; }
   [[nodiscard]] glm::vec3 UnitsExitPoint() const override { return glm::vec3(0.0f); }
   [[nodiscard]] engine::Animator* WallDoorAnimator() const override { return nullptr; }
@@ -28,9 +25,6 @@ class MockMapService : public IMapService {
 
  private:
   std::vector<std::shared_ptr<SquareCell>> _cells;
-  CellEvent _onCellClickedDown;
-  CellHeldEvent _onCellHeld;
-  CellEvent _onCellClickedUp;
 };
 
 }  // namespace zor::maps

@@ -12,7 +12,7 @@ namespace zor::powerups {
 PowerUp::PowerUp(const PowerUpModel& model, std::shared_ptr<maps::SquareCell> cell, engine::Transform& parent,
                  UnitHitCallback onUnitHit)
     : _type(model.Type()), _cell(std::move(cell)) {
-  engine::Scene& scene = *engine::Scene::Current();
+  engine::Scene& scene = parent.GetGameObject().GetScene();
   engine::GameObject& object = scene.Instantiate(model.Prefab(), &parent);
   auto* view = object.GetComponent<PowerUpView>();
   if (view == nullptr) {

@@ -19,7 +19,7 @@
 
 namespace zor::powerups {
 
-PowerUpService::PowerUpService() = default;
+PowerUpService::PowerUpService(engine::Scene& scene) : _scene(scene) {}
 
 PowerUpService::~PowerUpService() { core::TickService::UnregisterTickable(this); }
 
@@ -30,7 +30,7 @@ void PowerUpService::DeclareInjections(core::Injections& injections) {
   injections.Field("_settings", _settings);
 }
 
-void PowerUpService::HandleDependenciesInjected() { _parent = &engine::Scene::Current()->CreateObject("PowerUps"); }
+void PowerUpService::HandleDependenciesInjected() { _parent = &_scene.CreateObject("PowerUps"); }
 
 void PowerUpService::Run() { core::TickService::RegisterTickable(this); }
 
@@ -52,7 +52,7 @@ void PowerUpService::TrySpawn() {
     candidates.push_back(cell);
   }
   if (candidates.empty() || !_parent) return;
-  engine::Random& random = *engine::Scene::Current()->Context().random;
+  engine::Random& random = *_scene.Context().random;
   const auto& cell = candidates[static_cast<std::size_t>(random.NextInt(0, static_cast<int>(candidates.size())))];
   const auto& models = _settings->Models();
   const PowerUpModel& model = *models[static_cast<std::size_t>(random.NextInt(0, static_cast<int>(models.size())))];

@@ -7,6 +7,10 @@
 #include "framework/core/ITickable.h"
 #include "game/features/powerups/IPowerUpService.h"
 
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
 namespace zor::buildings {
 class IBuildingService;
 }
@@ -28,7 +32,9 @@ class PowerUpServiceSettings;
 // without a pick-up or a building). Pick-ups stay until a unit touches one.
 class PowerUpService : public IPowerUpService, public core::ITickable {
  public:
-  PowerUpService();
+  // Pick-ups are made in `scene` and placed by its random source; the scene outlives the
+  // service.
+  explicit PowerUpService(engine::Scene& scene);
   ~PowerUpService() override;
 
   void DeclareInjections(core::Injections& injections) override;
@@ -50,6 +56,7 @@ class PowerUpService : public IPowerUpService, public core::ITickable {
   buildings::IBuildingService* _buildingService = nullptr;
   PowerUpServiceSettings* _settings = nullptr;
 
+  engine::Scene& _scene;
   engine::Ref<engine::GameObject> _parent;
   std::vector<std::unique_ptr<PowerUp>> _all;
   float _spawnTimer = 0.0f;

@@ -22,11 +22,6 @@ class PowerUpServiceSettings : public engine::Record {
   // Seconds between two spawn attempts.
   [[nodiscard]] float SpawnTime() const { return _spawnTime; }
 
-  void Set(std::vector<std::shared_ptr<PowerUpModel>> models, float spawnTime) {
-    _models = std::move(models);
-    _spawnTime = spawnTime;
-  }
-
  private:
   std::vector<std::shared_ptr<PowerUpModel>> _models;
   float _spawnTime = 1.0f;

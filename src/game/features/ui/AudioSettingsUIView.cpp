@@ -48,20 +48,20 @@ void AudioSettingsUIView::ClosePanel() { _panel->SetActive(false); }
 bool AudioSettingsUIView::IsPanelOpen() const { return _panel->ActiveSelf(); }
 
 void AudioSettingsUIView::ToggleMusic() {
-  if (s_audioService == nullptr) return;
-  s_audioService->SetMusicActive(!s_audioService->IsMusicOn());
+  if (_audioService == nullptr) return;
+  _audioService->SetMusicActive(!_audioService->IsMusicOn());
   ShowSwitches();
 }
 
 void AudioSettingsUIView::ToggleSounds() {
-  if (s_audioService == nullptr) return;
-  s_audioService->SetSoundsActive(!s_audioService->AreSoundsOn());
+  if (_audioService == nullptr) return;
+  _audioService->SetSoundsActive(!_audioService->AreSoundsOn());
   ShowSwitches();
 }
 
 void AudioSettingsUIView::ShowSwitches() {
-  const bool music = s_audioService != nullptr && s_audioService->IsMusicOn();
-  const bool sounds = s_audioService != nullptr && s_audioService->AreSoundsOn();
+  const bool music = _audioService != nullptr && _audioService->IsMusicOn();
+  const bool sounds = _audioService != nullptr && _audioService->AreSoundsOn();
   ShowSwitch(music, _musicStateText.Get(), _musicStateImage.Get());
   ShowSwitch(sounds, _soundsStateText.Get(), _soundsStateImage.Get());
 }

@@ -20,12 +20,11 @@ class IAudioService;
 namespace zor::ui {
 
 // The settings button of the main menu and the panel it opens, with the Music and Sounds
-// switches. Each switch flips the audio service's setting, which saves it. The audio service
-// binds itself once at start; without it the switches do nothing.
+// switches. Each switch flips the audio service's setting, which saves it. Whoever makes the
+// panel binds the audio service to it; unbound, the switches do nothing.
 class AudioSettingsUIView : public core::View {
  public:
-  static void Bind(audio::IAudioService* audioService) { s_audioService = audioService; }
-  static void ResetForTests() { s_audioService = nullptr; }
+  void Bind(audio::IAudioService* audioService) { _audioService = audioService; }
 
   void Describe(engine::Fields& f) override;
   void Validate(engine::Fields& f) override;
@@ -41,8 +40,7 @@ class AudioSettingsUIView : public core::View {
   void ShowSwitches();
   void ShowSwitch(bool on, engine::ui::Text* text, engine::ui::Image* image) const;
 
-  static inline audio::IAudioService* s_audioService = nullptr;
-
+  audio::IAudioService* _audioService = nullptr;
   engine::Ref<engine::ui::Button> _openButton;
   engine::Ref<engine::GameObject> _panel;
   engine::Ref<engine::ui::Button> _closeButton;

@@ -22,11 +22,11 @@
 
 namespace zor::ui {
 
-FightUIView* FightUIView::Create(std::shared_ptr<FightUIViewSettings> settings,
+FightUIView* FightUIView::Create(engine::Scene& scene, std::shared_ptr<FightUIViewSettings> settings,
                                  std::function<void()> onSurrenderButtonClicked, CardClicked onUnitCardClicked,
                                  CardClicked onCardClicked, std::function<void()> onRerollButtonClicked) {
   if (settings == nullptr) return nullptr;
-  auto* view = InstantiateView<FightUIView>(settings->Prefab());
+  auto* view = InstantiateView<FightUIView>(scene, settings->Prefab());
   if (view == nullptr) return nullptr;
   for (FightUserUIView* panel : {view->YouFightUserUIView(), view->EnemyFightUserUIView()}) {
     if (panel != nullptr) panel->SetSettings(settings->FightUserUIViewSettings());

@@ -46,10 +46,10 @@ class FightUIView : public core::View {
   // How long the cards take to leave before the fight panel replaces the offer.
   static constexpr float kWaveEndPanelSwapDelay = 1.0f;
 
-  // Instantiates the template in the current scene, hands both panels their settings and
+  // Instantiates the template in the scene, hands both panels their settings and
   // binds the buttons; the screen starts hidden. Null when the template has no FightUIView on
   // its root.
-  static FightUIView* Create(std::shared_ptr<FightUIViewSettings> settings,
+  static FightUIView* Create(engine::Scene& scene, std::shared_ptr<FightUIViewSettings> settings,
                              std::function<void()> onSurrenderButtonClicked, CardClicked onUnitCardClicked,
                              CardClicked onCardClicked, std::function<void()> onRerollButtonClicked);
 

@@ -22,12 +22,6 @@ class FightUserUIViewSettings : public engine::Record {
   [[nodiscard]] float HealthThreshold() const { return _healthThreshold; }
   [[nodiscard]] float DamageThreshold() const { return _damageThreshold; }
 
-  void Set(std::vector<glm::vec4> powerColors, float healthThreshold, float damageThreshold) {
-    _powerColors = std::move(powerColors);
-    _healthThreshold = healthThreshold;
-    _damageThreshold = damageThreshold;
-  }
-
  private:
   std::vector<glm::vec4> _powerColors;
   float _healthThreshold = 100.0f;

@@ -15,10 +15,10 @@
 
 namespace zor::ui {
 
-HUDUIView* HUDUIView::Create(std::shared_ptr<HUDUIViewSettings> settings, std::function<void()> startFight,
+HUDUIView* HUDUIView::Create(engine::Scene& scene, std::shared_ptr<HUDUIViewSettings> settings, std::function<void()> startFight,
                              std::function<void()> openLeaderboard) {
   if (settings == nullptr) return nullptr;
-  auto* view = InstantiateView<HUDUIView>(settings->Prefab());
+  auto* view = InstantiateView<HUDUIView>(scene, settings->Prefab());
   if (view == nullptr) return nullptr;
   view->_settings = std::move(settings);
   view->Init(std::move(startFight), std::move(openLeaderboard));

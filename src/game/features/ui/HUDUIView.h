@@ -29,9 +29,9 @@ class LeaderboardUIView;
 // matches.
 class HUDUIView : public core::View {
  public:
-  // Keeps the settings, instantiates the template in the current scene and binds the buttons;
+  // Keeps the settings, instantiates the template in the scene and binds the buttons;
   // the menu is left visible. Null when the template has no HUDUIView on its root.
-  static HUDUIView* Create(std::shared_ptr<HUDUIViewSettings> settings, std::function<void()> startFight,
+  static HUDUIView* Create(engine::Scene& scene, std::shared_ptr<HUDUIViewSettings> settings, std::function<void()> startFight,
                            std::function<void()> openLeaderboard);
   [[nodiscard]] const std::shared_ptr<HUDUIViewSettings>& Settings() const { return _settings; }
 

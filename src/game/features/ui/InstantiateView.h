@@ -7,16 +7,14 @@
 
 namespace zor::ui {
 
-// Makes the template in the current scene (under parent, if given) and returns the view on
-// its root; null when there is no current scene, no template, or its root has no T (the
-// object made is removed again then).
+// Makes the template in the scene (under parent, if given) and returns the view on its root;
+// null when there is no template or its root has no T (the object made is removed again then).
 template <class T>
-T* InstantiateView(const engine::TemplateRef& prefab, engine::Transform* parent = nullptr) {
-  engine::Scene* scene = engine::Scene::Current();
-  if (scene == nullptr || !prefab) return nullptr;
-  engine::GameObject& object = scene->Instantiate(prefab, parent);
+T* InstantiateView(engine::Scene& scene, const engine::TemplateRef& prefab, engine::Transform* parent = nullptr) {
+  if (!prefab) return nullptr;
+  engine::GameObject& object = scene.Instantiate(prefab, parent);
   T* view = object.GetComponent<T>();
-  if (view == nullptr) scene->Destroy(object);
+  if (view == nullptr) scene.Destroy(object);
   return view;
 }
 

@@ -12,10 +12,10 @@
 
 namespace zor::ui {
 
-MatchmakingUIView* MatchmakingUIView::Create(std::shared_ptr<MatchmakingUIViewSettings> settings,
+MatchmakingUIView* MatchmakingUIView::Create(engine::Scene& scene, std::shared_ptr<MatchmakingUIViewSettings> settings,
                                              std::function<void()> onMatchMade) {
   if (settings == nullptr) return nullptr;
-  auto* view = InstantiateView<MatchmakingUIView>(settings->Prefab());
+  auto* view = InstantiateView<MatchmakingUIView>(scene, settings->Prefab());
   if (view == nullptr) return nullptr;
   view->_settings = std::move(settings);
   view->_onOpponentShown = std::move(onMatchMade);

@@ -22,9 +22,9 @@ class MatchmakingUserUIView;
 // opponent for a fixed time, then the callback (the HUD starts the match) and the screen hides.
 class MatchmakingUIView : public core::View {
  public:
-  // Keeps the settings, instantiates the template in the current scene and hides it. Null
+  // Keeps the settings, instantiates the template in the scene and hides it. Null
   // when the template has no MatchmakingUIView on its root.
-  static MatchmakingUIView* Create(std::shared_ptr<MatchmakingUIViewSettings> settings,
+  static MatchmakingUIView* Create(engine::Scene& scene, std::shared_ptr<MatchmakingUIViewSettings> settings,
                                    std::function<void()> onMatchMade);
 
   void Describe(engine::Fields& f) override;

@@ -21,7 +21,6 @@ glm::vec3 BattleContext::UnitsExitPoint() const {
 }
 
 engine::Random& BattleContext::RandomSource() const {
-  engine::Scene* scene = engine::Scene::Current();
   if (scene == nullptr || scene->Context().random == nullptr) {
     throw std::logic_error("UnitService needs the scene's random source");
   }

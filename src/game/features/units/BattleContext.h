@@ -6,6 +6,7 @@
 
 namespace engine {
 class Random;
+class Scene;
 }  // namespace engine
 namespace zor::maps {
 class Cannon;
@@ -32,6 +33,7 @@ struct BattleContext {
   // player attacks, the enemy defends. Draws two numbers.
   [[nodiscard]] glm::vec3 LineUpPoint(const Unit& unit, int count) const;
 
+  engine::Scene* scene = nullptr;  // the service's, for its random source
   maps::IMapService* mapService = nullptr;
   UnitServiceSettings* settings = nullptr;
   engine::Ref<UnitFightPositionsView> fightPositions;

@@ -17,6 +17,7 @@ class Unit;
 // side left empty loses the round. Raises attacks and deaths on the service's events.
 class Fight {
  public:
+  // For the player.
   enum class Outcome { kGoingOn, kWon, kLost };
 
   Fight(Armies& armies, const BattleContext& context, IUnitService& events);

@@ -1,6 +1,7 @@
 #include "game/features/units/FightIndex.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "game/features/units/FightSearch.h"
@@ -15,9 +16,16 @@ constexpr int kLeafSize = 8;
 // (a few parts in 10^7), so no unit the plain walk would accept is ever pruned.
 constexpr double kPruneFactor = 1.0 - 1e-5;
 
+// In the board plane only: never more than the distance in space.
+double SquaredDistance(const glm::vec3& a, const glm::vec3& b) {
+  const double dx = static_cast<double>(a.x) - b.x;
+  const double dz = static_cast<double>(a.z) - b.z;
+  return dx * dx + dz * dz;
+}
+
 double SquaredDistanceToBounds(const glm::vec3& point, const glm::vec2& min, const glm::vec2& max) {
-  const double dx = std::max({static_cast<double>(min.x) - point.x, 0.0, static_cast<double>(point.x) - max.x});
-  const double dz = std::max({static_cast<double>(min.y) - point.z, 0.0, static_cast<double>(point.z) - max.y});
+  const double dx = std::max(std::max(static_cast<double>(min.x) - point.x, static_cast<double>(point.x) - max.x), 0.0);
+  const double dz = std::max(std::max(static_cast<double>(min.y) - point.z, static_cast<double>(point.z) - max.y), 0.0);
   return dx * dx + dz * dz;
 }
 
@@ -52,10 +60,14 @@ int FightIndex::BuildNode(int begin, int end) {
   if (end - begin <= kLeafSize) return id;
   const bool alongX = node.max.x - node.min.x >= node.max.y - node.min.y;
   const int middle = begin + (end - begin) / 2;
-  std::nth_element(_entries.begin() + begin, _entries.begin() + middle, _entries.begin() + end,
-                   [alongX](const Entry& a, const Entry& b) {
-                     return alongX ? a.position.x < b.position.x : a.position.z < b.position.z;
-                   });
+  const auto first = _entries.begin() + begin;
+  if (alongX) {
+    std::nth_element(first, _entries.begin() + middle, _entries.begin() + end,
+                     [](const Entry& a, const Entry& b) { return a.position.x < b.position.x; });
+  } else {
+    std::nth_element(first, _entries.begin() + middle, _entries.begin() + end,
+                     [](const Entry& a, const Entry& b) { return a.position.z < b.position.z; });
+  }
   const int left = BuildNode(begin, middle);
   const int right = BuildNode(middle, end);
   _nodes[static_cast<std::size_t>(id)].left = left;
@@ -100,10 +112,20 @@ void FightIndex::Target(int nodeId, const Unit& unit, const glm::vec3& position,
 glm::vec3 FightIndex::FindMovementPoint(const glm::vec3& position, const std::vector<glm::vec3>& movementVectors) const {
   if (_nodes.empty() || movementVectors.empty()) return glm::vec3(0.0f);
   _candidates.clear();
-  for (const glm::vec3& offset : movementVectors) _candidates.push_back(position + offset);
+  double longest = 0.0;
+  for (const glm::vec3& offset : movementVectors) {
+    _candidates.push_back(position + offset);
+    const glm::dvec3 d(offset);
+    longest = std::max(longest, glm::dot(d, d));
+  }
+  // The candidates' own rounding moves them by at most an ulp of their coordinates.
+  const double magnitude = std::abs(static_cast<double>(position.x)) + std::abs(static_cast<double>(position.y)) +
+                           std::abs(static_cast<double>(position.z));
+  _reach = std::sqrt(longest) * (1.0 + 1e-9) + (magnitude + std::sqrt(longest)) * 1e-6;
   _candidateNearest.assign(_candidates.size(), std::numeric_limits<float>::infinity());
+  _reachLimit = std::numeric_limits<double>::infinity();
   float nearest = std::numeric_limits<float>::infinity();
-  NearestToCandidates(0, nearest);
+  NearestToCandidates(0, position, nearest);
   // The walk keeps the first candidate that reaches the smallest distance; every candidate
   // that reaches it got its exact distance, since only units farther than it were skipped.
   if (!(nearest < std::numeric_limits<float>::infinity())) return glm::vec3(0.0f);
@@ -113,23 +135,16 @@ glm::vec3 FightIndex::FindMovementPoint(const glm::vec3& position, const std::ve
   return glm::vec3(0.0f);
 }
 
-double FightIndex::SquaredDistanceToCandidates(const Node& node) const {
-  double nearest = std::numeric_limits<double>::infinity();
-  for (const glm::vec3& candidate : _candidates) {
-    nearest = std::min(nearest, SquaredDistanceToBounds(candidate, node.min, node.max));
-  }
-  return nearest;
-}
-
-void FightIndex::NearestToCandidates(int nodeId, float& nearest) const {
+void FightIndex::NearestToCandidates(int nodeId, const glm::vec3& position, float& nearest) const {
   const Node& node = _nodes[static_cast<std::size_t>(nodeId)];
   if (node.left < 0) {
     for (int i = node.begin; i < node.end; ++i) {
       const Entry& entry = _entries[static_cast<std::size_t>(i)];
+      // One distance to the unit's own position rules out most entries for all candidates.
+      if (SquaredDistance(entry.position, position) > _reachLimit) continue;
       bool alive = false;
       bool looked = false;
       for (std::size_t c = 0; c < _candidates.size(); ++c) {
-        // Distance first: most entries lose on it, without a look at their unit.
         const float distance = FightSquaredDistance(entry.position, _candidates[c]);
         if (!(distance < _candidateNearest[c])) continue;
         if (!looked) {
@@ -138,18 +153,30 @@ void FightIndex::NearestToCandidates(int nodeId, float& nearest) const {
         }
         if (!alive) break;
         _candidateNearest[c] = distance;
-        nearest = std::min(nearest, distance);
+          if (distance < nearest) {
+          nearest = distance;
+          _reachLimit = ReachLimit(nearest);
+        }
       }
     }
     return;
   }
-  const double leftBound = SquaredDistanceToCandidates(_nodes[static_cast<std::size_t>(node.left)]);
-  const double rightBound = SquaredDistanceToCandidates(_nodes[static_cast<std::size_t>(node.right)]);
+  const Node& left = _nodes[static_cast<std::size_t>(node.left)];
+  const Node& right = _nodes[static_cast<std::size_t>(node.right)];
+  const double leftBound = SquaredDistanceToBounds(position, left.min, left.max);
+  const double rightBound = SquaredDistanceToBounds(position, right.min, right.max);
   const bool leftFirst = leftBound <= rightBound;
   const int first = leftFirst ? node.left : node.right;
   const int second = leftFirst ? node.right : node.left;
-  if ((leftFirst ? leftBound : rightBound) * kPruneFactor <= nearest) NearestToCandidates(first, nearest);
-  if ((leftFirst ? rightBound : leftBound) * kPruneFactor <= nearest) NearestToCandidates(second, nearest);
+  if ((leftFirst ? leftBound : rightBound) <= _reachLimit) NearestToCandidates(first, position, nearest);
+  if ((leftFirst ? rightBound : leftBound) <= _reachLimit) NearestToCandidates(second, position, nearest);
+}
+
+double FightIndex::ReachLimit(float nearest) const {
+  // A unit farther than this from the position is farther than `nearest` from every candidate,
+  // even after the rounding of the float distance.
+  const double limit = std::sqrt(static_cast<double>(nearest) / kPruneFactor) + _reach;
+  return limit * limit / kPruneFactor;
 }
 
 }  // namespace zor::units

@@ -48,14 +48,18 @@ class FightIndex {
               const Entry*& best) const;
   // Lowers each candidate's nearest distance to its nearest living unit's below `node`, and
   // `nearest` to the least of them, skipping units farther than `nearest` from every candidate.
-  void NearestToCandidates(int node, float& nearest) const;
-  [[nodiscard]] double SquaredDistanceToCandidates(const Node& node) const;
+  void NearestToCandidates(int node, const glm::vec3& position, float& nearest) const;
+  // The squared distance from the searching unit's position beyond which no unit can come
+  // within `nearest` of a candidate.
+  [[nodiscard]] double ReachLimit(float nearest) const;
 
   std::vector<Entry> _entries;
   std::vector<Node> _nodes;
   // Scratch of FindMovementPoint, kept to spare the allocations.
   mutable std::vector<glm::vec3> _candidates;
   mutable std::vector<float> _candidateNearest;
+  mutable double _reach = 0.0;  // the farthest candidate from the position
+  mutable double _reachLimit = 0.0;
 };
 
 }  // namespace zor::units

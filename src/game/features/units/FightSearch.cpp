@@ -21,7 +21,8 @@ int FindTarget(const Unit& unit, const std::vector<std::shared_ptr<Unit>>& optio
 glm::vec3 FindMovementPoint(const glm::vec3& position, const std::vector<glm::vec3>& movementVectors,
                             const std::vector<std::shared_ptr<Unit>>& enemies) {
   // Positions do not change within a search, so each living enemy's is read once; the
-  // comparisons and their order stay those of the candidate-by-enemy walk.
+  // comparisons and their order stay those of the candidate-by-enemy walk. Scratch memory
+  // only, kept per thread so the search never allocates once warm.
   static thread_local std::vector<glm::vec3> living;
   living.clear();
   for (const std::shared_ptr<Unit>& enemy : enemies) {

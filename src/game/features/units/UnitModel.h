@@ -33,19 +33,6 @@ class UnitModel : public engine::Record {
     return _unitClassDamageMultipliers;
   }
 
-  // For tests and tools that build kinds in code.
-  void Set(UnitClass unitClass, std::string name, float health, float damage, float attackRate,
-           float sqrRange, std::vector<UnitClassDamageMultiplier> multipliers = {}) {
-    _class = unitClass;
-    _name = std::move(name);
-    _health = health;
-    _damage = damage;
-    _attackRate = attackRate;
-    _sqrRange = sqrRange;
-    _unitClassDamageMultipliers = std::move(multipliers);
-  }
-  void SetPrefab(engine::TemplateRef prefab) { _prefab = std::move(prefab); }
-
  private:
   engine::TemplateRef _prefab;
   UnitClass _class = UnitClass::WARRIOR;

@@ -22,11 +22,13 @@ constexpr int kHeartsPerMatch = 5;
 
 }  // namespace
 
-UnitService::UnitService()
+UnitService::UnitService(engine::Scene& scene)
     : _wave(_armies, _context, *this),
       _walk(_armies, _context),
       _enemyArmy(_armies, _context),
-      _fight(_armies, _context, *this) {}
+      _fight(_armies, _context, *this) {
+  _context.scene = &scene;
+}
 
 UnitService::~UnitService() { zor::core::TickService::UnregisterTickable(this); }
 
@@ -38,7 +40,7 @@ void UnitService::DeclareInjections(zor::core::Injections& injections) {
 
 void UnitService::HandleDependenciesInjected() {
   UnitServiceSettings& settings = *_context.settings;
-  UnitView::InitStatic(settings.GetUnitViewSettings(), _mainCamera);
+  UnitView::InitStatic(*_context.scene, settings.GetUnitViewSettings(), _mainCamera);
   Unit::InitStatic(
       [this](const std::shared_ptr<Unit>& unit) {
         unit->SetSpeedMultiplier(_context.settings->BumperSpeedMultiplier());

@@ -14,6 +14,7 @@
 
 namespace engine {
 class Camera;
+class Scene;
 }  // namespace engine
 
 namespace zor::units {
@@ -26,7 +27,9 @@ class UnitService : public IUnitService, public zor::core::ITickable {
  public:
   using UnitList = Armies::UnitList;
 
-  UnitService();
+  // Views are made in `scene` and draws come from its random source; the scene outlives the
+  // service.
+  explicit UnitService(engine::Scene& scene);
   UnitService(const UnitService&) = delete;
   UnitService& operator=(const UnitService&) = delete;
   ~UnitService() override;

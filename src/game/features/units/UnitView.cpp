@@ -42,28 +42,27 @@ const AnimationIds& Ids() {
 
 UnitView::Statics UnitView::s_statics;
 
-void UnitView::InitStatic(std::shared_ptr<UnitViewSettings> settings, engine::Camera* mainCamera) {
+void UnitView::InitStatic(engine::Scene& scene, std::shared_ptr<UnitViewSettings> settings,
+                          engine::Camera* mainCamera) {
   s_statics.settings = std::move(settings);
   s_statics.mainCamera = mainCamera;
-  engine::Scene* scene = engine::Scene::Current();
-  s_statics.parent = scene != nullptr ? &scene->CreateObject("Units") : nullptr;
+  s_statics.parent = &scene.CreateObject("Units");
 }
 
 void UnitView::ResetForTests() { s_statics = {}; }
 
 engine::GameObject* UnitView::Parent() { return s_statics.parent.Get(); }
 
-UnitView* UnitView::Make(const engine::TemplateRef& prefab, engine::Transform* parent,
+UnitView* UnitView::Make(engine::Scene& scene, const engine::TemplateRef& prefab, engine::Transform* parent,
                          const glm::vec3& position, const glm::quat& rotation,
                          std::shared_ptr<Unit> unit) {
-  engine::Scene* scene = engine::Scene::Current();
-  if (scene == nullptr || !prefab) return nullptr;
-  engine::GameObject& object = scene->Instantiate(prefab, parent);
+  if (!prefab) return nullptr;
+  engine::GameObject& object = scene.Instantiate(prefab, parent);
   object.GetTransform().SetPosition(position);
   object.GetTransform().SetRotation(rotation);
   UnitView* view = object.GetComponent<UnitView>();
   if (view == nullptr) {
-    scene->Destroy(object);
+    scene.Destroy(object);
     return nullptr;
   }
   view->Init(std::move(unit));
@@ -73,13 +72,13 @@ UnitView* UnitView::Make(const engine::TemplateRef& prefab, engine::Transform* p
 UnitView* UnitView::Create(const engine::TemplateRef& prefab, const glm::vec3& position,
                            const glm::quat& rotation, std::shared_ptr<Unit> unit) {
   engine::GameObject* parent = Parent();
-  return Make(prefab, parent != nullptr ? &parent->GetTransform() : nullptr, position, rotation,
-              std::move(unit));
+  if (parent == nullptr) return nullptr;
+  return Make(parent->GetScene(), prefab, &parent->GetTransform(), position, rotation, std::move(unit));
 }
 
 UnitView* UnitView::Create(const engine::TemplateRef& prefab, UnitView& current,
                            std::shared_ptr<Unit> unit) {
-  return Make(prefab, current.GetTransform().Parent(), current.Position(), current.Rotation(),
+  return Make(current.GetScene(), prefab, current.GetTransform().Parent(), current.Position(), current.Rotation(),
               std::move(unit));
 }
 

@@ -44,13 +44,14 @@ class UnitView : public zor::core::View {
   static constexpr int kWaveMask = 0x0001;
   static constexpr int kFightMask = 0x0001 | kUnitCategory;
 
-  // Stores the shared settings and camera and makes the "Units" parent in the current scene.
-  static void InitStatic(std::shared_ptr<UnitViewSettings> settings, engine::Camera* mainCamera);
+  // Stores the shared settings and camera and makes the "Units" parent in the scene.
+  static void InitStatic(engine::Scene& scene, std::shared_ptr<UnitViewSettings> settings,
+                         engine::Camera* mainCamera);
   static void ResetForTests();
   [[nodiscard]] static engine::GameObject* Parent();
 
-  // A view from the template at a placement under "Units"; null when the template has no
-  // UnitView on its root.
+  // A view from the template at a placement under "Units"; null when there is no "Units"
+  // parent or the template has no UnitView on its root.
   static UnitView* Create(const engine::TemplateRef& prefab, const glm::vec3& position,
                           const glm::quat& rotation, std::shared_ptr<Unit> unit);
   // A replacement view at the current view's placement, under the same parent.
@@ -103,7 +104,7 @@ class UnitView : public zor::core::View {
   };
   static Statics s_statics;
 
-  static UnitView* Make(const engine::TemplateRef& prefab, engine::Transform* parent,
+  static UnitView* Make(engine::Scene& scene, const engine::TemplateRef& prefab, engine::Transform* parent,
                         const glm::vec3& position, const glm::quat& rotation,
                         std::shared_ptr<Unit> unit);
   void Flash(float duration);

@@ -26,14 +26,6 @@ class UnitViewSettings : public engine::Record {
   [[nodiscard]] const glm::vec4& YourTeamColor() const { return _yourTeamColor; }
   [[nodiscard]] const glm::vec4& EnemyTeamColor() const { return _enemyTeamColor; }
 
-  void Set(float minScale, float maxScale, float healthLimit, float fightFlash, float waveFlash) {
-    _minScaleMultiplier = minScale;
-    _maxScaleMultiplier = maxScale;
-    _healthScaleMultiplierLimit = healthLimit;
-    _fightFlashDuration = fightFlash;
-    _waveFlashDuration = waveFlash;
-  }
-
  private:
   float _minScaleMultiplier = 1.0f;
   float _maxScaleMultiplier = 1.0f;

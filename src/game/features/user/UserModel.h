@@ -20,14 +20,6 @@ class UserModel : public engine::Record {
   [[nodiscard]] const std::string& Icon() const { return _icon; }
   [[nodiscard]] int Trophies() const { return _trophies; }
 
-  // For tests and tools that build opponents in code rather than from content.
-  struct Authoring {
-    std::string name;
-    std::string icon;
-    int trophies = 0;
-  };
-  static std::shared_ptr<UserModel> Make(Authoring authoring);
-
  private:
   std::string _name;
   std::string _icon;

@@ -3,18 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
-#include "engine/scene/Scene.h"
 #include "framework/core/Injections.h"
 #include "framework/helpers/SaturatingAdd.h"
 #include "game/features/user/User.h"
 
 namespace zor::user {
-
-namespace {
-
-engine::Random& SceneRandom() { return *engine::Scene::Current()->Context().random; }
-
-}  // namespace
 
 void UserService::DeclareInjections(zor::core::Injections& injections) {
   injections.Field("_settings", _settings);
@@ -24,8 +17,8 @@ void UserService::HandleDependenciesInjected() {
   _saveData = UserServiceSaveData().Load();
   const int iconCount = static_cast<int>(_settings->ProfileIcons().size());
   if (_saveData.Username().empty()) {
-    const std::string name = "Player" + std::to_string(SceneRandom().NextInt(1000, 9999));
-    _saveData.SetNewProfile(name, SceneRandom().NextInt(0, iconCount));
+    const std::string name = "Player" + std::to_string(_random.NextInt(1000, 9999));
+    _saveData.SetNewProfile(name, _random.NextInt(0, iconCount));
   }
   // The icon list may have been shortened since the profile was saved.
   const int storedIcon = _saveData.IconIndex();
@@ -61,7 +54,7 @@ int UserService::TrophiesPerDefeat() const { return _settings->TrophiesPerDefeat
 
 void UserService::GenerateNewOpponent() {
   const int count = static_cast<int>(_opponents.size());
-  _opponent = _opponents[static_cast<std::size_t>(SceneRandom().NextInt(0, count))];
+  _opponent = _opponents[static_cast<std::size_t>(_random.NextInt(0, count))];
 }
 
 void UserService::AddTrophies(int trophies) {

@@ -8,10 +8,16 @@
 #include "game/features/user/UserServiceSaveData.h"
 #include "game/features/user/UserServiceSettings.h"
 
+namespace engine {
+class Random;
+}
+
 namespace zor::user {
 
 class UserService : public IUserService {
  public:
+  // Names, icons and opponents are drawn from `random`, which outlives the service.
+  explicit UserService(engine::Random& random) : _random(random) {}
   void DeclareInjections(zor::core::Injections& injections) override;
   // Loads the profile, drawing a new name and icon when it has no name, and makes the player.
   void HandleDependenciesInjected() override;
@@ -40,6 +46,7 @@ class UserService : public IUserService {
  private:
   [[nodiscard]] int ClampIconIndex(int iconIndex) const;
 
+  engine::Random& _random;
   UserServiceSettings* _settings = nullptr;
   UserServiceSaveData _saveData;
   std::shared_ptr<User> _user;

@@ -11,15 +11,6 @@ void UserServiceSettings::Describe(engine::Fields& fields) {
   fields.Field("_trophiesPerDefeat", _trophiesPerDefeat);
 }
 
-std::shared_ptr<UserServiceSettings> UserServiceSettings::Make(Authoring authoring) {
-  auto settings = std::make_shared<UserServiceSettings>();
-  settings->_models = std::move(authoring.models);
-  settings->_profileIcons = std::move(authoring.profileIcons);
-  settings->_trophiesPerVictory = authoring.trophiesPerVictory;
-  settings->_trophiesPerDefeat = authoring.trophiesPerDefeat;
-  return settings;
-}
-
 void UserServiceSettings::Validate(engine::Fields& faults) {
   // Every match draws an opponent and the player always has an icon, so neither list may be
   // empty.

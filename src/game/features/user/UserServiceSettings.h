@@ -25,15 +25,6 @@ class UserServiceSettings : public engine::Record {
   // Added as authored, so a defeat costs trophies when it is negative.
   [[nodiscard]] int TrophiesPerDefeat() const { return _trophiesPerDefeat; }
 
-  // For tests and tools that build settings in code rather than from content.
-  struct Authoring {
-    std::vector<std::shared_ptr<UserModel>> models;
-    std::vector<std::string> profileIcons;
-    int trophiesPerVictory = 0;
-    int trophiesPerDefeat = 0;
-  };
-  static std::shared_ptr<UserServiceSettings> Make(Authoring authoring);
-
  private:
   std::vector<std::shared_ptr<UserModel>> _models;
   std::vector<std::string> _profileIcons;

@@ -3,7 +3,6 @@
 #include "framework/core/Injections.h"
 #include "game/features/buildings/IBuildingService.h"
 #include "game/features/currency/ICurrencyService.h"
-#include "game/features/ui/AudioSettingsUIView.h"
 #include "game/features/units/IUnitService.h"
 #include "game/services/audio/AudioServiceSettings.h"
 
@@ -18,7 +17,7 @@ void AudioService::DeclareInjections(zor::core::Injections& injections) {
 
 void AudioService::HandleDependenciesInjected() {
   _saveData = AudioServiceSaveData().Load();
-  _audioView = AudioView::Create(_settings->AudioViewPrefab());
+  _audioView = AudioView::Create(_scene, _settings->AudioViewPrefab());
   _currencyService->OnGoldEarned() += [this](double) { _audioView->PlaySfx(_settings->OnGoldCollectedSfx()); };
   _unitService->OnFightStarted() += [this] { PlayFightMusic(); };
   _unitService->OnFightEnded() += [this](bool youWon) {
@@ -32,13 +31,12 @@ void AudioService::HandleDependenciesInjected() {
   _unitService->OnUnitAttacked() += playOnUnit(_settings->OnUnitAttackedSfx());
   _unitService->OnUnitClassChanged() += playOnUnit(_settings->OnUnitClassChangedSfx());
   _unitService->OnUnitAdded() += playOnUnit(_settings->OnUnitAddedSfx());
-  _buildingService->OnMerged += [this](const std::shared_ptr<buildings::Building>&, bool) {
+  _buildingService->OnMerged() += [this](const std::shared_ptr<buildings::Building>&, bool) {
     _audioView->PlaySfx(_settings->OnMergedSfx());
   };
   for (const auto& [name, effect] : _settings->SoundEffects()) effect->SetPlayingInstances(0);
   SetMusicActive(IsMusicOn());
   SetSoundsActive(AreSoundsOn());
-  ui::AudioSettingsUIView::Bind(this);
 }
 
 void AudioService::PlayMenuMusic() { _audioView->PlayMusic(_settings->MenuMusic()); }

@@ -25,6 +25,8 @@ class AudioServiceSettings;
 // The switches come from the save record and are applied at start.
 class AudioService : public IAudioService {
  public:
+  // The audio view is made in `scene`, which outlives the service.
+  explicit AudioService(engine::Scene& scene) : _scene(scene) {}
   void DeclareInjections(zor::core::Injections& injections) override;
   // Loads the switches, makes the audio view, subscribes, and applies music then sounds.
   void HandleDependenciesInjected() override;
@@ -43,6 +45,7 @@ class AudioService : public IAudioService {
   [[nodiscard]] AudioView* View() const { return _audioView.Get(); }
 
  private:
+  engine::Scene& _scene;
   currency::ICurrencyService* _currencyService = nullptr;
   units::IUnitService* _unitService = nullptr;
   buildings::IBuildingService* _buildingService = nullptr;

@@ -1,7 +1,5 @@
 #include "game/services/audio/AudioServiceSettings.h"
 
-#include <utility>
-
 namespace zor::audio {
 
 void AudioServiceSettings::Describe(engine::Fields& fields) {
@@ -20,22 +18,6 @@ std::vector<std::pair<const char*, SoundEffect*>> AudioServiceSettings::SoundEff
 
 void AudioServiceSettings::Validate(engine::Fields& faults) {
   if (!_audioViewPrefab) faults.Fault("_audioViewPrefab", "must name the audio view's template");
-}
-
-std::shared_ptr<AudioServiceSettings> AudioServiceSettings::Make(Authoring authoring) {
-  auto settings = std::make_shared<AudioServiceSettings>();
-  settings->_audioViewPrefab = std::move(authoring.audioViewPrefab);
-  settings->_fightMusic = std::move(authoring.fightMusic);
-  settings->_menuMusic = std::move(authoring.menuMusic);
-  settings->_onGoldCollectedSfx = std::move(authoring.onGoldCollectedSfx);
-  settings->_onBumperHitSfx = std::move(authoring.onBumperHitSfx);
-  settings->_onUnitAttackedSfx = std::move(authoring.onUnitAttackedSfx);
-  settings->_onMergedSfx = std::move(authoring.onMergedSfx);
-  settings->_onUnitClassChangedSfx = std::move(authoring.onUnitClassChangedSfx);
-  settings->_onUnitAddedSfx = std::move(authoring.onUnitAddedSfx);
-  settings->_onVictorySfx = std::move(authoring.onVictorySfx);
-  settings->_onDefeatSfx = std::move(authoring.onDefeatSfx);
-  return settings;
 }
 
 }  // namespace zor::audio

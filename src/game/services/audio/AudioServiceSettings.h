@@ -36,22 +36,6 @@ class AudioServiceSettings : public engine::Record {
   // Every effect above, with the field it is authored in.
   [[nodiscard]] std::vector<std::pair<const char*, SoundEffect*>> SoundEffects();
 
-  // For tests and tools that build settings in code rather than from content.
-  struct Authoring {
-    engine::TemplateRef audioViewPrefab;
-    std::string fightMusic;
-    std::string menuMusic;
-    SoundEffect onGoldCollectedSfx;
-    SoundEffect onBumperHitSfx;
-    SoundEffect onUnitAttackedSfx;
-    SoundEffect onMergedSfx;
-    SoundEffect onUnitClassChangedSfx;
-    SoundEffect onUnitAddedSfx;
-    SoundEffect onVictorySfx;
-    SoundEffect onDefeatSfx;
-  };
-  static std::shared_ptr<AudioServiceSettings> Make(Authoring authoring);
-
  private:
   engine::TemplateRef _audioViewPrefab;
   std::string _fightMusic;

@@ -13,12 +13,4 @@ void CameraServiceSettings::Validate(engine::Fields& faults) {
   if (_repositionDuration < 0.0f) faults.Fault("_repositionDuration", "must not be negative");
 }
 
-std::shared_ptr<CameraServiceSettings> CameraServiceSettings::Make(glm::vec3 fightPosition,
-                                                                   float repositionDuration) {
-  auto settings = std::make_shared<CameraServiceSettings>();
-  settings->_fightPosition = fightPosition;
-  settings->_repositionDuration = repositionDuration;
-  return settings;
-}
-
 }  // namespace zor::camera

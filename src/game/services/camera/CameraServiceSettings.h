@@ -21,10 +21,6 @@ class CameraServiceSettings : public engine::Record {
   // Seconds of each glide to the fight position and back.
   [[nodiscard]] float RepositionDuration() const { return _repositionDuration; }
 
-  // For tests and tools that build settings in code rather than from content.
-  static std::shared_ptr<CameraServiceSettings> Make(glm::vec3 fightPosition,
-                                                     float repositionDuration);
-
  private:
   glm::vec3 _fightPosition{0.0f};
   float _repositionDuration = 1.0f;

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "engine/scene/Fields.h"
 
@@ -15,15 +14,6 @@ namespace zor::level {
 // One authored board and the three bumpers of the first offer after the app starts.
 class Level {
  public:
-  Level() = default;
-  Level(engine::TemplateRef map, std::shared_ptr<buildings::BuildingModel> bumper1,
-        std::shared_ptr<buildings::BuildingModel> bumper2,
-        std::shared_ptr<buildings::BuildingModel> bumper3)
-      : _map(std::move(map)),
-        _bumper1(std::move(bumper1)),
-        _bumper2(std::move(bumper2)),
-        _bumper3(std::move(bumper3)) {}
-
   void Describe(engine::Fields& fields);
   void Validate(engine::Fields& faults, const std::string& path) const;
 

@@ -6,12 +6,6 @@ namespace zor::level {
 
 void LevelServiceSettings::Describe(engine::Fields& fields) { fields.Field("_levels", _levels); }
 
-std::shared_ptr<LevelServiceSettings> LevelServiceSettings::Make(std::vector<Level> levels) {
-  auto settings = std::make_shared<LevelServiceSettings>();
-  settings->_levels = std::move(levels);
-  return settings;
-}
-
 void LevelServiceSettings::Validate(engine::Fields& faults) {
   if (_levels.empty()) faults.Fault("_levels", "needs at least one level");
   for (std::size_t i = 0; i < _levels.size(); ++i) {

@@ -19,9 +19,6 @@ class LevelServiceSettings : public engine::Record {
   // Played in turn, one per match, then again from the first.
   [[nodiscard]] const std::vector<Level>& Levels() const { return _levels; }
 
-  // For tests and tools that build settings in code rather than from content.
-  static std::shared_ptr<LevelServiceSettings> Make(std::vector<Level> levels);
-
  private:
   std::vector<Level> _levels;
 };

@@ -12,8 +12,10 @@
 #include "game/features/currency/ICurrencyService.h"
 #include "game/features/input/IInputService.h"
 #include "game/features/map/IMapService.h"
+#include "game/features/ui/AudioSettingsUIView.h"
 #include "game/features/ui/BumperCardUIView.h"
 #include "game/features/ui/CardUIView.h"
+#include "game/features/ui/Checkout.h"
 #include "game/features/ui/DefeatUIView.h"
 #include "game/features/ui/FightUIView.h"
 #include "game/features/ui/HUDUIView.h"
@@ -36,12 +38,13 @@
 #include "game/features/units/Unit.h"
 #include "game/features/user/IUserService.h"
 #include "game/features/user/User.h"
+#include "game/services/audio/IAudioService.h"
 #include "game/services/level/ILevelService.h"
 #include "game/services/ui/HUDUIServiceSettings.h"
 
 namespace zor::ui {
 
-HUDUIService::HUDUIService() = default;
+HUDUIService::HUDUIService(engine::Scene& scene) : _scene(scene) {}
 HUDUIService::~HUDUIService() = default;
 
 void HUDUIService::DeclareInjections(core::Injections& injections) {
@@ -53,44 +56,54 @@ void HUDUIService::DeclareInjections(core::Injections& injections) {
   injections.Field("_levelService", _levelService);
   injections.Field("_mapService", _mapService);
   injections.Field("_inputService", _inputService);
+  injections.Field("_audioService", _audioService);
   injections.Field("_settings", _settings);
 }
 
 void HUDUIService::HandleDependenciesInjected() {
+  _checkout = std::make_unique<Checkout>(*_currencyService);
   _hudUIView = HUDUIView::Create(
-      _settings->HUDUIViewSettings(), [this] { HandleStartFightButtonClicked(); }, [this] { OpenLeaderboard(); });
+      _scene, _settings->HUDUIViewSettings(), [this] { HandleStartFightButtonClicked(); }, [this] { OpenLeaderboard(); });
+  BindAudioSettings();
   _fightUIView = FightUIView::Create(
-      _settings->FightUIViewSettings(), [this] { HandleSurrenderButtonClicked(); },
+      _scene, _settings->FightUIViewSettings(), [this] { HandleSurrenderButtonClicked(); },
       [this](CardUIView& card) { HandleUnitCardClicked(card); }, [this](CardUIView& card) { HandleCardClicked(card); },
       [this] { HandleRerollButtonClicked(); });
-  _matchmakingUIView = MatchmakingUIView::Create(_settings->MatchmakingUIViewSettings(), [this] { HandleOpponentShown(); });
-  _victoryUIView = VictoryUIView::Create(_settings->VictoryUIViewPrefab(), [this] { OpenMainMenu(); });
-  _defeatUIView = DefeatUIView::Create(_settings->DefeatUIViewPrefab(), [this] { OpenMainMenu(); });
+  _matchmakingUIView = MatchmakingUIView::Create(_scene, _settings->MatchmakingUIViewSettings(), [this] { HandleOpponentShown(); });
+  _victoryUIView = VictoryUIView::Create(_scene, _settings->VictoryUIViewPrefab(), [this] { OpenMainMenu(); });
+  _defeatUIView = DefeatUIView::Create(_scene, _settings->DefeatUIViewPrefab(), [this] { OpenMainMenu(); });
   SubscribeToEvents();
   CreateEffectPools();
   if (_mapService != nullptr) {
-    if (auto* hint = InstantiateView<HintUIView>(_settings->HintUIViewPrefab())) {
+    if (auto* hint = InstantiateView<HintUIView>(_scene, _settings->HintUIViewPrefab())) {
       _firstMatchHints = std::make_unique<FirstMatchHints>(hint, _fightUIView.Get(), *_buildingService, *_mapService,
                                                            *_unitService, _mainCamera);
     }
   }
   if (_inputService != nullptr) {
-    if (auto* tooltip = InstantiateView<TooltipUIView>(_settings->TooltipUIViewPrefab())) {
+    if (auto* tooltip = InstantiateView<TooltipUIView>(_scene, _settings->TooltipUIViewPrefab())) {
       _buildingTooltips = std::make_unique<BuildingTooltips>(tooltip, *_inputService, *_buildingService);
     }
   }
+}
+
+void HUDUIService::BindAudioSettings() const {
+  if (!_hudUIView) return;
+  std::vector<AudioSettingsUIView*> panels;
+  _hudUIView->GetGameObject().GetComponentsInChildren(panels, true);
+  for (AudioSettingsUIView* panel : panels) panel->Bind(_audioService);
 }
 
 // Services are injected in the installer's order, so the currency, building, level, camera and
 // audio services have already subscribed: on a shared event their handlers run before these.
 void HUDUIService::SubscribeToEvents() {
   _currencyService->OnTokensChanged() += [this](int balance) { HandleTokensChanged(balance); };
-  _buildingService->OnBuilt += [this](const std::shared_ptr<buildings::Building>& b) { HandleBuildingBuilt(b); };
-  _buildingService->OnMerged += [this](const std::shared_ptr<buildings::Building>& b, bool wasBuilt) {
+  _buildingService->OnBuilt() += [this](const std::shared_ptr<buildings::Building>& b) { HandleBuildingBuilt(b); };
+  _buildingService->OnMerged() += [this](const std::shared_ptr<buildings::Building>& b, bool wasBuilt) {
     HandleBuildingMerged(b, wasBuilt);
   };
-  _buildingService->OnUnitSpawnerHit += [this](buildings::UnitSpawnerView& view) { HandleUnitSpawnerHit(view); };
-  _buildingService->OnEconomyBuildingTokensAdded += [this](const std::shared_ptr<buildings::Building>& b, int tokens) {
+  _buildingService->OnUnitSpawnerHit() += [this](buildings::UnitSpawnerView& view) { HandleUnitSpawnerHit(view); };
+  _buildingService->OnEconomyBuildingTokensAdded() += [this](const std::shared_ptr<buildings::Building>& b, int tokens) {
     HandleEconomyBuildingTokensAdded(b, tokens);
   };
   _unitService->OnUnitSpawned() += [this](const std::shared_ptr<units::Unit>&) { HandleUnitSpawned(); };
@@ -117,16 +130,18 @@ void HUDUIService::SubscribeToEvents() {
 }
 
 void HUDUIService::CreateEffectPools() {
-  engine::GameObject& parent = engine::Scene::Current()->CreateObject("UIEffects");
+  engine::GameObject& parent = _scene.CreateObject("UIEffects");
   _uiEffectsParent = &parent;
   engine::Transform& holder = parent.GetTransform();
-  AddedUnitTextUIView::Init(holder, _settings->AddedUnitTextUIViewSettings());
-  CantAffordEffectUIView::Init(holder, _settings->CantAffordEffectUIViewSettings());
-  ClassChangeUIView::Init(holder, _settings->ClassChangeUIViewSettings());
-  DamageTakenTextUIView::Init(holder, _settings->DamageTakenTextUIViewSettings());
-  EconomyBuildingTokensAddedEffectUIView::Init(holder, _settings->EconomyBuildingTokensAddedEffectUIViewSettings());
-  HealthAddedUIView::Init(holder, _settings->HealthAddedUIViewSettings());
-  DamageAddedUIView::Init(holder, _settings->DamageAddedUIViewSettings());
+  _addedUnitTexts = &AddedUnitTextUIView::Pool::MakeUnder(holder, _settings->AddedUnitTextUIViewSettings());
+  _cantAffordMarks = &CantAffordEffectUIView::Pool::MakeUnder(holder, _settings->CantAffordEffectUIViewSettings());
+  _classChangeTexts = &ClassChangeUIView::Pool::MakeUnder(holder, _settings->ClassChangeUIViewSettings());
+  // Authored and made, though nothing in the game shows a damage-taken text.
+  DamageTakenTextUIView::Pool::MakeUnder(holder, _settings->DamageTakenTextUIViewSettings());
+  _tokensAddedTexts = &EconomyBuildingTokensAddedEffectUIView::Pool::MakeUnder(
+      holder, _settings->EconomyBuildingTokensAddedEffectUIViewSettings());
+  _healthAddedTexts = &HealthAddedUIView::Pool::MakeUnder(holder, _settings->HealthAddedUIViewSettings());
+  _damageAddedTexts = &DamageAddedUIView::Pool::MakeUnder(holder, _settings->DamageAddedUIViewSettings());
 }
 
 void HUDUIService::HandleGameLoaded() {
@@ -172,24 +187,22 @@ void HUDUIService::OpenLeaderboard() {
 
 void HUDUIService::HandleSurrenderButtonClicked() { _unitService->Surrender(); }
 
+CardUIView* HUDUIService::RememberedCard() const { return _checkout->RememberedCard(); }
+
 void HUDUIService::HandleCardClicked(CardUIView& card) {
-  if (_currencyService->Tokens() < card.Price()) {
+  if (!_checkout->Remember(card)) {
     ShowCantAfford(card);
     return;
   }
-  // Paid only once the building is placed (OnBuilt).
-  _mouseBuildingCardUIView = &card;
   _buildingService->SpawnMouseBuilding(card.BuildingModel());
   card.TriggerSelectedAnimation();
 }
 
 void HUDUIService::HandleUnitCardClicked(CardUIView& card) {
-  if (_currencyService->Tokens() < card.Price()) {
+  if (!_checkout->BuyNow(card)) {
     ShowCantAfford(card);
     return;
   }
-  _currencyService->SpendTokens(card.Price());
-  card.SetNumberOfUpgrades(card.NumberOfUpgrades() + 1);
   _unitService->SpawnUnit();
 }
 
@@ -225,10 +238,8 @@ void HUDUIService::HandleTokensChanged(int balance) {
 
 void HUDUIService::HandleBuildingBuilt(const std::shared_ptr<buildings::Building>& /*building*/) {
   // Preset buildings of a new board find no card here: it is forgotten at every match end.
-  CardUIView* card = _mouseBuildingCardUIView.Get();
+  CardUIView* card = _checkout->PayForPlaced();
   if (card == nullptr) return;
-  _currencyService->SpendTokens(card->Price());
-  card->SetNumberOfUpgrades(card->NumberOfUpgrades() + 1);
   if (dynamic_cast<BumperCardUIView*>(card) != nullptr) {
     card->Hide();
   } else {
@@ -237,25 +248,25 @@ void HUDUIService::HandleBuildingBuilt(const std::shared_ptr<buildings::Building
 }
 
 void HUDUIService::HandleBuildingMerged(const std::shared_ptr<buildings::Building>& building, bool wasBuilt) {
-  // Moving a placed building onto its twin is no purchase; the building service charged the
-  // kind's own price for the merge either way.
+  // Paid before the offer changes, so a new card sees the balance after the merge.
+  _checkout->PayForMerge(*building);
+  // Moving a placed building onto its twin buys no card.
   if (wasBuilt) return;
   if (building->Model() != nullptr && building->Type() == buildings::BuildingType::ADVANCED_UNIT_CLASS) {
     RollBuildingCard();
-  } else if (CardUIView* card = _mouseBuildingCardUIView.Get()) {
+  } else if (CardUIView* card = _checkout->RememberedCard()) {
     card->Hide();
   }
 }
 
 void HUDUIService::HandleUnitSpawnerHit(buildings::UnitSpawnerView& unitSpawnerView) {
   const glm::vec3 spawner = unitSpawnerView.GetTransform().Position();
-  AnchorToWorld(AddedUnitTextUIView::Create(RaisedScreenPosition(spawner)), spawner);
+  AnchorToWorld(_addedUnitTexts->Create(RaisedScreenPosition(spawner)), spawner);
 }
 
 void HUDUIService::HandleEconomyBuildingTokensAdded(const std::shared_ptr<buildings::Building>& building, int tokens) {
   if (_fightUIView == nullptr || !_isWaveOn) return;
-  EconomyBuildingTokensAddedEffectUIView::Create(RaisedScreenPosition(building->Position()),
-                                                 _fightUIView->TokensTextPosition(), tokens);
+  _tokensAddedTexts->Create(RaisedScreenPosition(building->Position()), _fightUIView->TokensTextPosition(), tokens);
 }
 
 void HUDUIService::HandleUnitSpawned() {
@@ -266,16 +277,16 @@ void HUDUIService::HandleUnitSpawned() {
 }
 
 void HUDUIService::HandleUnitClassChanged(const units::Unit& unit) {
-  AnchorToWorld(ClassChangeUIView::Create(RaisedScreenPosition(unit.Position()), unit.Name()), unit.Position());
+  AnchorToWorld(_classChangeTexts->Create(RaisedScreenPosition(unit.Position()), unit.Name()), unit.Position());
 }
 
 void HUDUIService::HandleUnitHealthAdded(const units::Unit& unit, float amount) {
-  AnchorToWorld(HealthAddedUIView::Create(RaisedScreenPosition(unit.Position()), amount), unit.Position());
+  AnchorToWorld(_healthAddedTexts->Create(RaisedScreenPosition(unit.Position()), amount), unit.Position());
   if (_fightUIView) _fightUIView->HandleYourHealthChanged(_unitService->YourUnitsTotalHealth());
 }
 
 void HUDUIService::HandleUnitDamageAdded(const units::Unit& unit, float amount) {
-  AnchorToWorld(DamageAddedUIView::Create(RaisedScreenPosition(unit.Position()), amount), unit.Position());
+  AnchorToWorld(_damageAddedTexts->Create(RaisedScreenPosition(unit.Position()), amount), unit.Position());
   if (_fightUIView) _fightUIView->HandleYourDamageChanged(_unitService->YourUnitsTotalDamage());
 }
 
@@ -287,7 +298,7 @@ void HUDUIService::HandleWaveEnded() {
   // Token texts fly from the board to the counter, not over a world point: they end with the
   // wave, and mines the army walks out over show none until the next one.
   _isWaveOn = false;
-  EconomyBuildingTokensAddedEffectUIView::EndAll();
+  _tokensAddedTexts->EndAll();
   if (_fightUIView == nullptr) return;
   _fightUIView->HandleWaveEnded();
   ShowEnemyTotals();
@@ -316,7 +327,7 @@ void HUDUIService::HandleFightStarted() {
 }
 
 void HUDUIService::HandleFightEnded(bool youWon) {
-  _mouseBuildingCardUIView.Reset();
+  _checkout->Forget();
   const int trophies = youWon ? _userService->TrophiesPerVictory() : _userService->TrophiesPerDefeat();
   if (youWon) {
     if (_victoryUIView) _victoryUIView->Show(trophies);
@@ -326,8 +337,8 @@ void HUDUIService::HandleFightEnded(bool youWon) {
   _userService->AddTrophies(trophies);
 }
 
-void HUDUIService::ShowCantAfford(const CardUIView& card) {
-  CantAffordEffectUIView::Create(card.GetTransform().Position());
+void HUDUIService::ShowCantAfford(const CardUIView& card) const {
+  _cantAffordMarks->Create(card.GetTransform().Position());
 }
 
 template <class View>

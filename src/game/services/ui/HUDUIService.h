@@ -10,7 +10,11 @@
 namespace engine {
 class Camera;
 class GameObject;
+class Scene;
 }  // namespace engine
+namespace zor::audio {
+class IAudioService;
+}
 namespace zor::buildings {
 class Building;
 class IBuildingService;
@@ -38,8 +42,23 @@ class IUserService;
 
 namespace zor::ui {
 
+class AddedUnitTextUIView;
+class AddedUnitTextUIViewSettings;
 class BuildingTooltips;
+class CantAffordEffectUIView;
+class CantAffordEffectUIViewSettings;
+class ClassChangeUIView;
+class ClassChangeUIViewSettings;
+class DamageAddedUIView;
+class DamageAddedUIViewSettings;
+class EconomyBuildingTokensAddedEffectUIView;
+class EconomyBuildingTokensAddedEffectUIViewSettings;
+class HealthAddedUIView;
+class HealthAddedUIViewSettings;
+template <class Derived, class TSettings>
+class UIEffectPool;
 class CardUIView;
+class Checkout;
 class DefeatUIView;
 class FirstMatchHints;
 class FightUIView;
@@ -55,7 +74,8 @@ class VictoryUIView;
 // only awards the trophies at the end of a match.
 class HUDUIService : public IHUDUIService {
  public:
-  HUDUIService();
+  // Screens and effects are made in `scene`, which outlives the service.
+  explicit HUDUIService(engine::Scene& scene);
   ~HUDUIService() override;
   void DeclareInjections(core::Injections& injections) override;
   void HandleDependenciesInjected() override;
@@ -81,13 +101,15 @@ class HUDUIService : public IHUDUIService {
   [[nodiscard]] ui::VictoryUIView* GetVictoryUIView() const { return _victoryUIView.Get(); }
   [[nodiscard]] ui::DefeatUIView* GetDefeatUIView() const { return _defeatUIView.Get(); }
   // The card whose building follows the pointer or was last placed from a card; null if none.
-  [[nodiscard]] CardUIView* RememberedCard() const { return _mouseBuildingCardUIView.Get(); }
+  [[nodiscard]] CardUIView* RememberedCard() const;
   // Null without a hint template or a board.
   [[nodiscard]] const FirstMatchHints* GetFirstMatchHints() const { return _firstMatchHints.get(); }
   // Null without a tooltip template or the input service.
   [[nodiscard]] const BuildingTooltips* GetBuildingTooltips() const { return _buildingTooltips.get(); }
 
  private:
+  // The menu's sound switches act on the audio service.
+  void BindAudioSettings() const;
   void SubscribeToEvents();
   void CreateEffectPools();
 
@@ -110,13 +132,14 @@ class HUDUIService : public IHUDUIService {
   void ShowEnemyTotals();
 
   // A can't-afford mark over the card.
-  static void ShowCantAfford(const CardUIView& card);
+  void ShowCantAfford(const CardUIView& card) const;
   // Keeps a floating text over the world point it was made for while the camera glides.
   template <class View>
   void AnchorToWorld(View* view, const glm::vec3& world) const;
   // The world point on screen, one screen unit higher.
   [[nodiscard]] glm::vec3 RaisedScreenPosition(const glm::vec3& world) const;
 
+  engine::Scene& _scene;
   engine::Camera* _mainCamera = nullptr;
   user::IUserService* _userService = nullptr;
   currency::ICurrencyService* _currencyService = nullptr;
@@ -125,6 +148,7 @@ class HUDUIService : public IHUDUIService {
   level::ILevelService* _levelService = nullptr;
   maps::IMapService* _mapService = nullptr;
   input::IInputService* _inputService = nullptr;
+  audio::IAudioService* _audioService = nullptr;
   HUDUIServiceSettings* _settings = nullptr;
 
   engine::Ref<HUDUIView> _hudUIView;
@@ -133,7 +157,15 @@ class HUDUIService : public IHUDUIService {
   engine::Ref<ui::VictoryUIView> _victoryUIView;
   engine::Ref<ui::DefeatUIView> _defeatUIView;
   engine::Ref<engine::GameObject> _uiEffectsParent;
-  engine::Ref<CardUIView> _mouseBuildingCardUIView;
+  engine::Ref<UIEffectPool<AddedUnitTextUIView, AddedUnitTextUIViewSettings>> _addedUnitTexts;
+  engine::Ref<UIEffectPool<CantAffordEffectUIView, CantAffordEffectUIViewSettings>> _cantAffordMarks;
+  engine::Ref<UIEffectPool<ClassChangeUIView, ClassChangeUIViewSettings>> _classChangeTexts;
+  engine::Ref<UIEffectPool<EconomyBuildingTokensAddedEffectUIView, EconomyBuildingTokensAddedEffectUIViewSettings>>
+      _tokensAddedTexts;
+  engine::Ref<UIEffectPool<HealthAddedUIView, HealthAddedUIViewSettings>> _healthAddedTexts;
+  engine::Ref<UIEffectPool<DamageAddedUIView, DamageAddedUIViewSettings>> _damageAddedTexts;
+  // Pays for every card and merge; it holds the remembered card.
+  std::unique_ptr<Checkout> _checkout;
   // From a round's start to its wave's end: the only time token texts show.
   bool _isWaveOn = false;
   std::unique_ptr<FirstMatchHints> _firstMatchHints;

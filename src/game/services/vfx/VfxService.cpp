@@ -32,14 +32,14 @@ void VfxService::HandleDependenciesInjected() {
   _unitService->OnUnitDied() += [this](const std::shared_ptr<units::Unit>& unit) { CreateUnitDieVfx(unit->Position()); };
   _unitService->OnPresetBumperHit() +=
       [this](const std::shared_ptr<units::Unit>& unit) { CreateWallHitVfx(unit->Position()); };
-  _buildingService->OnBuilt += [this](const std::shared_ptr<buildings::Building>& building) {
+  _buildingService->OnBuilt() += [this](const std::shared_ptr<buildings::Building>& building) {
     CreateBuildingSetVfx(*building);
   };
-  _buildingService->OnStartPreviewBuilding += [this](const std::shared_ptr<buildings::Building>& preview) {
+  _buildingService->OnStartPreviewBuilding() += [this](const std::shared_ptr<buildings::Building>& preview) {
     CreatePreviewMergeVfx(*preview);
   };
-  _buildingService->OnStopPreviewBuilding += [this] { StopPreviewMergeVfx(); };
-  _buildingService->OnMerged += [this](const std::shared_ptr<buildings::Building>& building, bool) {
+  _buildingService->OnStopPreviewBuilding() += [this] { StopPreviewMergeVfx(); };
+  _buildingService->OnMerged() += [this](const std::shared_ptr<buildings::Building>& building, bool) {
     CreateBuildingMerge(*building);
   };
 }

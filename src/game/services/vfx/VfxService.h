@@ -10,8 +10,9 @@
 #include "game/services/vfx/IVfxService.h"
 
 namespace engine {
+class Scene;
 struct TemplateRef;
-}
+}  // namespace engine
 namespace zor::units {
 class IUnitService;
 }
@@ -32,6 +33,8 @@ class VfxView;
 // and a mark on every building the carried one could merge into while it is carried.
 class VfxService : public IVfxService {
  public:
+  // Effects are made in `scene`, which outlives the service.
+  explicit VfxService(engine::Scene& scene) : _vfxController(scene) {}
   void DeclareInjections(zor::core::Injections& injections) override;
   // Subscribes to the unit and building services' events.
   void HandleDependenciesInjected() override;

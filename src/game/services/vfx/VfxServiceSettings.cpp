@@ -1,7 +1,5 @@
 #include "game/services/vfx/VfxServiceSettings.h"
 
-#include <utility>
-
 namespace zor::vfx {
 
 void VfxServiceSettings::Describe(engine::Fields& fields) {
@@ -30,18 +28,6 @@ void VfxServiceSettings::Validate(engine::Fields& faults) {
   for (const auto& [field, prefab] : Prefabs()) {
     if (!*prefab) faults.Fault(field, "must name an effect template");
   }
-}
-
-std::shared_ptr<VfxServiceSettings> VfxServiceSettings::Make(Authoring authoring) {
-  auto settings = std::make_shared<VfxServiceSettings>();
-  settings->_cannonShootVfxViewPrefab = std::move(authoring.cannonShoot);
-  settings->_buildingSetVfxViewPrefab = std::move(authoring.buildingSet);
-  settings->_buildingEconomySetVfxViewPrefab = std::move(authoring.buildingEconomySet);
-  settings->_wallHitVfxViewPrefab = std::move(authoring.wallHit);
-  settings->_unitDieVfxViewPrefab = std::move(authoring.unitDie);
-  settings->_buildingMergeVfxViewPrefab = std::move(authoring.buildingMerge);
-  settings->_buildingMergePreviewVfxViewPrefab = std::move(authoring.buildingMergePreview);
-  return settings;
 }
 
 }  // namespace zor::vfx

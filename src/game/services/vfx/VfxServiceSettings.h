@@ -36,18 +36,6 @@ class VfxServiceSettings : public engine::Record {
   // Every template with its field name, in field order.
   [[nodiscard]] std::array<NamedPrefab, 7> Prefabs() const;
 
-  // For tests and tools that build settings in code rather than from content.
-  struct Authoring {
-    engine::TemplateRef cannonShoot;
-    engine::TemplateRef buildingSet;
-    engine::TemplateRef buildingEconomySet;
-    engine::TemplateRef wallHit;
-    engine::TemplateRef unitDie;
-    engine::TemplateRef buildingMerge;
-    engine::TemplateRef buildingMergePreview;
-  };
-  static std::shared_ptr<VfxServiceSettings> Make(Authoring authoring);
-
  private:
   engine::TemplateRef _cannonShootVfxViewPrefab;
   engine::TemplateRef _buildingSetVfxViewPrefab;

@@ -43,10 +43,10 @@ class BuildingScenarioTest : public ::testing::Test {
     units = Find<units::IUnitService>(installer);
     map = Find<maps::IMapService>(installer);
     ASSERT_TRUE(buildings && units && map);
-    buildings->OnStartPreviewBuilding += [this](const std::shared_ptr<Building>& b) { Log("start", *b); };
-    buildings->OnStopPreviewBuilding += [this] { events.push_back("stop"); };
-    buildings->OnBuilt += [this](const std::shared_ptr<Building>& b) { Log("built", *b); };
-    buildings->OnMerged += [this](const std::shared_ptr<Building>& b, bool) { Log("merged", *b); };
+    buildings->OnStartPreviewBuilding() += [this](const std::shared_ptr<Building>& b) { Log("start", *b); };
+    buildings->OnStopPreviewBuilding() += [this] { events.push_back("stop"); };
+    buildings->OnBuilt() += [this](const std::shared_ptr<Building>& b) { Log("built", *b); };
+    buildings->OnMerged() += [this](const std::shared_ptr<Building>& b, bool) { Log("merged", *b); };
     units->OnUnitClassChanged() += [this](const std::shared_ptr<units::Unit>& unit) {
       if (unit->IsYours()) changed.push_back({unit->Name(), unit->Direction()});
     };

@@ -20,6 +20,7 @@
 #include "game/features/map/SquareCellView.h"
 #include "game/features/units/MockUnitService.h"
 #include "game/features/units/UnitView.h"
+#include "support/RecordBuilder.h"
 
 namespace zor::buildings {
 namespace {
@@ -96,10 +97,10 @@ class BuildingServiceTest : public ::testing::Test {
     std::vector<core::IZorService*> services = {&currency, &map, &units, &service};
     core::ZorInjectAttribute::Inject(services, camera, config);
 
-    service.OnBuilt += [this](const std::shared_ptr<Building>& b) { Log("built", b); };
-    service.OnStartPreviewBuilding += [this](const std::shared_ptr<Building>& b) { Log("start", b); };
-    service.OnStopPreviewBuilding += [this] { events.push_back("stop"); };
-    service.OnMerged += [this](const std::shared_ptr<Building>& b, bool wasPlaced) {
+    service.OnBuilt() += [this](const std::shared_ptr<Building>& b) { Log("built", b); };
+    service.OnStartPreviewBuilding() += [this](const std::shared_ptr<Building>& b) { Log("start", b); };
+    service.OnStopPreviewBuilding() += [this] { events.push_back("stop"); };
+    service.OnMerged() += [this](const std::shared_ptr<Building>& b, bool wasPlaced) {
       Log(wasPlaced ? "merged placed" : "merged bought", b);
     };
   }
@@ -174,7 +175,7 @@ class BuildingServiceTest : public ::testing::Test {
   RowMapService map;
   SpyUnitService units;
   SpyCurrencyService currency;
-  BuildingService service;
+  BuildingService service{world.scene};
   TestConfig config;
   std::vector<std::string> events;
 };
@@ -182,6 +183,9 @@ class BuildingServiceTest : public ::testing::Test {
 TEST_F(BuildingServiceTest, BoughtBuildingFollowsThePointerAndIsPlacedOnAFreeCell) {
   const std::shared_ptr<Building> wall = Buy("wall");
   ASSERT_TRUE(wall);
+  ASSERT_NE(service.BuildingsParent(), nullptr);
+  EXPECT_EQ(service.BuildingsParent()->Name(), "Buildings");
+  EXPECT_EQ(wall->View()->GetTransform().Parent(), &service.BuildingsParent()->GetTransform());
   EXPECT_TRUE(units.IsSlowMotionOn());
   EXPECT_TRUE(service.All().empty());
 
@@ -235,7 +239,7 @@ TEST_F(BuildingServiceTest, BoughtBuildingDroppedWhereItCannotGoIsRemovedForFree
   EXPECT_EQ(currency.spent, 0);
 }
 
-TEST_F(BuildingServiceTest, BoughtBuildingMergesIntoAnEqualOneAndCostsItsPrice) {
+TEST_F(BuildingServiceTest, BoughtBuildingMergesIntoAnEqualOne) {
   const auto target = Place("wall", 0);
   events.clear();
   const std::shared_ptr<Building> dragged = Buy("wall");
@@ -247,7 +251,7 @@ TEST_F(BuildingServiceTest, BoughtBuildingMergesIntoAnEqualOneAndCostsItsPrice) 
   EXPECT_EQ(target->Tier(), 2);
   EXPECT_EQ(dragged->View(), nullptr);
   EXPECT_EQ(service.All().size(), 1u);
-  EXPECT_EQ(currency.spent, 10);
+  EXPECT_EQ(currency.spent, 0);  // the HUD's checkout pays for merges too
 }
 
 TEST_F(BuildingServiceTest, PlacedBuildingMergesIntoAnEqualOneAndFreesItsCell) {
@@ -264,7 +268,7 @@ TEST_F(BuildingServiceTest, PlacedBuildingMergesIntoAnEqualOneAndFreesItsCell) {
   ASSERT_EQ(service.All().size(), 1u);
   EXPECT_EQ(service.All()[0], target);
   EXPECT_TRUE(Buildable(1));
-  EXPECT_EQ(currency.spent, 10);
+  EXPECT_EQ(currency.spent, 0);
 }
 
 TEST_F(BuildingServiceTest, MergeAboveMaxTierIsRefused) {
@@ -362,7 +366,7 @@ TEST_F(BuildingServiceTest, EndOfMatchDestroysViewsTwiceInOneFrameHarmlessly) {
   service.DestroyBuildings();
   EXPECT_TRUE(service.All().empty());
   world.Frame();
-  EXPECT_EQ(BuildingView::Parent()->GetTransform().ChildCount(), 0);
+  EXPECT_EQ(service.BuildingsParent()->GetTransform().ChildCount(), 0);
 }
 
 TEST_F(BuildingServiceTest, AfterTheEndOfAMatchAllStillListsBuildingsWithoutViews) {
@@ -380,7 +384,7 @@ TEST_F(BuildingServiceTest, SpawnersOnALoadedMapAddAUnitPerHitAndTellIt) {
   spawnerObject.GetTransform().SetParent(&board.GetTransform());
   auto& spawner = *spawnerObject.GetComponent<UnitSpawnerView>();
   std::vector<UnitSpawnerView*> told;
-  service.OnUnitSpawnerHit += [&told](UnitSpawnerView& hit) { told.push_back(&hit); };
+  service.OnUnitSpawnerHit() += [&told](UnitSpawnerView& hit) { told.push_back(&hit); };
   engine::GameObject& unit = world.scene.CreateObject("Unit");
   unit.AddComponent<units::UnitView>();
 
@@ -418,11 +422,8 @@ TEST_F(BuildingServiceTest, RolledBumpersAreThreeDrawsFromTheBumperPool) {
 }
 
 TEST(WeightedRandomBuildingModel, FirstModelWhoseRemainderReachesZeroWins) {
-  auto weighted = [](float weight) {
-    BuildingModel::Authoring authoring;
-    authoring.rollWeight = weight;
-    return BuildingModel::Make(authoring);
-  };
+  RecordBuilder records;
+  auto weighted = [&records](float weight) { return records.Build<BuildingModel>({{"_rollWeight", weight}}); };
   const auto zero = weighted(0.0f);
   const auto one = weighted(1.0f);
   const auto two = weighted(2.0f);

@@ -7,6 +7,7 @@
 #include "game/features/buildings/instances/BumperSwitchBuilding.h"
 #include "game/features/buildings/instances/EconomyBuilding.h"
 #include "game/features/buildings/views/BumperSwitchBuildingView.h"
+#include "support/RecordBuilder.h"
 
 namespace zor::buildings {
 namespace {
@@ -17,7 +18,7 @@ using testing::IsShown;
 class BuildingTest : public ::testing::Test {
  protected:
   std::shared_ptr<Building> Bought(const std::string& id) {
-    return std::make_shared<Building>(world.Model(id), [] {});
+    return std::make_shared<Building>(world.Model(id), *world.buildings, [] {});
   }
 
   BuildingTestWorld world;
@@ -75,8 +76,7 @@ TEST_F(BuildingTest, NewViewHidesDeleteButtonAndCooldownBarAndHasItsVolumeOff) {
   world.InitStatics(3);
   auto wall = Bought("wall");
   const BuildingView& view = *wall->View();
-  EXPECT_EQ(view.GetTransform().Parent(), &BuildingView::Parent()->GetTransform());
-  EXPECT_EQ(BuildingView::Parent()->Name(), "Buildings");
+  EXPECT_EQ(view.GetTransform().Parent(), world.buildings);
   EXPECT_FALSE(IsShown(view, "Canvas/Delete"));
   EXPECT_FALSE(IsShown(view, "Canvas/Cooldown"));
   const auto* volume = view.GetTransform().Find("Volume")->GetGameObject().Components()[0].get();
@@ -85,17 +85,17 @@ TEST_F(BuildingTest, NewViewHidesDeleteButtonAndCooldownBarAndHasItsVolumeOff) {
 
 TEST_F(BuildingTest, TemplateOfAnotherViewTypeIsRefusedAndLeavesNothingBehind) {
   world.InitStatics(3);
-  BuildingModel::Authoring economyOnAWallTemplate;
-  economyOnAWallTemplate.prefab = world.Model("wall")->Prefab();
-  economyOnAWallTemplate.type = BuildingType::ECONOMY;
-  EXPECT_THROW(EconomyBuilding(BuildingModel::Make(economyOnAWallTemplate), [] {}), std::runtime_error);
+  RecordBuilder records(world.content);
+  const auto economyOnAWallTemplate =
+      records.Build<BuildingModel>({{"_prefab", world.Model("wall")->Prefab().name}, {"_type", "ECONOMY"}});
+  EXPECT_THROW(EconomyBuilding(economyOnAWallTemplate, *world.buildings, [] {}), std::runtime_error);
   world.Frame();
-  EXPECT_EQ(BuildingView::Parent()->GetTransform().ChildCount(), 0);
+  EXPECT_EQ(world.buildings->ChildCount(), 0);
 }
 
 TEST_F(BuildingTest, CooldownCountsTheBarDownAndReactivates) {
   world.InitStatics(3);
-  auto mine = std::make_shared<EconomyBuilding>(world.Model("mine"), [] {});  // tier 1: 1 s
+  auto mine = std::make_shared<EconomyBuilding>(world.Model("mine"), *world.buildings, [] {});  // tier 1: 1 s
   const BuildingView& view = *mine->View();
   mine->DeactivateAndCooldown();
   EXPECT_FALSE(mine->IsActive());
@@ -110,7 +110,7 @@ TEST_F(BuildingTest, CooldownCountsTheBarDownAndReactivates) {
 
 TEST_F(BuildingTest, ZeroCooldownNeverShowsTheBarAndEndsOnTheFirstStep) {
   world.InitStatics(3);
-  auto mine = std::make_shared<EconomyBuilding>(world.Model("mine"), [] {});
+  auto mine = std::make_shared<EconomyBuilding>(world.Model("mine"), *world.buildings, [] {});
   mine->IncreaseTier(1);  // tier 2: no cooldown
   mine->DeactivateAndCooldown();
   EXPECT_FALSE(mine->IsActive());
@@ -121,7 +121,7 @@ TEST_F(BuildingTest, ZeroCooldownNeverShowsTheBarAndEndsOnTheFirstStep) {
 
 TEST_F(BuildingTest, CooldownOutlivesTheDestroyedBuilding) {
   world.InitStatics(3);
-  auto mine = std::make_shared<EconomyBuilding>(world.Model("mine"), [] {});
+  auto mine = std::make_shared<EconomyBuilding>(world.Model("mine"), *world.buildings, [] {});
   std::weak_ptr<Building> watch = mine;
   mine->DeactivateAndCooldown();
   mine->Destroy();
@@ -136,7 +136,7 @@ TEST_F(BuildingTest, CooldownOutlivesTheDestroyedBuilding) {
 
 TEST_F(BuildingTest, NewSwitchStartsOffWithItsRampNegated) {
   world.InitStatics(3);
-  BumperSwitchBuilding switchBuilding(world.Model("switch"), [] {});
+  BumperSwitchBuilding switchBuilding(world.Model("switch"), *world.buildings, [] {});
   const engine::Transform* ramp = switchBuilding.View()->GetTransform().Find("Ramp");
   EXPECT_FALSE(switchBuilding.BumperSwitchOn());
   EXPECT_LT(engine::AngleBetween(ramp->LocalRotation(), engine::EulerRotation({0.0f, -30.0f, 0.0f})), 1e-3f);

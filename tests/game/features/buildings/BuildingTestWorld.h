@@ -22,7 +22,7 @@
 
 namespace zor::buildings::testing {
 
-// A current scene with the building fixture content, fresh process-wide state, and frames
+// A scene with the building fixture content, fresh process-wide state, and frames
 // that run the framework timers and the end-of-frame destruction.
 class BuildingTestWorld {
  public:
@@ -38,11 +38,9 @@ class BuildingTestWorld {
     scene.Context().content = &content;
     scene.Context().input = &input;
     scene.Context().random = &random;
-    engine::Scene::SetCurrent(&scene);
   }
   ~BuildingTestWorld() {
     ResetProcessStateForTests();
-    engine::Scene::SetCurrent(nullptr);
   }
 
   [[nodiscard]] std::shared_ptr<BuildingModel> Model(const std::string& id) const {
@@ -51,10 +49,12 @@ class BuildingTestWorld {
     return model;
   }
 
-  // Building::InitStatic and BuildingView::InitStatic as the service makes them.
+  // Building::InitStatic, BuildingView::InitStatic and the "Buildings" parent as the service
+  // makes them.
   void InitStatics(int maxTier, Building::TokensAddedCallback onTokensAdded = nullptr) {
     Building::InitStatic(std::move(onTokensAdded), maxTier);
     BuildingView::InitStatic(content.Find<BuildingViewSettings>("BuildingViewSettings"));
+    buildings = &scene.CreateObject("Buildings").GetTransform();
   }
 
   // Timers advance, then destroyed objects go.
@@ -67,6 +67,7 @@ class BuildingTestWorld {
   engine::Scene scene;
   engine::Input input;
   engine::Random random;
+  engine::Transform* buildings = nullptr;  // made by InitStatics
 };
 
 // Whether the object at `path` under the view is active.

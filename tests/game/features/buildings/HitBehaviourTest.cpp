@@ -44,7 +44,7 @@ class HitBehaviourTest : public ::testing::Test {
                             [this](const auto&) { told.push_back("preset"); },
                             [this](const auto& unit) { told.push_back("class " + unit->Name()); }, nullptr, nullptr,
                             nullptr, 0.25f);
-    units::UnitView::InitStatic(world.content.Find<units::UnitViewSettings>("UnitViewSettings"), nullptr);
+    units::UnitView::InitStatic(world.scene, world.content.Find<units::UnitViewSettings>("UnitViewSettings"), nullptr);
     world.InitStatics(3, [this](const std::shared_ptr<Building>& building, int tokens) {
       told.push_back(building->Model()->Id() + " pays " + std::to_string(tokens));
     });
@@ -61,7 +61,7 @@ class HitBehaviourTest : public ::testing::Test {
   }
   template <class B>
   std::shared_ptr<B> Placed(const std::string& id) {
-    auto building = std::make_shared<B>(world.Model(id), [] {});
+    auto building = std::make_shared<B>(world.Model(id), *world.buildings, [] {});
     building->SetCell(cell);
     return building;
   }

@@ -10,15 +10,17 @@
 #include "framework/core/ZorInjectAttribute.h"
 #include "game/features/currency/BuyGoldModel.h"
 #include "game/features/currency/CurrencyService.h"
+#include "game/features/currency/CurrencyServiceSettings.h"
 #include "game/features/units/MockUnitService.h"
+#include "support/RecordBuilder.h"
 #include "support/TempDataFolder.h"
 
 namespace zor::currency {
 namespace {
 
 struct Settings : core::ISettingsRecord {
-  std::shared_ptr<CurrencyServiceSettings> currency = CurrencyServiceSettings::Make(
-      {.buyGoldModels = {}, .startingTokens = 30, .tokensPerRound = 10, .tokensPerEconomyBuilding = 5});
+  std::shared_ptr<CurrencyServiceSettings> currency = RecordBuilder().Build<CurrencyServiceSettings>(
+      {{"_startingTokens", 30}, {"_tokensPerRound", 10}, {"_tokensPerEconomyBuilding", 5}});
   void DeclareFields(core::SettingsFields& fields) const override {
     fields.Field("_currencyServiceSettings", currency);
   }
@@ -147,8 +149,8 @@ TEST_F(CurrencyServiceTest, GoldPackIsBoughtAtExactlyItsPriceAndNotOneDiamondSho
   AppRun run(settings);
   Watch(run.currency);
   auto& service = run.currency;
-  const auto pack = BuyGoldModel::Make(
-      {.id = 1, .name = "Pouch", .icon = "gold_pack_small", .price = 10.0, .amount = 100.0});
+  const auto pack = RecordBuilder().Build<BuyGoldModel>(
+      {{"_id", 1}, {"_name", "Pouch"}, {"_icon", "gold_pack_small"}, {"_price", 10.0}, {"_amount", 100.0}});
   service.AddDiamonds(9.0);
   events.clear();
 

@@ -16,6 +16,7 @@
 #include "game/features/powerups/PowerUpModel.h"
 #include "game/features/powerups/PowerUpService.h"
 #include "game/features/powerups/PowerUpServiceSettings.h"
+#include "support/RecordBuilder.h"
 #include "game/features/powerups/PowerUpView.h"
 #include "game/features/units/MockUnitService.h"
 #include "game/features/units/UnitModel.h"
@@ -71,7 +72,7 @@ class PowerUpServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     units::Unit::InitStatic(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0.25f);
-    units::UnitView::InitStatic(world.content.Find<units::UnitViewSettings>("UnitViewSettings"), nullptr);
+    units::UnitView::InitStatic(world.scene, world.content.Find<units::UnitViewSettings>("UnitViewSettings"), nullptr);
     for (int i = 0; i < 3; ++i) {
       engine::GameObject& object = world.scene.Instantiate(*world.content.FindTemplate("PFB_TestCell"));
       object.GetTransform().SetPosition({static_cast<float>(i), 0.0f, 0.0f});
@@ -89,9 +90,7 @@ class PowerUpServiceTest : public ::testing::Test {
   }
 
   void UseKinds(const std::vector<std::string>& ids) {
-    std::vector<std::shared_ptr<PowerUpModel>> models;
-    for (const std::string& id : ids) models.push_back(world.content.Find<PowerUpModel>(id));
-    settings.Set(models, 1.0f);
+    RecordBuilder(world.content).Fill(settings, {{"_models", ids}, {"_spawnTime", 1.0f}});
   }
   std::shared_ptr<units::Unit> Unit(const std::string& kind) {
     return units::Unit::Create(world.content.Find<units::UnitModel>(kind), glm::vec3(0.0f),
@@ -117,7 +116,7 @@ class PowerUpServiceTest : public ::testing::Test {
   OccupiedBuildingService buildingsOnBoard;
   PowerUpServiceSettings settings;
   TestConfig config;
-  PowerUpService service;
+  PowerUpService service{world.scene};
 };
 
 TEST_F(PowerUpServiceTest, SpawnsOnTheFirstTickThenEverySpawnTimeOnFreeCellsOnly) {

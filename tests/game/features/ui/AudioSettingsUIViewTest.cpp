@@ -46,16 +46,15 @@ class AudioSettingsUIViewTest : public ::testing::Test {
     EXPECT_FALSE(errors.HasErrors()) << errors.Format();
     scene.Context().content = &content;
     scene.Context().audio = &device;
-    engine::Scene::SetCurrent(&scene);
     settings.audio = content.Find<audio::AudioServiceSettings>("AudioServiceSettings");
     std::array<core::IZorService*, 4> services{&currency, &units, &buildings, &audioService};
     core::ZorInjectAttribute::Inject(services, nullptr, settings);
     panel = scene.Instantiate(*content.FindTemplate("PFB_AudioSettingsUI")).GetComponent<AudioSettingsUIView>();
+    panel->Bind(&audioService);
     device.Take();
   }
   ~AudioSettingsUIViewTest() override {
     ResetProcessStateForTests();
-    engine::Scene::SetCurrent(nullptr);
   }
 
   void Press(const std::string& path) { Find(path).GetComponent<engine::ui::Button>()->Press(); }
@@ -74,7 +73,7 @@ class AudioSettingsUIViewTest : public ::testing::Test {
   currency::MockCurrencyService currency;
   units::MockUnitService units;
   buildings::MockBuildingService buildings;
-  audio::AudioService audioService;
+  audio::AudioService audioService{scene};
   AudioSettingsUIView* panel = nullptr;
 };
 

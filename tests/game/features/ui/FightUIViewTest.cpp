@@ -8,6 +8,7 @@
 #include "game/features/ui/FightUserUIViewSettings.h"
 #include "game/features/ui/SurrenderUIView.h"
 #include "game/features/ui/TransitionTextUIView.h"
+#include "support/RecordBuilder.h"
 #include "ScreensWorld.h"
 
 namespace zor::ui {
@@ -20,8 +21,7 @@ const std::vector<glm::vec4> kColors{{0, 0, 0, 1}, {1, 0, 0, 1}, {0, 1, 0, 1}, {
 class FightUIViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fight = FightUIView::Create(
-        world.Record<FightUIViewSettings>("FightUIViewSettings"), [this] { ++surrenders; }, {}, {}, [] {});
+    fight = FightUIView::Create(world.ui.scene, world.Record<FightUIViewSettings>("FightUIViewSettings"), [this] { ++surrenders; }, {}, {}, [] {});
     ASSERT_NE(fight, nullptr);
     you = world.MakeUser("Kit", 100);
     enemy = world.MakeUser("Zed", 200);
@@ -39,7 +39,7 @@ class FightUIViewTest : public ::testing::Test {
 };
 
 TEST_F(FightUIViewTest, StartsHiddenAndShowsBothFighters) {
-  FightUIView* other = FightUIView::Create(world.Record<FightUIViewSettings>("FightUIViewSettings"), {}, {}, {}, {});
+  FightUIView* other = FightUIView::Create(world.ui.scene, world.Record<FightUIViewSettings>("FightUIViewSettings"), {}, {}, {}, {});
   ASSERT_NE(other, nullptr);
   EXPECT_FALSE(ScreensWorld::Active(*other));
   EXPECT_TRUE(ScreensWorld::Active(*fight));
@@ -58,8 +58,10 @@ struct PowerCase {
 };
 
 TEST_F(FightUIViewTest, PowerBarsRefillAtEveryThresholdAndMoveOneColourOn) {
-  auto settings = std::make_shared<FightUserUIViewSettings>();
-  settings->Set(kColors, 100.0f, 10.0f);
+  nlohmann::json colors = nlohmann::json::array();
+  for (const glm::vec4& c : kColors) colors.push_back({c.r, c.g, c.b, c.a});
+  const auto settings = RecordBuilder().Build<FightUserUIViewSettings>(
+      {{"_powerColors", colors}, {"_healthThreshold", 100.0f}, {"_damageThreshold", 10.0f}});
   FightUserUIView& panel = *fight->YouFightUserUIView();
   panel.SetSettings(settings);
   const std::vector<PowerCase> cases{

@@ -17,8 +17,7 @@ using testing::ScreensWorld;
 class HUDUIViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    menu = HUDUIView::Create(
-        world.Record<HUDUIViewSettings>("HUDUIViewSettings"), [this] { ++starts; }, [this] {
+    menu = HUDUIView::Create(world.ui.scene, world.Record<HUDUIViewSettings>("HUDUIViewSettings"), [this] { ++starts; }, [this] {
           ++leaderboards;
           menu->LeaderboardUIView()->Show();
         });

@@ -14,7 +14,7 @@ TEST(MatchmakingUIViewTest, SearchesThenShowsTheOpponentThenHandsOverAndHides) {
   auto settings = world.Record<MatchmakingUIViewSettings>("MatchmakingUIViewSettings");
   settings->SetDurations({2.0f, 2.0f}, 1.5f);
   int handedOver = 0;
-  MatchmakingUIView* screen = MatchmakingUIView::Create(settings, [&] { ++handedOver; });
+  MatchmakingUIView* screen = MatchmakingUIView::Create(world.ui.scene, settings, [&] { ++handedOver; });
   ASSERT_NE(screen, nullptr);
   EXPECT_FALSE(ScreensWorld::Active(*screen));
   const engine::GameObject& searching = screen->GetTransform().Find("OpponentSlot/Searching")->GetGameObject();

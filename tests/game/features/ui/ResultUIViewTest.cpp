@@ -12,8 +12,8 @@ using testing::ScreensWorld;
 TEST(ResultUIViewTest, ShowTheConfiguredTrophiesAndTheButtonLeadsBack) {
   ScreensWorld world;
   int backToMenu = 0;
-  VictoryUIView* victory = VictoryUIView::Create(world.Template("PFB_VictoryUI"), [&] { ++backToMenu; });
-  DefeatUIView* defeat = DefeatUIView::Create(world.Template("PFB_DefeatUI"), [&] { ++backToMenu; });
+  VictoryUIView* victory = VictoryUIView::Create(world.ui.scene, world.Template("PFB_VictoryUI"), [&] { ++backToMenu; });
+  DefeatUIView* defeat = DefeatUIView::Create(world.ui.scene, world.Template("PFB_DefeatUI"), [&] { ++backToMenu; });
   ASSERT_NE(victory, nullptr);
   ASSERT_NE(defeat, nullptr);
   EXPECT_FALSE(ScreensWorld::Active(*victory));
@@ -39,8 +39,8 @@ TEST(ResultUIViewTest, ShowTheConfiguredTrophiesAndTheButtonLeadsBack) {
 
 TEST(ResultUIViewTest, TemplateWithoutTheViewGivesNoScreen) {
   ScreensWorld world;
-  EXPECT_EQ(VictoryUIView::Create(world.Template("PFB_DefeatUI"), {}), nullptr);
-  EXPECT_EQ(DefeatUIView::Create(engine::TemplateRef{}, {}), nullptr);
+  EXPECT_EQ(VictoryUIView::Create(world.ui.scene, world.Template("PFB_DefeatUI"), {}), nullptr);
+  EXPECT_EQ(DefeatUIView::Create(world.ui.scene, engine::TemplateRef{}, {}), nullptr);
 }
 
 }  // namespace

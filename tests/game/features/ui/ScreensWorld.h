@@ -42,12 +42,10 @@ class ScreensWorld {
     }
     ui.scene.Context().content = Content().get();
     ui.scene.Context().random = &random;
-    engine::Scene::SetCurrent(&ui.scene);
   }
   ScreensWorld(const ScreensWorld&) = delete;
   ScreensWorld& operator=(const ScreensWorld&) = delete;
   ~ScreensWorld() {
-    engine::Scene::SetCurrent(nullptr);
     ResetProcessStateForTests();
   }
 

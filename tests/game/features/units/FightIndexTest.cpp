@@ -9,6 +9,7 @@
 #include "game/features/units/FightSearch.h"
 #include "game/features/units/Unit.h"
 #include "game/features/units/UnitModel.h"
+#include "support/RecordBuilder.h"
 
 namespace zor::units {
 namespace {
@@ -18,15 +19,19 @@ using UnitList = std::vector<std::shared_ptr<Unit>>;
 // Kinds built in code, without a prefab, so the units have no view and stand where made.
 std::vector<std::shared_ptr<UnitModel>> Kinds() {
   struct Kind {
-    UnitClass unitClass;
+    const char* unitClass;
     float sqrRange;
-  } kinds[] = {{UnitClass::WARRIOR, 1.0f}, {UnitClass::PIKEMAN, 2.25f}, {UnitClass::ARCHER, 16.0f},
-               {UnitClass::PRIEST, 6.25f}, {UnitClass::SHIELD, 0.0f},   {UnitClass::ROGUE, 0.3f}};
+  } kinds[] = {{"WARRIOR", 1.0f}, {"PIKEMAN", 2.25f}, {"ARCHER", 16.0f},
+               {"PRIEST", 6.25f}, {"SHIELD", 0.0f},   {"ROGUE", 0.3f}};
+  RecordBuilder records;
   std::vector<std::shared_ptr<UnitModel>> models;
   for (const Kind& kind : kinds) {
-    auto model = std::make_shared<UnitModel>();
-    model->Set(kind.unitClass, "kind", 10.0f, 1.0f, 1.0f, kind.sqrRange);
-    models.push_back(model);
+    models.push_back(records.Build<UnitModel>({{"_class", kind.unitClass},
+                                               {"_name", "kind"},
+                                               {"_health", 10.0f},
+                                               {"_damage", 1.0f},
+                                               {"_attackRate", 1.0f},
+                                               {"_sqrRange", kind.sqrRange}}));
   }
   return models;
 }

@@ -95,10 +95,10 @@ class UnitServiceWorld : public UnitTestWorld {
 
   TestConfig config;
   input::MockInputService input;
-  maps::MapService realMap;
+  maps::MapService realMap{scene};
   maps::MockMapService mockMap;
   maps::IMapService* mapService = nullptr;
-  UnitService service;
+  UnitService service{scene};
   UnitFightPositionsView* arena = nullptr;
   std::vector<std::string> events;
 };

@@ -32,7 +32,7 @@ class UnitTest : public ::testing::Test {
                      [this](const auto&, float v) { told.push_back("health " + std::to_string(v)); },
                      [this](const auto&, float v) { told.push_back("damage " + std::to_string(v)); },
                      [this](const auto&) { told.push_back("wall"); }, 0.25f);
-    UnitView::InitStatic(world.content.Find<UnitViewSettings>("UnitViewSettings"), nullptr);
+    UnitView::InitStatic(world.scene, world.content.Find<UnitViewSettings>("UnitViewSettings"), nullptr);
   }
 
   std::shared_ptr<Unit> Spawn(const std::string& model, bool isYours = true) {

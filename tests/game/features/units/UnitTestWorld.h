@@ -51,7 +51,6 @@ class UnitTestWorld {
     scene.Context().animation = &animation;
     scene.AddSystem(physics, engine::SceneSystem::Phase::BeforeUpdate);
     scene.AddSystem(animation, engine::SceneSystem::Phase::AfterUpdate);
-    engine::Scene::SetCurrent(&scene);
     scene.CreateObject("Driver").AddComponent<FrameDriver>();
     app.onError = [this](const std::string& message) { errors.push_back(message); };
     settings = content.Find<UnitServiceSettings>("UnitServiceSettings");
@@ -59,7 +58,6 @@ class UnitTestWorld {
   UnitTestWorld(const UnitTestWorld&) = delete;
   UnitTestWorld& operator=(const UnitTestWorld&) = delete;
   ~UnitTestWorld() {
-    engine::Scene::SetCurrent(nullptr);
     ResetProcessStateForTests();
   }
 

@@ -5,14 +5,17 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/core/LogCapture.h"
-#include "engine/scene/Scene.h"
 #include "framework/core/ZorInjectAttribute.h"
 #include "game/features/user/User.h"
+#include "game/features/user/UserModel.h"
 #include "game/features/user/UserService.h"
+#include "game/features/user/UserServiceSettings.h"
+#include "support/RecordBuilder.h"
 #include "support/TempDataFolder.h"
 
 namespace zor::user {
@@ -24,16 +27,23 @@ std::vector<std::string> TwelveIcons() {
   return icons;
 }
 
-std::shared_ptr<UserModel> Opponent(std::string name, int trophies) {
-  return UserModel::Make({.name = std::move(name), .icon = "icon3", .trophies = trophies});
+// User settings with these opponents (name, trophies; all with "icon3") and the twelve icons.
+std::shared_ptr<UserServiceSettings> UserSettings(const std::vector<std::pair<std::string, int>>& opponents,
+                                                  int trophiesPerVictory, int trophiesPerDefeat) {
+  RecordBuilder records;
+  nlohmann::json models = nlohmann::json::array();
+  for (const auto& [name, trophies] : opponents) {
+    records.Build<UserModel>({{"_name", name}, {"_icon", "icon3"}, {"_trophies", trophies}}, name);
+    models.push_back(name);
+  }
+  return records.Build<UserServiceSettings>({{"_models", models},
+                                             {"_profileIcons", TwelveIcons()},
+                                             {"_trophiesPerVictory", trophiesPerVictory},
+                                             {"_trophiesPerDefeat", trophiesPerDefeat}});
 }
 
 struct Settings : core::ISettingsRecord {
-  std::shared_ptr<UserServiceSettings> user = UserServiceSettings::Make(
-      {.models = {Opponent("Ann", 50), Opponent("Bob", 100), Opponent("Cid", 50)},
-       .profileIcons = TwelveIcons(),
-       .trophiesPerVictory = 30,
-       .trophiesPerDefeat = -10});
+  std::shared_ptr<UserServiceSettings> user = UserSettings({{"Ann", 50}, {"Bob", 100}, {"Cid", 50}}, 30, -10);
   void DeclareFields(core::SettingsFields& fields) const override {
     fields.Field("_userServiceSettings", user);
   }
@@ -42,7 +52,7 @@ struct Settings : core::ISettingsRecord {
 // One app run's user service on the test's data folder, injected and started as the
 // installer does it.
 struct AppRun {
-  explicit AppRun(const Settings& settings) {
+  AppRun(const Settings& settings, engine::Random& random) : users(random) {
     std::array<core::IZorService*, 1> services{&users};
     core::ZorInjectAttribute::Inject(services, nullptr, settings);
     users.Init();
@@ -52,12 +62,6 @@ struct AppRun {
 
 class UserServiceTest : public ::testing::Test {
  protected:
-  UserServiceTest() {
-    scene.Context().random = &random;
-    engine::Scene::SetCurrent(&scene);
-  }
-  ~UserServiceTest() override { engine::Scene::SetCurrent(nullptr); }
-
   static std::string Profile(const std::string& name, int icon, int trophies) {
     return "{\n  \"Username\": \"" + name + "\",\n  \"IconIndex\": " + std::to_string(icon) +
            ",\n  \"Trophies\": " + std::to_string(trophies) + "\n}";
@@ -65,7 +69,6 @@ class UserServiceTest : public ::testing::Test {
 
   TempDataFolder data;
   engine::Random random{7};
-  engine::Scene scene;
   Settings settings;
 };
 
@@ -84,7 +87,7 @@ TEST_F(UserServiceTest, WithoutAProfileThePlayerGetsANewNameAnIconAndNoTrophies)
     std::filesystem::remove_all(data.Path() / "saveData");
     if (c.file != nullptr) data.Write("userService", c.file);
 
-    AppRun run(settings);
+    AppRun run(settings, random);
     const User& player = *run.users.GetUser();
     std::smatch digits;
     ASSERT_TRUE(std::regex_match(player.Name(), digits, std::regex("Player([0-9]{4})")))
@@ -107,7 +110,7 @@ TEST_F(UserServiceTest, StoredProfileLoadsAndAnIconIndexOutsideTheListIsClampedA
   for (const Case c : {Case{5, 5}, Case{40, 11}, Case{-3, 0}}) {
     SCOPED_TRACE(c.stored);
     data.Write("userService", Profile("Zed", c.stored, 420));
-    AppRun run(settings);
+    AppRun run(settings, random);
     const User& player = *run.users.GetUser();
     EXPECT_EQ(player.Name(), "Zed");
     EXPECT_EQ(player.Trophies(), 420);
@@ -118,7 +121,7 @@ TEST_F(UserServiceTest, StoredProfileLoadsAndAnIconIndexOutsideTheListIsClampedA
 }
 
 TEST_F(UserServiceTest, SetUserIconIndexClampsToTheIconList) {
-  AppRun run(settings);
+  AppRun run(settings, random);
   struct Case {
     int asked;
     int stored;
@@ -135,14 +138,14 @@ TEST_F(UserServiceTest, SetUserIconIndexClampsToTheIconList) {
 
 TEST_F(UserServiceTest, TrophiesAndNameAreSavedAsGivenWithoutBounds) {
   data.Write("userService", Profile("Zed", 2, 5));
-  AppRun run(settings);
+  AppRun run(settings, random);
   run.users.AddTrophies(run.users.TrophiesPerDefeat());
   run.users.SetUsername("Zoë");
 
   EXPECT_EQ(run.users.GetUser()->Trophies(), -5);
   EXPECT_EQ(data.Read("userService"), Profile("Zo?", 2, -5));
 
-  AppRun next(settings);
+  AppRun next(settings, random);
   EXPECT_EQ(next.users.GetUser()->Name(), "Zo?");
   EXPECT_EQ(next.users.GetUser()->Trophies(), -5);
 }
@@ -162,7 +165,7 @@ TEST_F(UserServiceTest, DamagedProfileIsKeptAsideAndWhatReadsWellIsKept) {
     data.Write("userService", c.text);
     engine::LogCapture log;
 
-    AppRun run(settings);
+    AppRun run(settings, random);
     const User& player = *run.users.GetUser();
     EXPECT_EQ(player.Name() == "Zed", c.keepsProfile);
     EXPECT_EQ(player.Trophies(), c.keepsProfile ? 1200 : 0);
@@ -188,7 +191,7 @@ TEST_F(UserServiceTest, TrophiesHoldAtTheEndsOfTheirRange) {
                        Case{kMax - 1, true, kMax}}) {
     SCOPED_TRACE(c.stored);
     data.Write("userService", Profile("Zed", 2, c.stored));
-    AppRun run(settings);
+    AppRun run(settings, random);
     run.users.AddTrophies(c.victory ? run.users.TrophiesPerVictory() : run.users.TrophiesPerDefeat());
     EXPECT_EQ(run.users.GetUser()->Trophies(), c.after);
     EXPECT_EQ(data.Read("userService"), Profile("Zed", 2, c.after));
@@ -197,26 +200,22 @@ TEST_F(UserServiceTest, TrophiesHoldAtTheEndsOfTheirRange) {
 
 TEST_F(UserServiceTest, SortedUsersIsStableWithOpponentsBeforeThePlayerAtATie) {
   data.Write("userService", Profile("Zed", 0, 50));
-  AppRun run(settings);
+  AppRun run(settings, random);
   std::vector<std::string> names;
   for (const auto& user : run.users.SortedUsers()) names.push_back(user->Name());
   EXPECT_EQ(names, (std::vector<std::string>{"Bob", "Ann", "Cid", "Zed"}));
 
   Settings alone;
-  alone.user = UserServiceSettings::Make(
-      {.models = {}, .profileIcons = TwelveIcons(), .trophiesPerVictory = 0, .trophiesPerDefeat = 0});
-  AppRun empty(alone);
+  alone.user = UserSettings({}, 0, 0);
+  AppRun empty(alone, random);
   ASSERT_EQ(empty.users.SortedUsers().size(), 1u);
   EXPECT_EQ(empty.users.SortedUsers()[0], empty.users.GetUser());
 }
 
 TEST_F(UserServiceTest, OpponentsCopyTheirModelsAndASingleOneIsAlwaysDrawn) {
   Settings single;
-  single.user = UserServiceSettings::Make({.models = {Opponent("Solo", 777)},
-                                           .profileIcons = TwelveIcons(),
-                                           .trophiesPerVictory = 0,
-                                           .trophiesPerDefeat = 0});
-  AppRun run(single);
+  single.user = UserSettings({{"Solo", 777}}, 0, 0);
+  AppRun run(single, random);
   EXPECT_EQ(run.users.Opponent(), nullptr);
   for (int i = 0; i < 5; ++i) {
     run.users.GenerateNewOpponent();

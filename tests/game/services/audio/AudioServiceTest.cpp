@@ -14,6 +14,7 @@
 #include "game/features/units/MockUnitService.h"
 #include "game/services/audio/AudioServiceSettings.h"
 #include "support/AudioTestScene.h"
+#include "support/RecordBuilder.h"
 #include "support/TempDataFolder.h"
 
 namespace zor::audio {
@@ -33,17 +34,21 @@ struct Settings : core::ISettingsRecord {
 class AudioServiceTest : public ::testing::Test {
  protected:
   AudioServiceTest() {
-    settings.audio = AudioServiceSettings::Make({.audioViewPrefab = scene.AudioViewPrefab(),
-                                                 .fightMusic = "fight",
-                                                 .menuMusic = "menu",
-                                                 .onGoldCollectedSfx = SoundEffect("chime", 2),
-                                                 .onBumperHitSfx = SoundEffect("bump", 2),
-                                                 .onUnitAttackedSfx = SoundEffect("hit", 2),
-                                                 .onMergedSfx = SoundEffect("merge", 2),
-                                                 .onUnitClassChangedSfx = SoundEffect("class", 2),
-                                                 .onUnitAddedSfx = SoundEffect("added", 2),
-                                                 .onVictorySfx = SoundEffect("victory", 1),
-                                                 .onDefeatSfx = SoundEffect("defeat", 1)});
+    const auto effect = [](const char* clip, int maxInstances) {
+      return nlohmann::json{{"_audioClip", clip}, {"_maxInstances", maxInstances}};
+    };
+    settings.audio = RecordBuilder(scene.content.content)
+                         .Build<AudioServiceSettings>({{"_audioViewPrefab", "PFB_AudioView"},
+                                                       {"_fightMusic", "fight"},
+                                                       {"_menuMusic", "menu"},
+                                                       {"_onGoldCollectedSfx", effect("chime", 2)},
+                                                       {"_onBumperHitSfx", effect("bump", 2)},
+                                                       {"_onUnitAttackedSfx", effect("hit", 2)},
+                                                       {"_onMergedSfx", effect("merge", 2)},
+                                                       {"_onUnitClassChangedSfx", effect("class", 2)},
+                                                       {"_onUnitAddedSfx", effect("added", 2)},
+                                                       {"_onVictorySfx", effect("victory", 1)},
+                                                       {"_onDefeatSfx", effect("defeat", 1)}});
   }
 
   void Start() {
@@ -60,7 +65,7 @@ class AudioServiceTest : public ::testing::Test {
   currency::MockCurrencyService currency;
   units::MockUnitService units;
   buildings::MockBuildingService buildings;
-  AudioService audio;
+  AudioService audio{scene.scene};
 };
 
 TEST_F(AudioServiceTest, AFreshInstallHasEverythingOnPlaysTheMenuAndWritesTheFile) {
@@ -87,7 +92,7 @@ TEST_F(AudioServiceTest, TheFileIsReadBackAndAMissingKeyKeepsItsDefault) {
   };
   for (const Case& c : cases) {
     data.Write("audioService", c.file);
-    AudioService service;
+    AudioService service(scene.scene);
     std::array<core::IZorService*, 4> services{&currency, &units, &buildings, &service};
     core::ZorInjectAttribute::Inject(services, nullptr, settings);
     EXPECT_EQ(service.IsMusicOn(), c.music) << c.file;
@@ -159,7 +164,7 @@ TEST_F(AudioServiceTest, GameEventsPlayTheirOwnSoundsOnlyWhileSoundsAreOn) {
   const Case cases[] = {
       {"bump", [&] { units.OnBumperHit().Invoke(unit); }},
       {"hit", [&] { units.OnUnitAttacked().Invoke(unit); }},
-      {"merge", [&] { buildings.OnMerged.Invoke(nullptr, false); }},
+      {"merge", [&] { buildings.OnMerged().Invoke(nullptr, false); }},
       {"class", [&] { units.OnUnitClassChanged().Invoke(unit); }},
       {"added", [&] { units.OnUnitAdded().Invoke(unit); }},
       {"victory", [&] { units.OnFightEnded().Invoke(true); }},

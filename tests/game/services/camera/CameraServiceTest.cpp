@@ -16,6 +16,7 @@
 #include "game/features/units/MockUnitService.h"
 #include "game/services/camera/CameraService.h"
 #include "support/ProcessState.h"
+#include "support/RecordBuilder.h"
 
 namespace zor::camera {
 namespace {
@@ -25,7 +26,9 @@ constexpr glm::vec3 kFight{0.0f, 20.0f, 1.0f};
 constexpr float kAuthoredSize = 9.6f;
 
 struct Settings : core::ISettingsRecord {
-  explicit Settings(float duration) : camera(CameraServiceSettings::Make(kFight, duration)) {}
+  explicit Settings(float duration)
+      : camera(RecordBuilder().Build<CameraServiceSettings>(
+            {{"_fightPosition", {kFight.x, kFight.y, kFight.z}}, {"_repositionDuration", duration}})) {}
   void DeclareFields(core::SettingsFields& fields) const override {
     fields.Field("_cameraServiceSettings", camera);
   }

@@ -16,6 +16,7 @@
 #include "game/features/map/MockMapService.h"
 #include "game/features/units/MockUnitService.h"
 #include "game/services/level/LevelService.h"
+#include "support/RecordBuilder.h"
 #include "support/TempDataFolder.h"
 
 namespace zor::level {
@@ -54,20 +55,25 @@ class RecordingBuildingService : public buildings::MockBuildingService {
 // Three boards, each with its own three first-offer bumpers.
 struct Settings : core::ISettingsRecord {
   Settings() {
-    std::vector<Level> levels;
+    nlohmann::json levels = nlohmann::json::array();
     for (int i = 0; i < 3; ++i) {
-      boards[i].name = std::string("Board") + static_cast<char>('A' + i);
-      for (auto& bumper : bumpers[i]) bumper = std::make_shared<buildings::BuildingModel>();
-      levels.emplace_back(engine::TemplateRef{boards[i].name, &boards[i]}, bumpers[i][0],
-                          bumpers[i][1], bumpers[i][2]);
+      const std::string board = std::string("Board") + static_cast<char>('A' + i);
+      records.Template(board, nlohmann::json::object());
+      nlohmann::json entry = {{"_map", board}};
+      for (int b = 0; b < 3; ++b) {
+        const std::string field = "_bumper" + std::to_string(b + 1);
+        bumpers[i][b] = records.Build<buildings::BuildingModel>(nlohmann::json::object(), board + field);
+        entry[field] = board + field;
+      }
+      levels.push_back(entry);
     }
-    level = LevelServiceSettings::Make(std::move(levels));
+    level = records.Build<LevelServiceSettings>({{"_levels", levels}});
   }
   void DeclareFields(core::SettingsFields& fields) const override {
     fields.Field("_levelServiceSettings", level);
   }
 
-  std::array<engine::Template, 3> boards;
+  RecordBuilder records;
   std::array<Bumpers, 3> bumpers{Bumpers(3), Bumpers(3), Bumpers(3)};
   std::shared_ptr<LevelServiceSettings> level;
 };

@@ -71,13 +71,13 @@ TEST_F(HUDUIServiceOfferTest, ExactlyThePriceBuysOneTokenLessOnlyShowsTheCantAff
                                                          : static_cast<CardUIView&>(world.BumperCard(0));
     world.currency.SpendTokens(Tokens() - (card.Price() - c.shortBy));
     const int balance = Tokens();
-    const std::size_t idleMarks = CantAffordEffectUIView::IdleCount();
+    const std::size_t idleMarks = world.IdleCantAffordMarks();
     const std::size_t spawned = world.buildings.spawned.size();
     const int units = world.units.spawnedUnits;
     const int upgrades = card.NumberOfUpgrades();
 
     world.Press(card);
-    EXPECT_EQ(CantAffordEffectUIView::IdleCount(), c.buys ? idleMarks : idleMarks - 1);
+    EXPECT_EQ(world.IdleCantAffordMarks(), c.buys ? idleMarks : idleMarks - 1);
     if (std::string(c.card) == "unit") {
       EXPECT_EQ(world.units.spawnedUnits, units + (c.buys ? 1 : 0));
       EXPECT_EQ(Tokens(), c.buys ? 0 : balance) << "the unit card pays at once";
@@ -151,11 +151,16 @@ TEST_F(HUDUIServiceOfferTest, PresetBuildingsAndDroppedPurchasesCostNothing) {
   EXPECT_EQ(Tokens(), next) << "the last match's card is forgotten";
 }
 
-TEST_F(HUDUIServiceOfferTest, MergingABoughtBuildingHidesItsCardOrRedrawsAClassBuildingWithoutPaying) {
+TEST_F(HUDUIServiceOfferTest, MergingHidesTheCardOrRedrawsAClassBuildingAndCostsTheKindsOwnPrice) {
   world.currency.AddTokens(100);
-  const int balance = Tokens();
+  std::vector<int> paid;
+  const auto merge = [&](const std::shared_ptr<buildings::BuildingModel>& model, bool wasBuilt) {
+    const int before = Tokens();
+    world.Merge(model, wasBuilt);
+    paid.push_back(before - Tokens());
+  };
   world.Press(world.BumperCard(1));
-  world.Merge(world.bumpers[1], false);
+  merge(world.bumpers[1], false);
   EXPECT_FALSE(OfferWorld::Active(world.BumperCard(1)));
   EXPECT_EQ(world.BumperCard(1).NumberOfUpgrades(), 0);
 
@@ -164,7 +169,7 @@ TEST_F(HUDUIServiceOfferTest, MergingABoughtBuildingHidesItsCardOrRedrawsAClassB
   world.hud.HandleRerollButtonClicked();
   ASSERT_EQ(world.BuildingCard().BuildingModel(), world.Kind("barracks"));
   world.Press(world.BuildingCard());
-  world.Merge(world.Kind("barracks"), false);
+  merge(world.Kind("barracks"), false);
   EXPECT_TRUE(OfferWorld::Active(world.BuildingCard()));
   EXPECT_EQ(world.BuildingCard().BuildingModel(), world.Kind("hideout")) << "a class building is redrawn";
   EXPECT_EQ(world.BuildingCard().NumberOfUpgrades(), 0);
@@ -172,14 +177,16 @@ TEST_F(HUDUIServiceOfferTest, MergingABoughtBuildingHidesItsCardOrRedrawsAClassB
   world.buildings.buildingRolls = {world.Kind("forge")};
   world.hud.HandleRerollButtonClicked();
   world.Press(world.BuildingCard());
-  world.Merge(world.Kind("forge"), false);
+  merge(world.Kind("forge"), false);
   EXPECT_FALSE(OfferWorld::Active(world.BuildingCard())) << "any other kind hides the card until a new draw";
 
-  world.Merge(world.Kind("forge"), true);
+  merge(world.Kind("forge"), true);
   world.hud.HandleRerollButtonClicked();
-  world.Merge(world.Kind("forge"), true);
+  merge(world.Kind("forge"), true);
   EXPECT_TRUE(OfferWorld::Active(world.BuildingCard())) << "moving a placed building onto its twin buys nothing";
-  EXPECT_EQ(Tokens(), balance) << "the HUD pays nothing for merges";
+  EXPECT_EQ(world.BuildingCard().NumberOfUpgrades(), 0);
+  // Each kind's own price (the building card asks 10 for barracks and forge alike).
+  EXPECT_EQ(paid, (std::vector<int>{10, 20, 15, 15, 15}));
 }
 
 TEST_F(HUDUIServiceOfferTest, ACardOfAKindOnTheBoardShowsItCanBeMerged) {

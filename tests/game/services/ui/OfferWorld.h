@@ -106,6 +106,13 @@ class OfferWorld : public ScreensWorld {
   }
 
   FightUIView& fight() const { return *hud.GetFightUIView(); }
+  // The can't-afford marks the HUD's pool holds ready.
+  std::size_t IdleCantAffordMarks() const {
+    const engine::GameObject* holder = ui.scene.Find("UIEffects/CantAffordEffectUIViews");
+    EXPECT_NE(holder, nullptr);
+    const auto* pool = holder != nullptr ? holder->GetComponent<CantAffordEffectUIView::Pool>() : nullptr;
+    return pool != nullptr ? pool->IdleCount() : 0;
+  }
   BuildingCardUIView& BuildingCard() const { return Card<BuildingCardUIView>("Bottom/Offer/BuildingSlot/Card"); }
   UnitCardUIView& UnitCard() const { return Card<UnitCardUIView>("Bottom/Offer/UnitSlot/Card"); }
   BumperCardUIView& BumperCard(int i) const {
@@ -115,9 +122,9 @@ class OfferWorld : public ScreensWorld {
   // A press beginning on the card, as the event system delivers it.
   void Press(CardUIView& card) const { Part<ClickDownButtonUIView>(card, "Body").OnPointerDown({}); }
   // The building service placed the building the pointer carried.
-  void Place(const std::shared_ptr<buildings::BuildingModel>& model) { buildings.OnBuilt.Invoke(Built(model)); }
+  void Place(const std::shared_ptr<buildings::BuildingModel>& model) { buildings.OnBuilt().Invoke(Built(model)); }
   void Merge(const std::shared_ptr<buildings::BuildingModel>& model, bool wasBuilt) {
-    buildings.OnMerged.Invoke(Built(model), wasBuilt);
+    buildings.OnMerged().Invoke(Built(model), wasBuilt);
   }
   std::shared_ptr<buildings::Building> Built(const std::shared_ptr<buildings::BuildingModel>& model) {
     auto& view = ui.scene.CreateObject(model->Id()).AddComponent<buildings::BuildingView>();
@@ -134,7 +141,7 @@ class OfferWorld : public ScreensWorld {
   FakeUnitService units;
   FakeBuildingService buildings;
   level::MockLevelService levels;
-  HUDUIService hud;
+  HUDUIService hud{ui.scene};
   std::vector<std::shared_ptr<buildings::BuildingModel>> bumpers;
 
  private:

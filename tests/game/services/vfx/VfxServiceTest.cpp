@@ -18,6 +18,7 @@
 #include "game/features/units/Unit.h"
 #include "game/features/units/UnitModel.h"
 #include "game/services/vfx/VfxServiceSettings.h"
+#include "support/RecordBuilder.h"
 
 namespace zor::vfx {
 namespace {
@@ -42,25 +43,26 @@ class VfxServiceTest : public ::testing::Test {
  protected:
   VfxServiceTest() {
     world.InitStatics(3);
-    settings.vfx = VfxServiceSettings::Make({.cannonShoot = Prefab(0, "CannonShoot"),
-                                             .buildingSet = Prefab(1, "Set"),
-                                             .buildingEconomySet = Prefab(2, "EconomySet"),
-                                             .wallHit = Prefab(3, "WallHit"),
-                                             .unitDie = Prefab(4, "UnitDie"),
-                                             .buildingMerge = Prefab(5, "Merge"),
-                                             .buildingMergePreview = Prefab(6, "MergeMark")});
+    settings.vfx = records.Build<VfxServiceSettings>({{"_cannonShootVfxViewPrefab", Prefab("CannonShoot")},
+                                                      {"_buildingSetVfxViewPrefab", Prefab("Set")},
+                                                      {"_buildingEconomySetVfxViewPrefab", Prefab("EconomySet")},
+                                                      {"_wallHitVfxViewPrefab", Prefab("WallHit")},
+                                                      {"_unitDieVfxViewPrefab", Prefab("UnitDie")},
+                                                      {"_buildingMergeVfxViewPrefab", Prefab("Merge")},
+                                                      {"_buildingMergePreviewVfxViewPrefab", Prefab("MergeMark")}});
     std::array<core::IZorService*, 4> services{&unitService, &mapService, &buildingService, &vfx};
     core::ZorInjectAttribute::Inject(services, nullptr, settings);
   }
 
-  engine::TemplateRef Prefab(std::size_t slot, const std::string& name) {
-    templates[slot] = {name, "test", nlohmann::json::parse(R"({"name": ")" + name + R"(", "components": [
-        {"type": "VfxView", "_particleSystem": "."}, {"type": "ParticleEmitter", "_duration": 0.5}]})")};
-    return {name, &templates[slot]};
+  // An effect template named `name`; gives the name a settings field refers to it by.
+  std::string Prefab(const std::string& name) {
+    records.Template(name, nlohmann::json::parse(R"({"name": ")" + name + R"(", "components": [
+        {"type": "VfxView", "_particleSystem": "."}, {"type": "ParticleEmitter", "_duration": 0.5}]})"));
+    return name;
   }
 
   std::shared_ptr<buildings::Building> Building(const std::string& model, const glm::vec3& position) {
-    auto building = std::make_shared<buildings::Building>(world.Model(model), [] {});
+    auto building = std::make_shared<buildings::Building>(world.Model(model), *world.buildings, [] {});
     building->SetPosition(position);
     return building;
   }
@@ -87,12 +89,12 @@ class VfxServiceTest : public ::testing::Test {
   }
 
   buildings::testing::BuildingTestWorld world;
-  std::array<engine::Template, 7> templates;
+  RecordBuilder records;
   Settings settings;
   units::MockUnitService unitService;
   maps::MockMapService mapService;
   PlacedBuildings buildingService;
-  VfxService vfx;
+  VfxService vfx{world.scene};
 };
 
 TEST_F(VfxServiceTest, PlacingAnEconomyBuildingShowsItsOwnEffectAndAnyOtherKindTheCommonOne) {
@@ -105,7 +107,7 @@ TEST_F(VfxServiceTest, PlacingAnEconomyBuildingShowsItsOwnEffectAndAnyOtherKindT
       {"switch", "Set (1, 0, 2)"},      {"wall_twin", "Set (1, 0, 2)"},
   };
   for (const Case& c : cases) {
-    buildingService.OnBuilt.Invoke(Building(c.model, {1.0f, 0.0f, 2.0f}));
+    buildingService.OnBuilt().Invoke(Building(c.model, {1.0f, 0.0f, 2.0f}));
     EXPECT_EQ(ShownEffects(), Shown{c.effect}) << c.model;
     HideAll();
   }
@@ -125,7 +127,7 @@ TEST_F(VfxServiceTest, UnitHitsAndDeathsShowAtBodyHeight) {
 }
 
 TEST_F(VfxServiceTest, AMergeBurstsAboveTheBuildingThatStays) {
-  buildingService.OnMerged.Invoke(Building("wall", {0.0f, 0.0f, 4.0f}), true);
+  buildingService.OnMerged().Invoke(Building("wall", {0.0f, 0.0f, 4.0f}), true);
   EXPECT_EQ(ShownEffects(), Shown{"Merge (0, 0.5, 4)"});
 }
 
@@ -138,21 +140,21 @@ TEST_F(VfxServiceTest, CarryingMarksEveryBuildingItCouldMergeIntoUntilTheCarryin
   auto twin = Building("wall_twin", {4.0f, 0.0f, 0.0f});
   buildingService.placed = {left, wall, otherLeft, fullWall, twin};
 
-  buildingService.OnStartPreviewBuilding.Invoke(Building("bumper_left", {9.0f, 0.0f, 9.0f}));
+  buildingService.OnStartPreviewBuilding().Invoke(Building("bumper_left", {9.0f, 0.0f, 9.0f}));
   EXPECT_EQ(ShownEffects(), (Shown{"MergeMark (0, 0, 0)", "MergeMark (2, 0, 0)"}));
   ASSERT_EQ(vfx.BuildingPreviewEffects().size(), 2u);
   const VfxView* firstMark = vfx.BuildingPreviewEffects()[0].Get();
   EXPECT_FALSE(firstMark->IsRegisteredTickable()) << "a mark has no timer and follows nothing";
 
-  buildingService.OnStartPreviewBuilding.Invoke(Building("wall", {9.0f, 0.0f, 9.0f}));
+  buildingService.OnStartPreviewBuilding().Invoke(Building("wall", {9.0f, 0.0f, 9.0f}));
   EXPECT_EQ(ShownEffects(), Shown{"MergeMark (1, 0, 0)"}) << "the old marks went first; the full wall takes none";
   EXPECT_EQ(vfx.BuildingPreviewEffects()[0].Get(), firstMark) << "the oldest hidden mark is reused";
 
-  buildingService.OnStopPreviewBuilding.Invoke();
+  buildingService.OnStopPreviewBuilding().Invoke();
   EXPECT_TRUE(ShownEffects().empty());
   EXPECT_TRUE(vfx.BuildingPreviewEffects().empty());
 
-  buildingService.OnStartPreviewBuilding.Invoke(Building("switch", {9.0f, 0.0f, 9.0f}));
+  buildingService.OnStartPreviewBuilding().Invoke(Building("switch", {9.0f, 0.0f, 9.0f}));
   EXPECT_TRUE(ShownEffects().empty()) << "nothing to merge into";
 }
 

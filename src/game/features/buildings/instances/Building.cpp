@@ -19,9 +19,10 @@ void Building::ResetForTests() {
   _maxTier = 1;
 }
 
-Building::Building(std::shared_ptr<BuildingModel> model, DeleteCallback onDeleteButtonClicked)
+Building::Building(std::shared_ptr<BuildingModel> model, engine::Transform& parent,
+                   DeleteCallback onDeleteButtonClicked)
     : _model(std::move(model)), _isMovable(true) {
-  _view = &BuildingView::Create(_model->Prefab(), std::move(onDeleteButtonClicked),
+  _view = &BuildingView::Create(parent, _model->Prefab(), std::move(onDeleteButtonClicked),
                                 [this](units::Unit& unit) { HandleUnitHit(unit); });
   _view->UpdateTier(_tier);
 }

@@ -10,6 +10,9 @@
 #include "engine/scene/Ref.h"
 #include "game/features/buildings/models/BuildingModel.h"
 
+namespace engine {
+class Transform;
+}
 namespace zor::maps {
 class SquareCell;
 }
@@ -37,8 +40,8 @@ class Building : public std::enable_shared_from_this<Building> {
   static void ResetForTests();
   [[nodiscard]] static int MaxTier() { return _maxTier; }
 
-  // A bought building: makes a new view from the model's template.
-  Building(std::shared_ptr<BuildingModel> model, DeleteCallback onDeleteButtonClicked);
+  // A bought building: makes a new view from the model's template under parent.
+  Building(std::shared_ptr<BuildingModel> model, engine::Transform& parent, DeleteCallback onDeleteButtonClicked);
   // A pre-placed building whose view carries its model.
   Building(std::shared_ptr<BuildingModel> model, BuildingView& view);
   // Any other pre-placed view; the building has no model.

@@ -5,8 +5,8 @@
 
 namespace zor::buildings {
 
-BumperBuilding::BumperBuilding(std::shared_ptr<BuildingModel> model, DeleteCallback onDeleteButtonClicked)
-    : Building(std::move(model), std::move(onDeleteButtonClicked)), _view(&ViewAs<BumperBuildingView>()) {}
+BumperBuilding::BumperBuilding(std::shared_ptr<BuildingModel> model, engine::Transform& parent, DeleteCallback onDeleteButtonClicked)
+    : Building(std::move(model), parent, std::move(onDeleteButtonClicked)), _view(&ViewAs<BumperBuildingView>()) {}
 
 BumperBuilding::BumperBuilding(BumperBuildingView& view) : Building(view), _view(&view) {}
 

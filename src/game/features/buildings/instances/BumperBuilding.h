@@ -10,7 +10,7 @@ class BumperBuildingView;
 // Turns every unit that touches it by its model's turning table and adds its tier's bonuses.
 class BumperBuilding : public Building {
  public:
-  BumperBuilding(std::shared_ptr<BuildingModel> model, DeleteCallback onDeleteButtonClicked);
+  BumperBuilding(std::shared_ptr<BuildingModel> model, engine::Transform& parent, DeleteCallback onDeleteButtonClicked);
   // A bumper view in a map carries no model, so such a bumper is inert.
   explicit BumperBuilding(BumperBuildingView& view);
 

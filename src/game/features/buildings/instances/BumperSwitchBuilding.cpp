@@ -6,9 +6,9 @@
 
 namespace zor::buildings {
 
-BumperSwitchBuilding::BumperSwitchBuilding(std::shared_ptr<BuildingModel> model,
+BumperSwitchBuilding::BumperSwitchBuilding(std::shared_ptr<BuildingModel> model, engine::Transform& parent,
                                            DeleteCallback onDeleteButtonClicked)
-    : Building(std::move(model), std::move(onDeleteButtonClicked)), _view(&ViewAs<BumperSwitchBuildingView>()) {
+    : Building(std::move(model), parent, std::move(onDeleteButtonClicked)), _view(&ViewAs<BumperSwitchBuildingView>()) {
   SetBumperSwitchOn(false);
 }
 

@@ -11,7 +11,7 @@ class BumperSwitchBuildingView;
 // turns it by Bumper1's table while on or Bumper2's while off. Starts off.
 class BumperSwitchBuilding : public Building {
  public:
-  BumperSwitchBuilding(std::shared_ptr<BuildingModel> model, DeleteCallback onDeleteButtonClicked);
+  BumperSwitchBuilding(std::shared_ptr<BuildingModel> model, engine::Transform& parent, DeleteCallback onDeleteButtonClicked);
   // A switch view in a map carries no model, so such a switch is inert.
   explicit BumperSwitchBuilding(BumperSwitchBuildingView& view);
 

@@ -4,8 +4,8 @@
 
 namespace zor::buildings {
 
-EconomyBuilding::EconomyBuilding(std::shared_ptr<BuildingModel> model, DeleteCallback onDeleteButtonClicked)
-    : Building(std::move(model), std::move(onDeleteButtonClicked)), _view(&ViewAs<EconomyBuildingView>()) {}
+EconomyBuilding::EconomyBuilding(std::shared_ptr<BuildingModel> model, engine::Transform& parent, DeleteCallback onDeleteButtonClicked)
+    : Building(std::move(model), parent, std::move(onDeleteButtonClicked)), _view(&ViewAs<EconomyBuildingView>()) {}
 
 EconomyBuilding::EconomyBuilding(std::shared_ptr<BuildingModel> model, EconomyBuildingView& view)
     : Building(std::move(model), view), _view(&view) {}

@@ -10,7 +10,7 @@ class EconomyBuildingView;
 // Pays its tier's tokens when a unit touches it, then cools down.
 class EconomyBuilding : public Building {
  public:
-  EconomyBuilding(std::shared_ptr<BuildingModel> model, DeleteCallback onDeleteButtonClicked);
+  EconomyBuilding(std::shared_ptr<BuildingModel> model, engine::Transform& parent, DeleteCallback onDeleteButtonClicked);
   // Pre-placed: the model is the view's; an empty one leaves the building inert.
   EconomyBuilding(std::shared_ptr<BuildingModel> model, EconomyBuildingView& view);
 

@@ -50,23 +50,4 @@ const BuildingDirectionChange* BuildingModel::FindDirectionChange(const glm::vec
   return nullptr;
 }
 
-std::shared_ptr<BuildingModel> BuildingModel::Make(Authoring authoring) {
-  auto model = std::make_shared<BuildingModel>();
-  model->_prefab = std::move(authoring.prefab);
-  model->_type = authoring.type;
-  model->_name = std::move(authoring.name);
-  model->_icon = std::move(authoring.icon);
-  model->_price = authoring.price;
-  model->_rollWeight = authoring.rollWeight;
-  model->_isPassable = authoring.isPassable;
-  model->_buildingDirectionChanges = std::move(authoring.buildingDirectionChanges);
-  model->_advancedUnitClass = std::move(authoring.advancedUnitClass);
-  model->_buildingTierBonuses = std::move(authoring.buildingTierBonuses);
-  model->_bumper1 = std::move(authoring.bumper1);
-  model->_bumper2 = std::move(authoring.bumper2);
-  model->_bumperSwitchEulerRotation = authoring.bumperSwitchEulerRotation;
-  model->_dontSwitchUnitDirection = authoring.dontSwitchUnitDirection;
-  return model;
-}
-
 }  // namespace zor::buildings

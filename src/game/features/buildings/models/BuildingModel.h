@@ -49,25 +49,6 @@ class BuildingModel : public engine::Record {
   // nullptr when none does.
   [[nodiscard]] const BuildingDirectionChange* FindDirectionChange(const glm::vec3& direction) const;
 
-  // For tests and tools that build kinds in code rather than from content.
-  struct Authoring {
-    engine::TemplateRef prefab;
-    BuildingType type = BuildingType::WALL;
-    std::string name;
-    std::string icon;
-    int price = 0;
-    float rollWeight = 1.0f;
-    bool isPassable = true;
-    std::vector<BuildingDirectionChange> buildingDirectionChanges;
-    std::shared_ptr<units::UnitModel> advancedUnitClass;
-    std::vector<zor::buildings::BuildingTierBonuses> buildingTierBonuses;
-    std::shared_ptr<BuildingModel> bumper1;
-    std::shared_ptr<BuildingModel> bumper2;
-    glm::vec3 bumperSwitchEulerRotation{0.0f};
-    glm::vec3 dontSwitchUnitDirection{0.0f};
-  };
-  static std::shared_ptr<BuildingModel> Make(Authoring authoring);
-
  private:
   engine::TemplateRef _prefab;
   BuildingType _type = BuildingType::WALL;

@@ -13,23 +13,17 @@
 
 namespace zor::buildings {
 
-void BuildingView::InitStatic(std::shared_ptr<BuildingViewSettings> settings) {
-  _settings = std::move(settings);
-  _parent = &engine::Scene::Current()->CreateObject("Buildings");
-}
+void BuildingView::InitStatic(std::shared_ptr<BuildingViewSettings> settings) { _settings = std::move(settings); }
 
-void BuildingView::ResetForTests() {
-  _settings = nullptr;
-  _parent = nullptr;
-}
+void BuildingView::ResetForTests() { _settings = nullptr; }
 
-BuildingView& BuildingView::Create(const engine::TemplateRef& prefab, DeleteCallback onDeleteButtonClicked,
-                                   UnitHitCallback onUnitHit) {
-  engine::Transform* parent = _parent ? &_parent->GetTransform() : nullptr;
-  engine::GameObject& object = engine::Scene::Current()->Instantiate(prefab, parent);
+BuildingView& BuildingView::Create(engine::Transform& parent, const engine::TemplateRef& prefab,
+                                   DeleteCallback onDeleteButtonClicked, UnitHitCallback onUnitHit) {
+  engine::Scene& scene = parent.GetGameObject().GetScene();
+  engine::GameObject& object = scene.Instantiate(prefab, &parent);
   auto* view = object.GetComponent<BuildingView>();
   if (view == nullptr) {
-    engine::Scene::Current()->Destroy(object);
+    scene.Destroy(object);
     throw std::runtime_error("template \"" + prefab.name + "\" has no BuildingView on its root");
   }
   view->Init(std::move(onDeleteButtonClicked), std::move(onUnitHit));

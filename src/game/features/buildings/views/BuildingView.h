@@ -38,16 +38,15 @@ class BuildingView : public core::View, public IChildTriggerReceiver {
   using UnitHitCallback = std::function<void(units::Unit& unit)>;
   using DeleteCallback = std::function<void()>;
 
-  // Stores the settings and makes the "Buildings" object under which bought views are made.
-  // (World canvases are seen through the main camera already; there is nothing to bind.)
+  // Stores the settings. (World canvases are seen through the main camera already; there is
+  // nothing to bind.)
   static void InitStatic(std::shared_ptr<BuildingViewSettings> settings);
   static void ResetForTests();
-  [[nodiscard]] static engine::GameObject* Parent() { return _parent.Get(); }
 
-  // A new instance of the template under "Buildings", initialised with both callbacks. Throws
+  // A new instance of the template under parent, initialised with both callbacks. Throws
   // std::runtime_error when the template carries no BuildingView on its root.
-  static BuildingView& Create(const engine::TemplateRef& prefab, DeleteCallback onDeleteButtonClicked,
-                              UnitHitCallback onUnitHit);
+  static BuildingView& Create(engine::Transform& parent, const engine::TemplateRef& prefab,
+                              DeleteCallback onDeleteButtonClicked, UnitHitCallback onUnitHit);
 
   void Describe(engine::Fields& fields) override;
 
@@ -87,7 +86,6 @@ class BuildingView : public core::View, public IChildTriggerReceiver {
   void StopTimer(core::ZorTimer*& timer);
 
   static inline std::shared_ptr<BuildingViewSettings> _settings;
-  static inline engine::Ref<engine::GameObject> _parent;
 
   engine::Ref<engine::Animator> _animator;
   float _animationDuration = 0.0f;

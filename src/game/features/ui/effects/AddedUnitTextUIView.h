@@ -14,7 +14,6 @@ class AddedUnitTextUIView : public PooledUIView<AddedUnitTextUIView, AddedUnitTe
  public:
   static constexpr std::string_view kPoolObjectName = "AddedUnitTextUIViews";
 
-  using PooledUIView::Init;
   void Init(const glm::vec3& position);
 };
 

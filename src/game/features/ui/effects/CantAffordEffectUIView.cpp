@@ -6,19 +6,13 @@
 
 namespace zor::ui {
 
-void CantAffordEffectUIView::Init(engine::Transform& parent,
-                                  std::shared_ptr<CantAffordEffectUIViewSettings> settings) {
-  PooledUIView::Init(parent, std::move(settings));
-  s_animationDuration = 0.0f;
-  engine::GameObject* holder = Parent();
-  if (holder == nullptr || holder->GetTransform().ChildCount() == 0) return;
-  auto* first = holder->GetTransform().GetChild(0).GetGameObject().GetComponent<CantAffordEffectUIView>();
-  if (first != nullptr && first->_animator) s_animationDuration = first->_animator->FirstClipLength() + kEndMargin;
-}
-
-void CantAffordEffectUIView::ResetForTests() {
-  PooledUIView::ResetForTests();
-  s_animationDuration = 0.0f;
+void CantAffordEffectUIView::HandlePoolFilled(Pool& pool) {
+  const engine::Transform& holder = pool.GetTransform();
+  if (holder.ChildCount() == 0) return;
+  auto* first = holder.GetChild(0).GetGameObject().GetComponent<CantAffordEffectUIView>();
+  if (first != nullptr && first->_animator) {
+    pool.PoolData().animationDuration = first->_animator->FirstClipLength() + kEndMargin;
+  }
 }
 
 void CantAffordEffectUIView::Describe(engine::Fields& f) { f.Field("_animator", _animator); }
@@ -28,7 +22,9 @@ void CantAffordEffectUIView::Init(const glm::vec3& position) {
   Show();
   if (_animator) core::AnimatorHelper::SetActive(*_animator, true);
   const engine::Ref<CantAffordEffectUIView> self(this);
-  core::ZorCoroutineRunner::Run(this, s_animationDuration, {}, [self] {
+  const Pool* pool = OwnPool();
+  const float duration = pool != nullptr ? pool->PoolData().animationDuration : 0.0f;
+  core::ZorCoroutineRunner::Run(this, duration, {}, [self] {
     CantAffordEffectUIView* view = self.Get();
     if (view == nullptr) return;
     if (view->_animator) core::AnimatorHelper::SetActive(*view->_animator, false);

@@ -21,21 +21,20 @@ class CantAffordEffectUIView : public PooledUIView<CantAffordEffectUIView, CantA
  public:
   static constexpr std::string_view kPoolObjectName = "CantAffordEffectUIViews";
 
-  using PooledUIView::Init;
+  struct PoolData {
+    // The first instance's first clip plus kEndMargin; 0 for an empty pool.
+    float animationDuration = 0.0f;
+  };
+  // Measures the animation on the first instance.
+  static void HandlePoolFilled(Pool& pool);
+
   void Describe(engine::Fields& f) override;
   void Init(const glm::vec3& position);
-
-  // Also measures the animation on the first instance.
-  static void Init(engine::Transform& parent, std::shared_ptr<CantAffordEffectUIViewSettings> settings);
-  // The first instance's first clip plus kEndMargin; 0 for an empty pool.
-  [[nodiscard]] static float AnimationDuration() { return s_animationDuration; }
-  static void ResetForTests();
 
   // So the clip's last frame is seen before the mark goes.
   static constexpr float kEndMargin = 0.1f;
 
  private:
-  static inline float s_animationDuration = 0.0f;
   engine::Ref<engine::Animator> _animator;
 };
 

@@ -21,7 +21,6 @@ class ClassChangeUIView : public PooledUIView<ClassChangeUIView, ClassChangeUIVi
  public:
   static constexpr std::string_view kPoolObjectName = "ClassChangeUIViews";
 
-  using PooledUIView::Init;
   void Describe(engine::Fields& f) override;
   void Init(const glm::vec3& position, const std::string& name);
 

@@ -22,7 +22,6 @@ class DamageAddedUIView : public PooledUIView<DamageAddedUIView, DamageAddedUIVi
  public:
   static constexpr std::string_view kPoolObjectName = "DamageAddedUIViews";
 
-  using PooledUIView::Init;
   void Describe(engine::Fields& f) override;
   void Init(const glm::vec3& position, float value);
 

@@ -24,7 +24,6 @@ class DamageTakenTextUIView : public PooledUIView<DamageTakenTextUIView, DamageT
  public:
   static constexpr std::string_view kPoolObjectName = "DamageTakenTextUIViews";
 
-  using PooledUIView::Init;
   void Describe(engine::Fields& f) override;
   void Init(const glm::vec3& position, double damage);
 

@@ -12,7 +12,8 @@ void EconomyBuildingTokensAddedEffectUIView::Describe(engine::Fields& f) { f.Fie
 void EconomyBuildingTokensAddedEffectUIView::Init(const glm::vec3& start, const glm::vec3& target, int tokens) {
   Show();
   if (_text) _text->SetText("+" + std::to_string(tokens));
-  const float duration = Settings() != nullptr ? Settings()->AnimationDuration() : kRiseDuration;
+  const Pool* pool = OwnPool();
+  const float duration = pool != nullptr && pool->Settings() != nullptr ? pool->Settings()->AnimationDuration() : kRiseDuration;
   Travel(GetTransform(), start, target, duration);
 }
 

@@ -21,7 +21,6 @@ class EconomyBuildingTokensAddedEffectUIView : public PooledUIView<EconomyBuildi
  public:
   static constexpr std::string_view kPoolObjectName = "EconomyBuildingTokensAddedEffectUIViews";
 
-  using PooledUIView::Init;
   void Describe(engine::Fields& f) override;
   void Init(const glm::vec3& start, const glm::vec3& target, int tokens);
 

@@ -21,7 +21,6 @@ class HealthAddedUIView : public PooledUIView<HealthAddedUIView, HealthAddedUIVi
  public:
   static constexpr std::string_view kPoolObjectName = "HealthAddedUIViews";
 
-  using PooledUIView::Init;
   void Describe(engine::Fields& f) override;
   void Init(const glm::vec3& position, float value);
 

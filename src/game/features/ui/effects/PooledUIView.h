@@ -1,67 +1,36 @@
 #pragma once
 
 #include <algorithm>
-#include <cstddef>
-#include <deque>
 #include <cmath>
-#include <memory>
-#include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/ZorCoroutineRunner.h"
 #include "framework/ui/View.h"
-#include "game/features/ui/InstantiateView.h"
+#include "game/features/ui/effects/UIEffectPool.h"
 
 namespace zor::ui {
 
-// The pool every floating-text kind keeps: instances made ahead under one holder object,
-// handed out oldest-idle first, made anew only when none is idle, and returned, never
-// destroyed, so a pool grows to the most effects of its kind at once and never shrinks.
-// Derived names its holder with kPoolObjectName and defines its own instance Init(...).
+// A floating text (or mark) of one kind, handed out by its kind's UIEffectPool and returned
+// to it when its effect ends. Derived names the pool's holder with kPoolObjectName and defines
+// its own instance Init(...).
 template <class Derived, class TSettings>
 class PooledUIView : public core::View {
  public:
+  using Pool = UIEffectPool<Derived, TSettings>;
+  // What a kind measures on its filled pool; nothing unless Derived says otherwise.
+  struct PoolData {};
+  static void HandlePoolFilled(Pool& /*pool*/) {}
+
   // Drawn above every screen.
   static constexpr int kSortingOrder = 100;
   // How far a rising text climbs, screen units, and in how long.
   static constexpr float kRiseDistance = 30.0f;
   static constexpr float kRiseDuration = 0.5f;
-
-  // Makes the holder under parent and fills the pool with PoolSize hidden instances.
-  static void Init(engine::Transform& parent, std::shared_ptr<TSettings> settings) {
-    s_settings = std::move(settings);
-    s_pool.clear();
-    engine::GameObject& holder =
-        parent.GetGameObject().GetScene().CreateObject(std::string(Derived::kPoolObjectName), &parent);
-    // Instances are made in code, outside any screen, so the holder draws them itself.
-    holder.AddComponent<engine::ui::Canvas>().SetSortingOrder(kSortingOrder);
-    s_parent = engine::Ref<engine::GameObject>(&holder);
-    const int poolSize = s_settings != nullptr ? s_settings->PoolSize() : 0;
-    for (int i = 0; i < poolSize; ++i) {
-      Derived* view = Make();
-      if (view == nullptr) break;
-      view->Hide();
-      s_pool.emplace_back(view);
-    }
-  }
-
-  // Hands out an instance and starts its effect; null only when the kind was never set up.
-  template <class... Args>
-  static Derived* Create(Args&&... args) {
-    Derived* view = Take();
-    if (view != nullptr) view->Init(std::forward<Args>(args)...);
-    return view;
-  }
 
   // Keeps the effect over a world point while the camera moves: its screen position shifts
   // by as much as the point's projection has moved since this call.
@@ -71,38 +40,18 @@ class PooledUIView : public core::View {
     _anchorSeen = camera.WorldToScreenPoint(world);
   }
 
-  // Ends the effect: hidden and back at the end of the queue.
+  // Ends the effect: hidden and back at the end of its pool's queue.
   void Destroy() {
     _running = false;
     _camera = nullptr;
     Hide();
-    s_pool.emplace_back(static_cast<Derived*>(this));
-  }
-
-  // Ends every effect of the kind that is still running or waiting to show: a wave's texts
-  // point at the board, which the camera leaves when the wave is over.
-  static void EndAll() {
-    const engine::GameObject* holder = s_parent.Get();
-    if (holder == nullptr) return;
-    std::vector<Derived*> views;
-    holder->GetComponentsInChildren(views, true);
-    for (Derived* view : views) {
-      if (!view->_running) continue;
-      if (view->_timer != nullptr) view->_timer->Stop(view);
-      view->Destroy();
-    }
-  }
-
-  [[nodiscard]] static std::size_t IdleCount() { return s_pool.size(); }
-  [[nodiscard]] static engine::GameObject* Parent() { return s_parent.Get(); }
-  [[nodiscard]] static const std::shared_ptr<TSettings>& Settings() { return s_settings; }
-  static void ResetForTests() {
-    s_pool.clear();
-    s_parent.Reset();
-    s_settings.reset();
+    if (Pool* pool = _pool.Get()) pool->Return(static_cast<Derived&>(*this));
   }
 
  protected:
+  // The pool that made this instance; null once it is gone.
+  [[nodiscard]] Pool* OwnPool() const { return _pool.Get(); }
+
   // Places `moved` at start, then moves it each frame towards target (third coordinate 0)
   // over duration seconds of scaled time; Destroy when done.
   void Travel(engine::Transform& moved, const glm::vec3& start, const glm::vec3& target, float duration) {
@@ -133,21 +82,21 @@ class PooledUIView : public core::View {
   core::ZorTimer* _timer = nullptr;
 
  private:
+  friend Pool;
+
+  void SetPool(Pool& pool) { _pool = &pool; }
+  void MarkRunning() { _running = true; }
+  // Stops a running effect early; an idle one is left alone.
+  void End() {
+    if (!_running) return;
+    if (_timer != nullptr) _timer->Stop(this);
+    Destroy();
+  }
+
   void StepTravel(float progress) {
     glm::vec3 placed = _start + std::clamp(progress, 0.0f, 1.0f) * (_target - _start) + CameraShift();
     placed.z = 0.0f;
     _moved->SetPosition(placed);
-  }
-
-  static Derived* Take() {
-    Derived* view = nullptr;
-    while (view == nullptr && !s_pool.empty()) {
-      view = s_pool.front().Get();
-      s_pool.pop_front();
-    }
-    if (view == nullptr) view = Make();
-    if (view != nullptr) view->_running = true;
-    return view;
   }
 
   [[nodiscard]] glm::vec3 CameraShift() const {
@@ -163,8 +112,8 @@ class PooledUIView : public core::View {
 
   // Moves position down below every other shown effect (of any kind) whose box it would cover.
   glm::vec3 ClearSpot(glm::vec3 position) const {
-    const engine::GameObject* holder = s_parent.Get();
-    const engine::Transform* effects = holder != nullptr ? holder->GetTransform().Parent() : nullptr;
+    const engine::Transform* holder = GetTransform().Parent();
+    const engine::Transform* effects = holder != nullptr ? holder->Parent() : nullptr;
     if (effects == nullptr) return position;
     const glm::vec2 size = SizeOf(GetGameObject());
     constexpr int kMostStacked = 8;
@@ -189,16 +138,8 @@ class PooledUIView : public core::View {
     }
     return position;
   }
-  static Derived* Make() {
-    engine::GameObject* parent = s_parent.Get();
-    if (s_settings == nullptr || parent == nullptr) return nullptr;
-    return InstantiateView<Derived>(s_settings->Prefab(), &parent->GetTransform());
-  }
 
-  static inline std::deque<engine::Ref<Derived>> s_pool;
-  static inline engine::Ref<engine::GameObject> s_parent;
-  static inline std::shared_ptr<TSettings> s_settings;
-
+  engine::Ref<Pool> _pool;
   engine::Transform* _moved = nullptr;  // this instance's own transform or one below it
   bool _running = false;                // handed out and not yet returned
   const engine::Camera* _camera = nullptr;  // set while anchored to a world point

@@ -51,18 +51,18 @@ FirstMatchHints::FirstMatchHints(HintUIView* view, FightUIView* fightUIView, bui
     : _view(view), _fightUIView(fightUIView), _buildings(buildings), _map(map), _units(units), _camera(camera) {
   _saveData = HintsSaveData().Load();
   if (_view != nullptr) _view->Hide();
-  _buildings.OnBuilt += [this](const std::shared_ptr<buildings::Building>&) {
+  _buildings.OnBuilt() += [this](const std::shared_ptr<buildings::Building>&) {
     // Pre-placed buildings arrive with the board, before the wave: not the player's doing.
     if (_inWave) HandlePlaced();
   };
-  _buildings.OnMerged += [this](const std::shared_ptr<buildings::Building>&, bool) {
+  _buildings.OnMerged() += [this](const std::shared_ptr<buildings::Building>&, bool) {
     if (_inWave) HandlePlaced();
   };
-  _buildings.OnStartPreviewBuilding += [this](const std::shared_ptr<buildings::Building>&) {
+  _buildings.OnStartPreviewBuilding() += [this](const std::shared_ptr<buildings::Building>&) {
     _dragging = true;
     HideHint();
   };
-  _buildings.OnStopPreviewBuilding += [this] {
+  _buildings.OnStopPreviewBuilding() += [this] {
     _dragging = false;
     Refresh();
   };

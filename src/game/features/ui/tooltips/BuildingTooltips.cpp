@@ -26,10 +26,10 @@ BuildingTooltips::BuildingTooltips(TooltipUIView* view, input::IInputService& in
   };
   input.OnClickHold() += [this](glm::vec2 position) { HandleHeld(position); };
   input.OnClickUp() += [this](glm::vec2) { Reset(); };
-  buildings.OnStartPreviewBuilding += [this](const std::shared_ptr<buildings::Building>& building) {
+  buildings.OnStartPreviewBuilding() += [this](const std::shared_ptr<buildings::Building>& building) {
     _held = building;
   };
-  buildings.OnStopPreviewBuilding += [this] { Reset(); };
+  buildings.OnStopPreviewBuilding() += [this] { Reset(); };
 }
 
 bool BuildingTooltips::IsShown() const { return _view != nullptr && _view->GetGameObject().ActiveSelf(); }
@@ -42,8 +42,7 @@ void BuildingTooltips::HandleHeld(glm::vec2 position) {
     _view->Hide();
     return;
   }
-  const engine::Scene* scene = engine::Scene::Current();
-  const engine::Clock* clock = scene != nullptr ? scene->Context().clock : nullptr;
+  const engine::Clock* clock = _view->GetScene().Context().clock;
   if (clock == nullptr || IsShown()) return;
   _heldFor += clock->DeltaTime();
   if (_heldFor + 1e-4f < kHoldDuration) return;

@@ -59,11 +59,9 @@ class FloatingTextTest : public ::testing::Test {
     ASSERT_TRUE(data.loaded) << data.errors.Format();
     ResetProcessStateForTests();
     ui.scene.Context().content = &data.content;
-    engine::Scene::SetCurrent(&ui.scene);
     effects = &ui.scene.CreateObject("UIEffects").GetTransform();
   }
   void TearDown() override {
-    engine::Scene::SetCurrent(nullptr);
     ResetProcessStateForTests();
   }
 
@@ -89,46 +87,63 @@ class FloatingTextTest : public ::testing::Test {
 };
 
 TEST_F(FloatingTextTest, PoolsAreMadeAheadUnderTheirHolderAndGrowToTheMostAtOnce) {
-  HealthAddedUIView::Init(*effects, Record<HealthAddedUIViewSettings>("Health"));
-  const engine::GameObject* holder = HealthAddedUIView::Parent();
-  ASSERT_NE(holder, nullptr);
+  auto& pool = HealthAddedUIView::Pool::MakeUnder(*effects, Record<HealthAddedUIViewSettings>("Health"));
+  const engine::GameObject* holder = &pool.GetGameObject();
   EXPECT_EQ(holder->Name(), "HealthAddedUIViews");
   EXPECT_EQ(holder->GetTransform().Parent(), effects);
   EXPECT_EQ(holder->GetTransform().ChildCount(), 2);
-  EXPECT_EQ(HealthAddedUIView::IdleCount(), 2u);
+  EXPECT_EQ(pool.IdleCount(), 2u);
   for (int i = 0; i < 2; ++i) EXPECT_FALSE(holder->GetTransform().GetChild(i).GetGameObject().ActiveSelf());
 
-  HealthAddedUIView* first = HealthAddedUIView::Create(glm::vec3(100, 200, 0), 5.0f);
-  HealthAddedUIView* second = HealthAddedUIView::Create(glm::vec3(100, 200, 0), 5.0f);
-  HealthAddedUIView* made = HealthAddedUIView::Create(glm::vec3(100, 200, 0), 5.0f);
-  EXPECT_EQ(HealthAddedUIView::IdleCount(), 0u);
+  HealthAddedUIView* first = pool.Create(glm::vec3(100, 200, 0), 5.0f);
+  HealthAddedUIView* second = pool.Create(glm::vec3(100, 200, 0), 5.0f);
+  HealthAddedUIView* made = pool.Create(glm::vec3(100, 200, 0), 5.0f);
+  EXPECT_EQ(pool.IdleCount(), 0u);
   EXPECT_EQ(holder->GetTransform().ChildCount(), 3);
   EXPECT_EQ(&made->GetTransform(), &holder->GetTransform().GetChild(2));
   EXPECT_NE(first, second);
 
   Frames(40);
-  EXPECT_EQ(HealthAddedUIView::IdleCount(), 3u);
+  EXPECT_EQ(pool.IdleCount(), 3u);
   EXPECT_EQ(holder->GetTransform().ChildCount(), 3);
 
   // Handed out in the order they became idle: the one idle longest first.
-  HealthAddedUIView* early = HealthAddedUIView::Create(glm::vec3(0.0f), 1.0f);
+  HealthAddedUIView* early = pool.Create(glm::vec3(0.0f), 1.0f);
   Frames(10);
-  HealthAddedUIView* late = HealthAddedUIView::Create(glm::vec3(0.0f), 1.0f);
-  ASSERT_EQ(HealthAddedUIView::IdleCount(), 1u);
+  HealthAddedUIView* late = pool.Create(glm::vec3(0.0f), 1.0f);
+  ASSERT_EQ(pool.IdleCount(), 1u);
   HealthAddedUIView* waiting = nullptr;  // idle since the first three ended
   for (HealthAddedUIView* view : {first, second, made}) {
     if (view != early && view != late) waiting = view;
   }
   Frames(40);
   EXPECT_NE(early, late);
-  EXPECT_EQ(HealthAddedUIView::Create(glm::vec3(0.0f), 1.0f), waiting);
-  EXPECT_EQ(HealthAddedUIView::Create(glm::vec3(0.0f), 1.0f), early);
-  EXPECT_EQ(HealthAddedUIView::Create(glm::vec3(0.0f), 1.0f), late);
+  EXPECT_EQ(pool.Create(glm::vec3(0.0f), 1.0f), waiting);
+  EXPECT_EQ(pool.Create(glm::vec3(0.0f), 1.0f), early);
+  EXPECT_EQ(pool.Create(glm::vec3(0.0f), 1.0f), late);
+}
+
+TEST_F(FloatingTextTest, TwoPoolsOfAKindKeepTheirOwnInstances) {
+  auto& one = HealthAddedUIView::Pool::MakeUnder(*effects, Record<HealthAddedUIViewSettings>("Health"));
+  auto& other = HealthAddedUIView::Pool::MakeUnder(*effects, Record<HealthAddedUIViewSettings>("Health"));
+  HealthAddedUIView* a = one.Create(glm::vec3(0.0f), 1.0f);
+  HealthAddedUIView* b = one.Create(glm::vec3(0.0f), 1.0f);
+  HealthAddedUIView* c = one.Create(glm::vec3(0.0f), 1.0f);
+  EXPECT_EQ(c->GetTransform().Parent(), &one.GetTransform()) << "a new instance joins the pool that made it";
+  EXPECT_EQ(other.IdleCount(), 2u);
+  Frames(40);
+  EXPECT_EQ(one.IdleCount(), 3u);
+  EXPECT_EQ(other.IdleCount(), 2u);
+  for (HealthAddedUIView* view : {other.Create(glm::vec3(0.0f), 1.0f), other.Create(glm::vec3(0.0f), 1.0f)}) {
+    EXPECT_NE(view, a);
+    EXPECT_NE(view, b);
+    EXPECT_NE(view, c);
+  }
 }
 
 TEST_F(FloatingTextTest, HealthTextRisesThirtyUnitsInHalfASecondThenHides) {
-  HealthAddedUIView::Init(*effects, Record<HealthAddedUIViewSettings>("Health"));
-  HealthAddedUIView& text = *HealthAddedUIView::Create(glm::vec3(100, 200, 7), 1500.0f);
+  auto& pool = HealthAddedUIView::Pool::MakeUnder(*effects, Record<HealthAddedUIViewSettings>("Health"));
+  HealthAddedUIView& text = *pool.Create(glm::vec3(100, 200, 7), 1500.0f);
   EXPECT_EQ(TextOf(text), "1.5K");
   EXPECT_TRUE(Visible(text));
   EXPECT_EQ(text.GetTransform().Position(), glm::vec3(100, 200, 0));
@@ -148,10 +163,10 @@ TEST_F(FloatingTextTest, HealthTextRisesThirtyUnitsInHalfASecondThenHides) {
 }
 
 TEST_F(FloatingTextTest, DamageTextWaitsHiddenOutOfThePoolForAThirdOfASecond) {
-  DamageAddedUIView::Init(*effects, Record<DamageAddedUIViewSettings>("Damage"));
-  DamageAddedUIView& text = *DamageAddedUIView::Create(glm::vec3(50, 60, 0), 8.0f);
+  auto& pool = DamageAddedUIView::Pool::MakeUnder(*effects, Record<DamageAddedUIViewSettings>("Damage"));
+  DamageAddedUIView& text = *pool.Create(glm::vec3(50, 60, 0), 8.0f);
   EXPECT_FALSE(Visible(text));
-  EXPECT_EQ(DamageAddedUIView::IdleCount(), 0u);
+  EXPECT_EQ(pool.IdleCount(), 0u);
   Frames(17);  // 0.28 s
   EXPECT_FALSE(Visible(text));
   Frames(3);  // 0.33 s
@@ -162,22 +177,22 @@ TEST_F(FloatingTextTest, DamageTextWaitsHiddenOutOfThePoolForAThirdOfASecond) {
   EXPECT_GT(text.GetTransform().Position().y, 80.0f);
   Frames(6);  // 0.85 s
   EXPECT_FALSE(Visible(text));
-  EXPECT_EQ(DamageAddedUIView::IdleCount(), 1u);
+  EXPECT_EQ(pool.IdleCount(), 1u);
 }
 
 TEST_F(FloatingTextTest, ClassChangeShoutsTheNameInCapitals) {
-  ClassChangeUIView::Init(*effects, Record<ClassChangeUIViewSettings>("Class"));
+  auto& pool = ClassChangeUIView::Pool::MakeUnder(*effects, Record<ClassChangeUIViewSettings>("Class"));
   for (const auto& [name, shown] : std::vector<std::pair<std::string, std::string>>{
            {"Swordsman", "SWORDSMAN!"}, {"pikeman", "PIKEMAN!"}, {"ROGUE", "ROGUE!"}, {"Sir Lance 2", "SIR LANCE 2!"}}) {
-    EXPECT_EQ(TextOf(*ClassChangeUIView::Create(glm::vec3(0.0f), name)), shown);
+    EXPECT_EQ(TextOf(*pool.Create(glm::vec3(0.0f), name)), shown);
   }
 }
 
 TEST_F(FloatingTextTest, TokensFlyFromTheBuildingToTheCounterInTheirOwnTime) {
-  EconomyBuildingTokensAddedEffectUIView::Init(
+  auto& pool = EconomyBuildingTokensAddedEffectUIView::Pool::MakeUnder(
       *effects, Record<EconomyBuildingTokensAddedEffectUIViewSettings>("Tokens"));
   const glm::vec3 start(200, 400, 5), target(800, 1800, 0);
-  auto& text = *EconomyBuildingTokensAddedEffectUIView::Create(start, target, 3);
+  auto& text = *pool.Create(start, target, 3);
   EXPECT_EQ(TextOf(text), "+3");
   EXPECT_EQ(text.GetTransform().Position(), start);  // the first placement keeps its depth
   Frames(24);                                         // 0.4 of 0.8 s: half way
@@ -191,9 +206,9 @@ TEST_F(FloatingTextTest, TokensFlyFromTheBuildingToTheCounterInTheirOwnTime) {
 }
 
 TEST_F(FloatingTextTest, CantAffordPlaysItsFirstClipWithAMarginWhereTheCardIs) {
-  CantAffordEffectUIView::Init(*effects, Record<CantAffordEffectUIViewSettings>("CantAfford"));
-  EXPECT_FLOAT_EQ(CantAffordEffectUIView::AnimationDuration(), 0.5f);
-  CantAffordEffectUIView& mark = *CantAffordEffectUIView::Create(glm::vec3(300, 250, 0));
+  auto& pool = CantAffordEffectUIView::Pool::MakeUnder(*effects, Record<CantAffordEffectUIViewSettings>("CantAfford"));
+  EXPECT_FLOAT_EQ(pool.PoolData().animationDuration, 0.5f);
+  CantAffordEffectUIView& mark = *pool.Create(glm::vec3(300, 250, 0));
   const engine::Animator& animator = *mark.GetTransform().Find("Mark")->GetGameObject().GetComponent<engine::Animator>();
   EXPECT_TRUE(Visible(mark));
   EXPECT_EQ(mark.GetTransform().Position(), glm::vec3(300, 250, 0));
@@ -204,15 +219,15 @@ TEST_F(FloatingTextTest, CantAffordPlaysItsFirstClipWithAMarginWhereTheCardIs) {
   Frames(3);
   EXPECT_FALSE(Visible(mark));
   EXPECT_FALSE(animator.Enabled());
-  EXPECT_EQ(CantAffordEffectUIView::IdleCount(), 1u);
+  EXPECT_EQ(pool.IdleCount(), 1u);
 }
 
 TEST_F(FloatingTextTest, AnEmptyCantAffordPoolHasNoDuration) {
   auto settings = Record<CantAffordEffectUIViewSettings>("CantAfford");
   settings->SetPoolSize(0);
-  CantAffordEffectUIView::Init(*effects, settings);
-  EXPECT_EQ(CantAffordEffectUIView::AnimationDuration(), 0.0f);
-  EXPECT_EQ(CantAffordEffectUIView::IdleCount(), 0u);
+  auto& pool = CantAffordEffectUIView::Pool::MakeUnder(*effects, settings);
+  EXPECT_EQ(pool.PoolData().animationDuration, 0.0f);
+  EXPECT_EQ(pool.IdleCount(), 0u);
 }
 
 }  // namespace
