@@ -59,8 +59,10 @@ class Collider : public Component {
   [[nodiscard]] virtual bool IsSensor() const { return false; }
   // Called once the world body exists (first enable), to apply state kept before it.
   virtual void OnBodyCreated() {}
-  // The world's step: before it, after it (the body's own pose was synced already).
+  // The world's step: before it, right after it, then after it (the body's own pose was synced
+  // already).
   virtual void BeforeStep() {}
+  virtual void SettleStep() {}
   virtual void AfterStep() {}
 
   [[nodiscard]] b2Body* WorldBody() const { return _body; }

@@ -46,8 +46,9 @@ struct PhysicsWorld::Box2D {
   explicit Box2D(std::vector<TriggerContact>& contacts) : world(b2Vec2(0.0f, 0.0f)), collector(contacts) {
     // Teleported bodies have no velocity, and sleeping bodies stop seeing their sensors.
     world.SetAllowSleeping(false);
-    // The time-of-impact pass stays on although teleports sweep nothing: it is what stops a
-    // crowd's pushes from driving the front units deep into an arena edge.
+    // No time-of-impact pass: bodies have no speed of their own to sweep (they move by
+    // teleports), and static colliders undo the overlaps the solver's pushes leave.
+    world.SetContinuousPhysics(false);
     world.SetContactListener(&collector);
   }
 
@@ -84,6 +85,9 @@ void PhysicsWorld::Step(float deltaTime, float /*unscaledDeltaTime*/) {
   _box2d->collector.stepping = true;
   _box2d->world.Step(deltaTime, kVelocityIterations, kPositionIterations);
   _box2d->collector.stepping = false;
+  for (Collider* collider : _colliders) {
+    if (collider->_body->IsEnabled()) collider->SettleStep();
+  }
   for (Collider* collider : _colliders) {
     if (collider->_body->IsEnabled()) collider->AfterStep();
   }

@@ -14,7 +14,8 @@ namespace engine::physics {
 class Collider;
 
 // The physics of one scene, run before the component updates. Each step: give moved objects'
-// bodies their new poses, step the world, write the bodies' motion back to their transforms,
+// bodies their new poses, step the world, move bodies out of the static solids the step's
+// pushes left them in, write the bodies' motion back to their transforms,
 // then deliver the trigger contacts the step found: exits before enters, each in the order the
 // trigger volumes, then the other colliders, joined the world. Contacts are never delivered
 // from inside the step, so handlers may change the world freely.

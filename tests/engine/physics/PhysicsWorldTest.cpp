@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/math/Rotation.h"
@@ -240,8 +241,8 @@ TEST_F(PhysicsWorldTest, CollisionFiltersDecideWhatBlocksABody) {
 
 TEST_F(PhysicsWorldTest, ACrowdPressingAnArenaEdgeNeverGetsIntoIt) {
   // A crowd walks into an edge as thin as the arena's at the fight's pace and keeps pushing,
-  // each body also shoved by those behind it. Without the time-of-impact pass the solver's
-  // pushes drive the front bodies a quarter of a unit into the edge.
+  // each body also shoved by those behind it. Left alone, the solver's pushes drive the front
+  // bodies a quarter of a unit into the edge.
   constexpr int kUnit = 2;
   constexpr int kEdge = 4;
   StaticCollider& edge = Make<StaticCollider>("Edge", {1, 0, 0}, Box(0.5f, 6.0f));
@@ -262,6 +263,37 @@ TEST_F(PhysicsWorldTest, ACrowdPressingAnArenaEdgeNeverGetsIntoIt) {
   }
   EXPECT_GT(deepest, 0.7f);   // the crowd did reach the edge's near face at 0.75
   EXPECT_LT(deepest, 0.76f);  // and never got more than a hair into it
+}
+
+TEST_F(PhysicsWorldTest, ACrowdPressingIntoACornerStaysOutOfBothEdges) {
+  // Moved out of one edge, a front body must not end up in the other.
+  constexpr int kUnit = 2;
+  constexpr int kEdge = 4;
+  for (const auto& [name, position, size] : {std::tuple{"East", glm::vec3(1, 0, 0), Box(0.5f, 6.0f)},
+                                             std::tuple{"North", glm::vec3(-2, 0, 1), Box(6.0f, 0.5f)}}) {
+    Make<StaticCollider>(name, position, size).SetCollisionFilter(kEdge, Collider::kAllCategories);
+  }
+  std::vector<Body*> crowd;
+  for (int i = 0; i < 49; ++i) {
+    Body& unit = Make<Body>("U", {-2.5f + static_cast<float>(i % 7) * 0.42f, 0, -2.5f + static_cast<float>(i / 7) * 0.42f},
+                            Circle(0.2f));
+    unit.SetCollisionFilter(kUnit, kUnit | kEdge);
+    crowd.push_back(&unit);
+  }
+  const float walk = 1.5f * kStep * 0.7071f;
+  glm::vec2 deepest(-10.0f);
+  for (int i = 0; i < 600; ++i) {
+    for (Body* unit : crowd) unit->MovePosition(PositionOf(*unit) + glm::vec3(walk, 0, walk));
+    Step();
+    for (const Body* unit : crowd) {
+      deepest = glm::max(deepest, glm::vec2(PositionOf(*unit).x, PositionOf(*unit).z) + 0.2f);
+    }
+  }
+  // Both near faces are at 0.75; the crowd reached each and got no more than a hair into it.
+  EXPECT_GT(deepest.x, 0.7f);
+  EXPECT_GT(deepest.y, 0.7f);
+  EXPECT_LT(deepest.x, 0.76f);
+  EXPECT_LT(deepest.y, 0.76f);
 }
 
 TEST_F(PhysicsWorldTest, UnitsPushEachOtherOnlyWhenTheirMasksMeet) {
