@@ -35,7 +35,7 @@ UnitList Side(int count, float direction) {
     const glm::vec3 position(static_cast<float>(i % 50) * 0.6f - 15.0f, 0.0f,
                              direction * (3.0f + static_cast<float>(i / 50) * 0.8f));
     const auto& model = models[i % 10 == 0 ? 1 : i % 10 == 1 ? 2 : 0];
-    units.push_back(Unit::Create(model, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), direction < 0.0f, "s"));
+    units.push_back(Unit::Create(model, nullptr, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), direction < 0.0f, "s"));
   }
   return units;
 }

@@ -19,7 +19,7 @@ void FightBalanceUIView::Describe(engine::Fields& f) {
 }
 
 void FightBalanceUIView::Update(float /*deltaTime*/) {
-  const engine::GameObject* units = units::UnitView::Parent();
+  const engine::GameObject* units = _units.Get();
   if (units == nullptr) return;
   float yourHealth = 0.0f;
   float enemyHealth = 0.0f;

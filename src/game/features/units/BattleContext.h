@@ -5,6 +5,7 @@
 #include "engine/scene/Ref.h"
 
 namespace engine {
+class GameObject;
 class Random;
 class Scene;
 }  // namespace engine
@@ -37,6 +38,8 @@ struct BattleContext {
   maps::IMapService* mapService = nullptr;
   UnitServiceSettings* settings = nullptr;
   engine::Ref<UnitFightPositionsView> fightPositions;
+  // The "Units" object every unit view is made under; made by the service when injected.
+  engine::Ref<engine::GameObject> unitsParent;
 };
 
 }  // namespace zor::units

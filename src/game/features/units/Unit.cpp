@@ -24,8 +24,8 @@ void Unit::InitStatic(UnitCallback onBumperHit, UnitCallback onPresetBumperHit,
 
 void Unit::ResetForTests() { s_statics = {}; }
 
-std::shared_ptr<Unit> Unit::Create(std::shared_ptr<UnitModel> model, const glm::vec3& position,
-                                   const glm::quat& rotation, bool isYours,
+std::shared_ptr<Unit> Unit::Create(std::shared_ptr<UnitModel> model, engine::GameObject* parent,
+                                   const glm::vec3& position, const glm::quat& rotation, bool isYours,
                                    std::string healthSprite) {
   std::shared_ptr<Unit> unit(new Unit());
   unit->_speedMultiplier = 1.0f;
@@ -34,7 +34,7 @@ std::shared_ptr<Unit> Unit::Create(std::shared_ptr<UnitModel> model, const glm::
   unit->_model = std::move(model);
   unit->_healthSprite = std::move(healthSprite);
   unit->_isYours = isYours;  // the view takes its side's colour as it is made
-  unit->_view = UnitView::Create(unit->_model->Prefab(), position, rotation, unit);
+  unit->_view = UnitView::Create(unit->_model->Prefab(), parent, position, rotation, unit);
   unit->_lastPosition = position;
   unit->_maxHealth = unit->_health = unit->_model->Health();
   unit->_isBase = unit->_model->Class() == UnitClass::WARRIOR;

@@ -12,6 +12,9 @@
 #include "game/features/units/UnitClass.h"
 #include "game/features/units/UnitClassDamageMultiplier.h"
 
+namespace engine {
+class GameObject;
+}
 namespace zor::core {
 class ZorTimer;
 }
@@ -40,9 +43,9 @@ class Unit : public std::enable_shared_from_this<Unit> {
   static void ResetForTests();
 
   // A unit at full health, tier 1, heading +x, with a view made from the model's template
-  // under the shared "Units" parent (UnitView::InitStatic must have run).
-  static std::shared_ptr<Unit> Create(std::shared_ptr<UnitModel> model, const glm::vec3& position,
-                                      const glm::quat& rotation, bool isYours,
+  // under the parent (the unit service's "Units"); without a parent it has no view.
+  static std::shared_ptr<Unit> Create(std::shared_ptr<UnitModel> model, engine::GameObject* parent,
+                                      const glm::vec3& position, const glm::quat& rotation, bool isYours,
                                       std::string healthSprite);
 
   Unit(const Unit&) = delete;

@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "framework/animation/AnimatorHelper.h"
 #include "framework/core/Injections.h"
 #include "framework/core/TickService.h"
@@ -40,7 +41,8 @@ void UnitService::DeclareInjections(zor::core::Injections& injections) {
 
 void UnitService::HandleDependenciesInjected() {
   UnitServiceSettings& settings = *_context.settings;
-  UnitView::InitStatic(*_context.scene, settings.GetUnitViewSettings(), _mainCamera);
+  UnitView::InitStatic(settings.GetUnitViewSettings(), _mainCamera);
+  _context.unitsParent = &_context.scene->CreateObject("Units");
   Unit::InitStatic(
       [this](const std::shared_ptr<Unit>& unit) {
         unit->SetSpeedMultiplier(_context.settings->BumperSpeedMultiplier());
@@ -161,8 +163,8 @@ std::shared_ptr<Unit> UnitService::SpawnUnit() {
 std::shared_ptr<Unit> UnitService::SpawnUnit(const std::shared_ptr<UnitModel>& model,
                                              const glm::vec3& position) {
   const UnitServiceSettings& settings = *_context.settings;
-  std::shared_ptr<Unit> unit = Unit::Create(model, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
-                                            true, settings.YourUnitsHealthSprite());
+  std::shared_ptr<Unit> unit = Unit::Create(model, _context.unitsParent.Get(), position,
+                                            glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true, settings.YourUnitsHealthSprite());
   unit->SetIsCannonReached(true);
   unit->SetDefaultSpeed(settings.UnitSpeed());
   unit->SetSpeedBumpDuration(settings.SpeedBumpDuration());

@@ -42,16 +42,12 @@ const AnimationIds& Ids() {
 
 UnitView::Statics UnitView::s_statics;
 
-void UnitView::InitStatic(engine::Scene& scene, std::shared_ptr<UnitViewSettings> settings,
-                          engine::Camera* mainCamera) {
+void UnitView::InitStatic(std::shared_ptr<UnitViewSettings> settings, engine::Camera* mainCamera) {
   s_statics.settings = std::move(settings);
   s_statics.mainCamera = mainCamera;
-  s_statics.parent = &scene.CreateObject("Units");
 }
 
 void UnitView::ResetForTests() { s_statics = {}; }
-
-engine::GameObject* UnitView::Parent() { return s_statics.parent.Get(); }
 
 UnitView* UnitView::Make(engine::Scene& scene, const engine::TemplateRef& prefab, engine::Transform* parent,
                          const glm::vec3& position, const glm::quat& rotation,
@@ -69,9 +65,8 @@ UnitView* UnitView::Make(engine::Scene& scene, const engine::TemplateRef& prefab
   return view;
 }
 
-UnitView* UnitView::Create(const engine::TemplateRef& prefab, const glm::vec3& position,
+UnitView* UnitView::Create(const engine::TemplateRef& prefab, engine::GameObject* parent, const glm::vec3& position,
                            const glm::quat& rotation, std::shared_ptr<Unit> unit) {
-  engine::GameObject* parent = Parent();
   if (parent == nullptr) return nullptr;
   return Make(parent->GetScene(), prefab, &parent->GetTransform(), position, rotation, std::move(unit));
 }

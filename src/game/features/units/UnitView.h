@@ -44,15 +44,13 @@ class UnitView : public zor::core::View {
   static constexpr int kWaveMask = 0x0001;
   static constexpr int kFightMask = 0x0001 | kUnitCategory;
 
-  // Stores the shared settings and camera and makes the "Units" parent in the scene.
-  static void InitStatic(engine::Scene& scene, std::shared_ptr<UnitViewSettings> settings,
-                         engine::Camera* mainCamera);
+  // Stores the shared settings and camera.
+  static void InitStatic(std::shared_ptr<UnitViewSettings> settings, engine::Camera* mainCamera);
   static void ResetForTests();
-  [[nodiscard]] static engine::GameObject* Parent();
 
-  // A view from the template at a placement under "Units"; null when there is no "Units"
-  // parent or the template has no UnitView on its root.
-  static UnitView* Create(const engine::TemplateRef& prefab, const glm::vec3& position,
+  // A view from the template at a placement under the parent; null without a parent or when
+  // the template has no UnitView on its root.
+  static UnitView* Create(const engine::TemplateRef& prefab, engine::GameObject* parent, const glm::vec3& position,
                           const glm::quat& rotation, std::shared_ptr<Unit> unit);
   // A replacement view at the current view's placement, under the same parent.
   static UnitView* Create(const engine::TemplateRef& prefab, UnitView& current,
@@ -100,7 +98,6 @@ class UnitView : public zor::core::View {
   struct Statics {
     std::shared_ptr<UnitViewSettings> settings;
     engine::Camera* mainCamera = nullptr;
-    engine::Ref<engine::GameObject> parent;
   };
   static Statics s_statics;
 

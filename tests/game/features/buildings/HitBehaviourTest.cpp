@@ -44,7 +44,8 @@ class HitBehaviourTest : public ::testing::Test {
                             [this](const auto&) { told.push_back("preset"); },
                             [this](const auto& unit) { told.push_back("class " + unit->Name()); }, nullptr, nullptr,
                             nullptr, 0.25f);
-    units::UnitView::InitStatic(world.scene, world.content.Find<units::UnitViewSettings>("UnitViewSettings"), nullptr);
+    units::UnitView::InitStatic(world.content.Find<units::UnitViewSettings>("UnitViewSettings"), nullptr);
+    unitsParent = &world.scene.CreateObject("Units");
     world.InitStatics(3, [this](const std::shared_ptr<Building>& building, int tokens) {
       told.push_back(building->Model()->Id() + " pays " + std::to_string(tokens));
     });
@@ -54,7 +55,7 @@ class HitBehaviourTest : public ::testing::Test {
   }
 
   std::shared_ptr<units::Unit> Unit(const std::string& kind, const glm::vec3& direction) {
-    auto unit = units::Unit::Create(world.content.Find<units::UnitModel>(kind), {1.0f, 0.0f, 1.0f},
+    auto unit = units::Unit::Create(world.content.Find<units::UnitModel>(kind), unitsParent, {1.0f, 0.0f, 1.0f},
                                     glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true, "bar_fill");
     unit->SetDirection(direction);
     return unit;
@@ -71,6 +72,7 @@ class HitBehaviourTest : public ::testing::Test {
   }
 
   BuildingTestWorld world;
+  engine::GameObject* unitsParent = nullptr;
   std::shared_ptr<maps::SquareCell> cell;
   std::vector<std::string> told;
 };

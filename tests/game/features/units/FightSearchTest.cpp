@@ -15,13 +15,17 @@ using testing::UnitTestWorld;
 
 class FightSearchTest : public ::testing::Test {
  protected:
-  void SetUp() override { UnitView::InitStatic(world.scene, world.content.Find<UnitViewSettings>("UnitViewSettings"), nullptr); }
+  void SetUp() override {
+    UnitView::InitStatic(world.content.Find<UnitViewSettings>("UnitViewSettings"), nullptr);
+    units = &world.scene.CreateObject("Units");
+  }
 
   std::shared_ptr<Unit> At(const char* model, glm::vec3 position) {
-    return Unit::Create(world.Model(model), position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), false, "s");
+    return Unit::Create(world.Model(model), units, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), false, "s");
   }
 
   UnitTestWorld world;
+  engine::GameObject* units = nullptr;
 };
 
 TEST_F(FightSearchTest, TargetIsTheFirstQualifyingUnitInListOrder) {

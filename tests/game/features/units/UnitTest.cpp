@@ -32,14 +32,16 @@ class UnitTest : public ::testing::Test {
                      [this](const auto&, float v) { told.push_back("health " + std::to_string(v)); },
                      [this](const auto&, float v) { told.push_back("damage " + std::to_string(v)); },
                      [this](const auto&) { told.push_back("wall"); }, 0.25f);
-    UnitView::InitStatic(world.scene, world.content.Find<UnitViewSettings>("UnitViewSettings"), nullptr);
+    UnitView::InitStatic(world.content.Find<UnitViewSettings>("UnitViewSettings"), nullptr);
+    units = &world.scene.CreateObject("Units");
   }
 
   std::shared_ptr<Unit> Spawn(const std::string& model, bool isYours = true) {
-    return Unit::Create(world.Model(model), glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), isYours, "s");
+    return Unit::Create(world.Model(model), units, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), isYours, "s");
   }
 
   UnitTestWorld world;
+  engine::GameObject* units = nullptr;
   std::vector<std::string> told;
 };
 
@@ -47,8 +49,7 @@ TEST_F(UnitTest, StartsAsItsKindUnderTheUnitsParent) {
   const auto unit = Spawn("fx_warrior");
   ASSERT_NE(unit->View(), nullptr);
   EXPECT_EQ(unit->View()->GetUnit(), unit);
-  EXPECT_EQ(unit->View()->GetTransform().Parent(), &UnitView::Parent()->GetTransform());
-  EXPECT_EQ(UnitView::Parent()->Name(), "Units");
+  EXPECT_EQ(unit->View()->GetTransform().Parent(), &units->GetTransform());
   EXPECT_TRUE(unit->IsBase());
   EXPECT_FLOAT_EQ(unit->Health(), 10.0f);
   EXPECT_FLOAT_EQ(unit->MaxHealth(), 10.0f);
@@ -59,6 +60,19 @@ TEST_F(UnitTest, StartsAsItsKindUnderTheUnitsParent) {
   // Facing +x.
   EXPECT_TRUE(engine::ApproximatelyEqual(unit->View()->GetTransform().Forward(), glm::vec3(1.0f, 0.0f, 0.0f)));
   EXPECT_FALSE(Spawn("fx_archer")->IsBase());
+}
+
+// The fight benchmarks and view-less tests make units this way.
+TEST_F(UnitTest, WithoutAParentAUnitHasNoViewButItsStatsAndPlace) {
+  const auto unit = Unit::Create(world.Model("fx_warrior"), nullptr, {1.0f, 0.0f, 2.0f},
+                                 glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true, "s");
+  EXPECT_EQ(unit->View(), nullptr);
+  EXPECT_EQ(units->GetTransform().ChildCount(), 0);
+  EXPECT_FLOAT_EQ(unit->Health(), 10.0f);
+  EXPECT_EQ(unit->Position(), glm::vec3(1.0f, 0.0f, 2.0f));
+  EXPECT_TRUE(unit->UpdateClass(world.Model("fx_shield")));
+  EXPECT_EQ(unit->View(), nullptr);
+  EXPECT_FLOAT_EQ(unit->Health(), 10.0f + 30.0f);
 }
 
 TEST_F(UnitTest, ClassChangeAddsTheNewKindOnTopAndHappensOnce) {

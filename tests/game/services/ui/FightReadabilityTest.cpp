@@ -48,7 +48,7 @@ TEST_F(FightReadabilityTest, AtTheFightsStartBothSidesReadAtAGlance) {
   const engine::GameObject* arena = scene.Find("Game/Arena");
   ASSERT_NE(arena, nullptr);
   const engine::GameObject& edges = arena->GetTransform().Find("Edges")->GetGameObject();
-  const engine::GameObject& units = *units::UnitView::Parent();
+  const engine::GameObject& units = *game.units->UnitsParent();
 
   // How big each of your units is on the board just before the wave ends.
   std::vector<std::pair<const units::Unit*, float>> boardScale;

@@ -115,7 +115,7 @@ TEST_F(VfxServiceTest, PlacingAnEconomyBuildingShowsItsOwnEffectAndAnyOtherKindT
 
 TEST_F(VfxServiceTest, UnitHitsAndDeathsShowAtBodyHeight) {
   const std::shared_ptr<units::Unit> unit =
-      units::Unit::Create(std::make_shared<units::UnitModel>(), {2.0f, 0.0f, 3.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true, "s");
+      units::Unit::Create(std::make_shared<units::UnitModel>(), nullptr, {2.0f, 0.0f, 3.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true, "s");
   unitService.OnWallHit().Invoke(unit);
   EXPECT_EQ(ShownEffects(), Shown{"WallHit (2, 0.5, 3)"});
   HideAll();
