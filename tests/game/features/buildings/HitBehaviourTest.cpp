@@ -15,6 +15,7 @@
 #include "game/features/buildings/views/UnitSpawnerView.h"
 #include "game/features/map/SquareCell.h"
 #include "game/features/map/SquareCellView.h"
+#include "game/features/units/TestUnitSetup.h"
 #include "game/features/units/UnitModel.h"
 #include "game/features/units/UnitViewSettings.h"
 
@@ -40,12 +41,10 @@ bool Reacting(const BuildingView& view, const std::string& path) {
 class HitBehaviourTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    units::Unit::InitStatic([this](const auto&) { told.push_back("bumper"); },
-                            [this](const auto&) { told.push_back("preset"); },
-                            [this](const auto& unit) { told.push_back("class " + unit->Name()); }, nullptr, nullptr,
-                            nullptr, 0.25f);
-    units::UnitView::InitStatic(world.content.Find<units::UnitViewSettings>("UnitViewSettings"), nullptr);
-    unitsParent = &world.scene.CreateObject("Units");
+    unitSetup->onBumperHit = [this](const auto&) { told.push_back("bumper"); };
+    unitSetup->onPresetBumperHit = [this](const auto&) { told.push_back("preset"); };
+    unitSetup->onClassChanged = [this](const auto& unit) { told.push_back("class " + unit->Name()); };
+    unitSetup->wallHitPauseDuration = 0.25f;
     world.InitStatics(3, [this](const std::shared_ptr<Building>& building, int tokens) {
       told.push_back(building->Model()->Id() + " pays " + std::to_string(tokens));
     });
@@ -55,7 +54,7 @@ class HitBehaviourTest : public ::testing::Test {
   }
 
   std::shared_ptr<units::Unit> Unit(const std::string& kind, const glm::vec3& direction) {
-    auto unit = units::Unit::Create(world.content.Find<units::UnitModel>(kind), unitsParent, {1.0f, 0.0f, 1.0f},
+    auto unit = units::Unit::Create(unitSetup, world.content.Find<units::UnitModel>(kind), {1.0f, 0.0f, 1.0f},
                                     glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true, "bar_fill");
     unit->SetDirection(direction);
     return unit;
@@ -72,7 +71,7 @@ class HitBehaviourTest : public ::testing::Test {
   }
 
   BuildingTestWorld world;
-  engine::GameObject* unitsParent = nullptr;
+  std::shared_ptr<units::UnitSetup> unitSetup = units::testing::MakeUnitSetup(world.scene, world.content);
   std::shared_ptr<maps::SquareCell> cell;
   std::vector<std::string> told;
 };

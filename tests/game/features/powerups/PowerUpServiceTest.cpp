@@ -19,6 +19,7 @@
 #include "support/RecordBuilder.h"
 #include "game/features/powerups/PowerUpView.h"
 #include "game/features/units/MockUnitService.h"
+#include "game/features/units/TestUnitSetup.h"
 #include "game/features/units/UnitModel.h"
 #include "game/features/units/UnitView.h"
 #include "game/features/units/UnitViewSettings.h"
@@ -71,9 +72,6 @@ struct TestConfig : core::ISettingsRecord {
 class PowerUpServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    units::Unit::InitStatic(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0.25f);
-    units::UnitView::InitStatic(world.content.Find<units::UnitViewSettings>("UnitViewSettings"), nullptr);
-    unitsParent = &world.scene.CreateObject("Units");
     for (int i = 0; i < 3; ++i) {
       engine::GameObject& object = world.scene.Instantiate(*world.content.FindTemplate("PFB_TestCell"));
       object.GetTransform().SetPosition({static_cast<float>(i), 0.0f, 0.0f});
@@ -94,7 +92,7 @@ class PowerUpServiceTest : public ::testing::Test {
     RecordBuilder(world.content).Fill(settings, {{"_models", ids}, {"_spawnTime", 1.0f}});
   }
   std::shared_ptr<units::Unit> Unit(const std::string& kind) {
-    return units::Unit::Create(world.content.Find<units::UnitModel>(kind), unitsParent, glm::vec3(0.0f),
+    return units::Unit::Create(unitSetup, world.content.Find<units::UnitModel>(kind), glm::vec3(0.0f),
                                glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true, "bar_fill");
   }
   // Cells holding a pick-up, by index.
@@ -112,7 +110,7 @@ class PowerUpServiceTest : public ::testing::Test {
   }
 
   BuildingTestWorld world;
-  engine::GameObject* unitsParent = nullptr;
+  std::shared_ptr<const units::UnitSetup> unitSetup = units::testing::MakeUnitSetup(world.scene, world.content);
   CellsMapService map;
   WaveUnitService units;
   OccupiedBuildingService buildingsOnBoard;

@@ -17,6 +17,7 @@
 #include "game/features/units/MockUnitService.h"
 #include "game/features/units/Unit.h"
 #include "game/features/units/UnitModel.h"
+#include "game/features/units/UnitSetup.h"
 #include "game/services/vfx/VfxServiceSettings.h"
 #include "support/RecordBuilder.h"
 
@@ -115,7 +116,7 @@ TEST_F(VfxServiceTest, PlacingAnEconomyBuildingShowsItsOwnEffectAndAnyOtherKindT
 
 TEST_F(VfxServiceTest, UnitHitsAndDeathsShowAtBodyHeight) {
   const std::shared_ptr<units::Unit> unit =
-      units::Unit::Create(std::make_shared<units::UnitModel>(), nullptr, {2.0f, 0.0f, 3.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true, "s");
+      units::Unit::Create(std::make_shared<units::UnitSetup>(), std::make_shared<units::UnitModel>(), {2.0f, 0.0f, 3.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true, "s");
   unitService.OnWallHit().Invoke(unit);
   EXPECT_EQ(ShownEffects(), Shown{"WallHit (2, 0.5, 3)"});
   HideAll();
