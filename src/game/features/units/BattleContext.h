@@ -7,7 +7,6 @@
 #include "engine/scene/Ref.h"
 
 namespace engine {
-class GameObject;
 class Random;
 class Scene;
 }  // namespace engine
@@ -43,8 +42,6 @@ struct BattleContext {
   // What the units made in every phase share; made with the injected dependencies.
   std::shared_ptr<const UnitSetup> unitSetup;
   engine::Ref<UnitFightPositionsView> fightPositions;
-  // The "Units" object every unit view is made under; made by the service when injected.
-  engine::Ref<engine::GameObject> unitsParent;
 };
 
 }  // namespace zor::units

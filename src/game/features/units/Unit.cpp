@@ -24,7 +24,7 @@ std::shared_ptr<Unit> Unit::Create(std::shared_ptr<const UnitSetup> setup, std::
   unit->_model = std::move(model);
   unit->_healthSprite = std::move(healthSprite);
   unit->_isYours = isYours;  // the view takes its side's colour as it is made
-  unit->_view = UnitView::Create(unit->_model->Prefab(), parent, position, rotation, unit);
+  unit->_view = UnitView::Create(unit->_model->Prefab(), position, rotation, unit);
   unit->_lastPosition = position;
   unit->_maxHealth = unit->_health = unit->_model->Health();
   unit->_isBase = unit->_model->Class() == UnitClass::WARRIOR;

@@ -11,9 +11,6 @@
 #include "game/features/units/UnitClass.h"
 #include "game/features/units/UnitClassDamageMultiplier.h"
 
-namespace engine {
-class GameObject;
-}
 namespace zor::core {
 class ZorTimer;
 }

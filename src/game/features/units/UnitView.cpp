@@ -57,7 +57,7 @@ UnitView* UnitView::Make(engine::Scene& scene, const engine::TemplateRef& prefab
   return view;
 }
 
-UnitView* UnitView::Create(const engine::TemplateRef& prefab, engine::GameObject* parent, const glm::vec3& position,
+UnitView* UnitView::Create(const engine::TemplateRef& prefab, const glm::vec3& position,
                            const glm::quat& rotation, std::shared_ptr<Unit> unit) {
   engine::GameObject* parent = unit->Setup()->parent.Get();
   if (parent == nullptr) return nullptr;

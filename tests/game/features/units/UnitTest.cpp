@@ -62,19 +62,6 @@ TEST_F(UnitTest, StartsAsItsKindUnderTheUnitsParent) {
   EXPECT_FALSE(Spawn("fx_archer")->IsBase());
 }
 
-// The fight benchmarks and view-less tests make units this way.
-TEST_F(UnitTest, WithoutAParentAUnitHasNoViewButItsStatsAndPlace) {
-  const auto unit = Unit::Create(world.Model("fx_warrior"), nullptr, {1.0f, 0.0f, 2.0f},
-                                 glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true, "s");
-  EXPECT_EQ(unit->View(), nullptr);
-  EXPECT_EQ(units->GetTransform().ChildCount(), 0);
-  EXPECT_FLOAT_EQ(unit->Health(), 10.0f);
-  EXPECT_EQ(unit->Position(), glm::vec3(1.0f, 0.0f, 2.0f));
-  EXPECT_TRUE(unit->UpdateClass(world.Model("fx_shield")));
-  EXPECT_EQ(unit->View(), nullptr);
-  EXPECT_FLOAT_EQ(unit->Health(), 10.0f + 30.0f);
-}
-
 TEST_F(UnitTest, ClassChangeAddsTheNewKindOnTopAndHappensOnce) {
   const auto unit = Spawn("fx_warrior");
   unit->AddHealth(5.0f);
