@@ -53,23 +53,27 @@ std::uint64_t SortKey(int sortingOrder, bool floor, float height, float depth) {
   return layer | std::uint64_t{1} << 47 | std::uint64_t{FartherFirst(depth)} << 15;
 }
 
-// A radix sort by key, least significant byte first: stable, and a few passes over a frame's
-// triangles instead of a comparison sort's many. One pass counts every byte; bytes that are
-// equal in every key (the layer bytes, mostly) are skipped.
+// A radix sort by key, least significant digit first: stable, and a few passes over a frame's
+// triangles instead of a comparison sort's many. Digits of 11 bits take five passes where
+// bytes took seven; one pass counts every digit, and digits that are equal in every key (the
+// layer's top bits) are skipped.
 template <class T>
 void SortStable(std::vector<T>& items, std::vector<T>& buffer) {
+  constexpr int kBits = 11;
+  constexpr int kDigits = (64 + kBits - 1) / kBits;
+  constexpr std::uint64_t kMask = (std::uint64_t{1} << kBits) - 1;
   buffer.resize(items.size());
-  std::array<std::array<std::size_t, 256>, 8> counts{};
+  std::array<std::array<std::uint32_t, std::size_t{1} << kBits>, kDigits> counts{};
   for (const T& item : items) {
-    for (int b = 0; b < 8; ++b) ++counts[b][(item.key >> (8 * b)) & 0xffu];
+    for (int d = 0; d < kDigits; ++d) ++counts[d][(item.key >> (kBits * d)) & kMask];
   }
-  for (int b = 0; b < 8; ++b) {
-    std::array<std::size_t, 256>& offsets = counts[b];
+  for (int d = 0; d < kDigits; ++d) {
+    auto& offsets = counts[d];
     if (std::find(offsets.begin(), offsets.end(), items.size()) != offsets.end()) continue;
-    std::size_t sum = 0;
-    for (std::size_t& offset : offsets) sum += std::exchange(offset, sum);
-    const int shift = 8 * b;
-    for (const T& item : items) buffer[offsets[(item.key >> shift) & 0xffu]++] = item;
+    std::uint32_t sum = 0;
+    for (std::uint32_t& offset : offsets) sum += std::exchange(offset, sum);
+    const int shift = kBits * d;
+    for (const T& item : items) buffer[offsets[(item.key >> shift) & kMask]++] = item;
     items.swap(buffer);
   }
 }
