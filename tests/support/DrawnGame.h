@@ -15,6 +15,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/UIRenderer.h"
+#include "game/features/units/Unit.h"
 #include "game/features/units/UnitService.h"
 #include "game/installers/AppInstaller.h"
 #include "game/installers/GameSession.h"

@@ -23,8 +23,11 @@ void MeshRenderer::Describe(Fields& fields) {
 }
 
 glm::mat4 MeshRenderer::PrimitiveToWorld() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), _offset) * glm::mat4_cast(_rotation);
-  return GetTransform().LocalToWorldMatrix() * glm::scale(local, _scale);
+  if (_local.offset != _offset || _local.rotation != _rotation || _local.scale != _scale) {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), _offset) * glm::mat4_cast(_rotation);
+    _local = {_offset, _rotation, _scale, glm::scale(local, _scale)};
+  }
+  return GetTransform().LocalToWorldMatrix() * _local.matrix;
 }
 
 }  // namespace engine

@@ -41,6 +41,15 @@ class MeshRenderer final : public Component {
   glm::vec3 _scale{1.0f};
   bool _visible = true;
   int _sortingOrder = 0;
+  // The primitive-to-object matrix of the last call and what it was made from: the authored
+  // parts of a unit rarely change, and building it is most of a call's cost.
+  struct Local {
+    glm::vec3 offset{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+    glm::mat4 matrix{1.0f};
+  };
+  mutable Local _local;
 };
 
 }  // namespace engine

@@ -53,23 +53,27 @@ std::uint64_t SortKey(int sortingOrder, bool floor, float height, float depth) {
   return layer | std::uint64_t{1} << 47 | std::uint64_t{FartherFirst(depth)} << 15;
 }
 
-// A radix sort by key, least significant byte first: stable, and a few passes over a frame's
-// triangles instead of a comparison sort's many. One pass counts every byte; bytes that are
-// equal in every key (the layer bytes, mostly) are skipped.
+// A radix sort by key, least significant digit first: stable, and a few passes over a frame's
+// triangles instead of a comparison sort's many. Digits of 11 bits take five passes where
+// bytes took seven; one pass counts every digit, and digits that are equal in every key (the
+// layer's top bits) are skipped.
 template <class T>
 void SortStable(std::vector<T>& items, std::vector<T>& buffer) {
+  constexpr int kBits = 11;
+  constexpr int kDigits = (64 + kBits - 1) / kBits;
+  constexpr std::uint64_t kMask = (std::uint64_t{1} << kBits) - 1;
   buffer.resize(items.size());
-  std::array<std::array<std::size_t, 256>, 8> counts{};
+  std::array<std::array<std::uint32_t, std::size_t{1} << kBits>, kDigits> counts{};
   for (const T& item : items) {
-    for (int b = 0; b < 8; ++b) ++counts[b][(item.key >> (8 * b)) & 0xffu];
+    for (int d = 0; d < kDigits; ++d) ++counts[d][(item.key >> (kBits * d)) & kMask];
   }
-  for (int b = 0; b < 8; ++b) {
-    std::array<std::size_t, 256>& offsets = counts[b];
+  for (int d = 0; d < kDigits; ++d) {
+    auto& offsets = counts[d];
     if (std::find(offsets.begin(), offsets.end(), items.size()) != offsets.end()) continue;
-    std::size_t sum = 0;
-    for (std::size_t& offset : offsets) sum += std::exchange(offset, sum);
-    const int shift = 8 * b;
-    for (const T& item : items) buffer[offsets[(item.key >> shift) & 0xffu]++] = item;
+    std::uint32_t sum = 0;
+    for (std::uint32_t& offset : offsets) sum += std::exchange(offset, sum);
+    const int shift = kBits * d;
+    for (const T& item : items) buffer[offsets[(item.key >> shift) & kMask]++] = item;
     items.swap(buffer);
   }
 }
@@ -101,38 +105,48 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
     const View view{WorldToScreen(*camera), screenSize.y, -camera->GetTransform().Forward(), _lightDirection};
     const bool sameView = view == _view;
     _view = view;
-    _projected.swap(_lastProjected);
+    _triangles.swap(_lastTriangles);
     _draws.swap(_lastDraws);
-    _projected.clear();
+    _triangles.clear();
     _draws.clear();
+    _order.clear();
     _lastDrawCursor = 0;
     _lastDrawIndex.clear();
     for (const MeshRenderer* renderer : _renderers) {
       if (!renderer->Visible() || renderer->GetColor().w <= 0.0f) continue;
       const glm::mat4 toWorld = renderer->PrimitiveToWorld();
-      const auto first = static_cast<std::uint32_t>(_projected.size());
+      const glm::vec4 origin = _view.worldToScreen * toWorld[3];
+      const auto first = static_cast<std::uint32_t>(_triangles.size());
+      const glm::mat3 linear(toWorld);
       const MeshDraw* before = sameView ? LastFrameDraw(*renderer) : nullptr;
-      if (before != nullptr && before->toWorld == toWorld && before->color == renderer->GetColor() &&
-          before->primitive == renderer->Primitive() && before->sortingOrder == renderer->SortingOrder()) {
-        _projected.insert(_projected.end(), _lastProjected.begin() + before->first,
-                          _lastProjected.begin() + before->first + before->count);
+      if (before != nullptr && before->linear == linear && before->color == renderer->GetColor() &&
+          before->primitive == renderer->Primitive()) {
+        _triangles.insert(_triangles.end(), _lastTriangles.begin() + before->first,
+                          _lastTriangles.begin() + before->first + before->count);
       } else {
         AddMesh(*renderer, toWorld);
       }
-      _draws.push_back({renderer, toWorld, renderer->GetColor(), renderer->Primitive(), renderer->SortingOrder(),
-                        first, static_cast<std::uint32_t>(_projected.size()) - first});
+      const auto draw = static_cast<std::uint32_t>(_draws.size());
+      const auto count = static_cast<std::uint32_t>(_triangles.size()) - first;
+      _draws.push_back({renderer, linear, renderer->GetColor(), renderer->Primitive(), first, count,
+                        {origin.x, _view.screenHeight - origin.y}});
+      const int sortingOrder = renderer->SortingOrder();
+      for (std::uint32_t i = first; i < first + count; ++i) {
+        const RelativeTriangle& t = _triangles[i];
+        const float top = t.top + toWorld[3].y;
+        _order.push_back({SortKey(sortingOrder, top <= kFloorHeight, top, t.depth + origin.z), i, draw});
+      }
     }
     AddParticles(*camera);
-    _order.clear();
-    for (std::uint32_t i = 0; i < _projected.size(); ++i) _order.push_back({_projected[i].key, i});
     // Ties keep scene order so a frame always looks the same.
     SortStable(_order, _sortBuffer);
     const std::span<DrawVertex> out = list.AddTriangles(_order.size());
     for (size_t i = 0; i < _order.size(); ++i) {
-      const ProjectedTriangle& t = _projected[_order[i].index];
-      out[i * 3] = {t.a, t.color};
-      out[i * 3 + 1] = {t.b, t.color};
-      out[i * 3 + 2] = {t.c, t.color};
+      const RelativeTriangle& t = _triangles[_order[i].index];
+      const glm::vec2 shift = _draws[_order[i].draw].shift;
+      out[i * 3] = {t.a + shift, t.color};
+      out[i * 3 + 1] = {t.b + shift, t.color};
+      out[i * 3 + 2] = {t.c + shift, t.color};
     }
   }
   for (const Overlay& overlay : _overlays) overlay(list, screenSize);
@@ -160,12 +174,13 @@ void SceneRenderer::AddMesh(const MeshRenderer& renderer, const glm::mat4& toWor
   // Round shapes are cut finer the larger they show.
   const float diameter = std::max(glm::length(glm::vec2(toScreen[0])), glm::length(glm::vec2(toScreen[2])));
   const Mesh& mesh = MeshLibrary::Get(renderer.Primitive(), MeshLibrary::DetailFor(diameter));
-  const glm::vec4 heightRow{toWorld[0].y, toWorld[1].y, toWorld[2].y, toWorld[3].y};
+  const glm::mat3 linearToScreen(toScreen);
+  const glm::vec3 heightRow{toWorld[0].y, toWorld[1].y, toWorld[2].y};
   _corners.resize(mesh.positions.size());
   for (size_t i = 0; i < mesh.positions.size(); ++i) {
-    const glm::vec4 p(mesh.positions[i], 1.0f);
-    const glm::vec4 c = toScreen * p;
-    _corners[i] = {c.x, _view.screenHeight - c.y, c.z, glm::dot(heightRow, p)};
+    const glm::vec3& p = mesh.positions[i];
+    const glm::vec3 c = linearToScreen * p;
+    _corners[i] = {c.x, -c.y, c.z, glm::dot(heightRow, p)};
   }
   // Normals go through the inverse transpose so non-uniform scales keep them right.
   const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(toWorld)));
@@ -179,9 +194,7 @@ void SceneRenderer::AddMesh(const MeshRenderer& renderer, const glm::mat4& toWor
     const glm::vec4& a = _corners[face.a];
     const glm::vec4& b = _corners[face.b];
     const glm::vec4& c = _corners[face.c];
-    const float top = std::max({a.w, b.w, c.w});
-    const std::uint64_t key = SortKey(renderer.SortingOrder(), top <= kFloorHeight, top, (a.z + b.z + c.z) / 3.0f);
-    _projected.push_back({{a.x, a.y}, {b.x, b.y}, {c.x, c.y}, shaded, key});
+    _triangles.push_back({{a.x, a.y}, {b.x, b.y}, {c.x, c.y}, (a.z + b.z + c.z) / 3.0f, std::max({a.w, b.w, c.w}), shaded});
   }
 }
 
@@ -203,6 +216,10 @@ void SceneRenderer::Collect(const GameObject& object) {
 }
 
 void SceneRenderer::AddParticles(const Camera& camera) {
+  // Particles are placed on screen directly: their draw has no renderer and no shift.
+  const auto draw = static_cast<std::uint32_t>(_draws.size());
+  _draws.push_back({nullptr, glm::mat3(0.0f), kWhite, PrimitiveKind::Plane, static_cast<std::uint32_t>(_triangles.size()), 0,
+                    glm::vec2(0.0f)});
   const glm::mat4& worldToScreen = _view.worldToScreen;
   const float pixelsPerUnit = glm::length(glm::vec2(worldToScreen * glm::vec4(camera.GetTransform().Right(), 0.0f)));
   for (const ParticleEmitter* emitter : _emitters) {
@@ -216,8 +233,11 @@ void SceneRenderer::AddParticles(const Camera& camera) {
       const glm::vec2 topRight{bottomRight.x, topLeft.y}, bottomLeft{topLeft.x, bottomRight.y};
       const std::uint64_t key = SortKey(0, false, 0.0f, centre.z);
       const Rgba8 color = ToRgba8(particle.color);
-      _projected.push_back({topLeft, topRight, bottomRight, color, key});
-      _projected.push_back({topLeft, bottomRight, bottomLeft, color, key});
+      const auto index = static_cast<std::uint32_t>(_triangles.size());
+      _triangles.push_back({topLeft, topRight, bottomRight, 0.0f, 0.0f, color});
+      _triangles.push_back({topLeft, bottomRight, bottomLeft, 0.0f, 0.0f, color});
+      _order.push_back({key, index, draw});
+      _order.push_back({key, index + 1, draw});
     }
   }
 }

@@ -30,9 +30,9 @@ class Scene;
 // to front by triangle depth, particles among them as squares facing the camera. (By depth
 // alone a large ground face would cover the tiles and units on its far half.)
 //
-// A renderer whose placement, colour, shape and layer are what they were last frame, seen by
-// the same camera, gets last frame's triangles again instead of being projected anew: the
-// board and the arena stand still most of the time.
+// A renderer whose rotation, scale, colour and shape are what they were last frame, seen by
+// the same camera, gets last frame's triangles again, shifted to where it is now, instead of
+// being projected anew: the board and the arena stand still, and most units only move.
 class SceneRenderer {
  public:
   // Adds drawing after the scene's meshes. `screenSize` is the logical screen.
@@ -51,14 +51,19 @@ class SceneRenderer {
   [[nodiscard]] float Shade(const glm::vec3& normal) const;
 
  private:
-  struct ProjectedTriangle {
-    glm::vec2 a, b, c;  // logical pixels, y down
+  // A triangle relative to its renderer's origin: under the orthographic camera moving a
+  // renderer shifts all its corners and depths alike, so a renderer that only moved keeps its
+  // triangles and takes the new shift.
+  struct RelativeTriangle {
+    glm::vec2 a, b, c;  // logical pixels from the origin on screen, y down
+    float depth;        // mean depth from the origin's
+    float top;          // world height of the highest corner above the origin
     Rgba8 color;
-    std::uint64_t key;  // sorting order, then place (see SortKey)
   };
   struct SortedTriangle {
-    std::uint64_t key;
-    std::uint32_t index;  // into _projected
+    std::uint64_t key;    // sorting order, then place (see SortKey)
+    std::uint32_t index;  // into _triangles
+    std::uint32_t draw;   // into _draws
   };
   // Everything a frame's triangles depend on besides the renderers themselves.
   struct View {
@@ -68,17 +73,19 @@ class SceneRenderer {
     glm::vec3 lightDirection{0.0f};
     friend bool operator==(const View&, const View&) = default;
   };
-  // One renderer's triangles in _projected and what they were made from.
+  // One renderer's triangles in _triangles and what they were made from (the particles have
+  // one of these too, without a renderer and with no shift).
   struct MeshDraw {
     const MeshRenderer* renderer;
-    glm::mat4 toWorld;
+    glm::mat3 linear;  // rotation and scale to world space: all the triangles depend on
     Color color;
     PrimitiveKind primitive;
-    int sortingOrder;
     std::uint32_t first;
     std::uint32_t count;
+    glm::vec2 shift;  // the origin on screen, y down
   };
 
+  // Appends the renderer's triangles facing the camera, relative to its origin.
   void AddMesh(const MeshRenderer& renderer, const glm::mat4& toWorld);
   [[nodiscard]] const MeshDraw* LastFrameDraw(const MeshRenderer& renderer);
   // Gathers the enabled renderers and emitters of the active part of the tree, in scene order.
@@ -92,11 +99,11 @@ class SceneRenderer {
   View _view;
   std::vector<const MeshRenderer*> _renderers;
   std::vector<const ParticleEmitter*> _emitters;
-  std::vector<glm::vec4> _corners;  // one mesh's corners: screen x, y down, depth; world height
-  std::vector<ProjectedTriangle> _projected;
+  std::vector<glm::vec4> _corners;  // one mesh's corners from its origin: screen x, y down, depth; world height
+  std::vector<RelativeTriangle> _triangles;
   std::vector<MeshDraw> _draws;
-  // Last frame's, for renderers that have not changed.
-  std::vector<ProjectedTriangle> _lastProjected;
+  // Last frame's, for renderers that have only moved.
+  std::vector<RelativeTriangle> _lastTriangles;
   std::vector<MeshDraw> _lastDraws;
   std::size_t _lastDrawCursor = 0;  // the scene walks in the same order frame after frame
   std::vector<std::pair<const MeshRenderer*, std::uint32_t>> _lastDrawIndex;  // by renderer, when the order changed

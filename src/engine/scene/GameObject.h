@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -59,7 +60,13 @@ class GameObject {
   template <class T>
   [[nodiscard]] T* GetComponent() const {
     for (const auto& c : _components) {
-      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+      if constexpr (std::is_final_v<T>) {
+        // The exact type says it, much cheaper than a dynamic_cast; the UI asks for its
+        // components on every object every frame.
+        if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+      } else if (auto* typed = dynamic_cast<T*>(c.get())) {
+        return typed;
+      }
     }
     return nullptr;
   }

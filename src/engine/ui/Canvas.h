@@ -23,7 +23,7 @@ enum class RenderMode { SCREEN_SPACE_OVERLAY, WORLD_SPACE };
 // Canvases are ordered by sort order (higher on top), then by scene order. A canvas below
 // another canvas is only part of that canvas's tree. Objects that hold UI made in code (a pool
 // of floating texts, say) get a Canvas of their own.
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   static constexpr glm::vec2 kReferenceResolution{1080.0f, 1920.0f};
 

@@ -11,7 +11,7 @@ namespace engine::ui {
 // Settings for a whole UI subtree: its opacity multiplies down through nested groups, a
 // group that is not interactable turns off every button and field below it, and one that
 // does not block raycasts lets presses fall through everything below it.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
  public:
   void Describe(Fields& fields) override;
 

@@ -13,7 +13,7 @@ enum class LayoutDirection { VERTICAL, HORIZONTAL };
 // position (authored values are overridden); each keeps its own size along the line, and with
 // `_stretchAcross` also takes the group's inner size across it. Laid out every frame before
 // input and drawing, so lines added in code (console history) fall into place.
-class LayoutGroup : public Component {
+class LayoutGroup final : public Component {
  public:
   void Describe(Fields& fields) override;
 

@@ -20,7 +20,7 @@ namespace engine::ui {
 //
 // Local units are reference pixels of the canvas (1080 x 1920 for a screen canvas); on a
 // screen canvas world positions are logical screen pixels, y up.
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   // A rectangle in this object's local space (the pivot is at the origin).
   struct Rect {

@@ -15,7 +15,7 @@ enum class TextAlignment {
 // A UTF-8 label drawn inside its rectangle. Font size is in reference pixels. Not a raycast
 // target unless authored so: labels on buttons and floating texts let presses through to
 // what lies below.
-class Text : public Graphic {
+class Text final : public Graphic {
  public:
   Text() : Graphic(false) {}
 

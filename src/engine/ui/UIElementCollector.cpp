@@ -37,11 +37,8 @@ const std::vector<UIElement>& UIElementCollector::Collect(Scene& scene) {
     const bool world = canvas->GetRenderMode() == RenderMode::WORLD_SPACE;
     if (world && camera == nullptr) continue;
     canvas->FitToScreen(_screenSize);
-    const Transform* parent = canvas->GetTransform().Parent();
     const auto* rect = canvas->GetGameObject().GetComponent<RectTransform>();
-    Visit(canvas->GetGameObject(),
-          {canvas, 1.0f, true, parent != nullptr ? parent->LocalToWorldMatrix() : glm::mat4(1.0f),
-           rect != nullptr ? rect->ParentRect() : RectTransform::Rect{}},
+    Visit(canvas->GetGameObject(), {canvas, 1.0f, true, rect != nullptr ? rect->ParentRect() : RectTransform::Rect{}},
           world ? camera : nullptr);
   }
   return _elements;
@@ -65,7 +62,8 @@ void UIElementCollector::Visit(GameObject& object, Inherited inherited, const Ca
   }
   auto* rect = object.GetComponent<RectTransform>();
   if (rect != nullptr && &object != &inherited.canvas->GetGameObject()) rect->ReanchorIn(inherited.parentRect);
-  const glm::mat4 toWorld = inherited.parentToWorld * object.GetTransform().LocalMatrix();
+  // After the re-anchoring above; kept by the transform while nothing moves.
+  const glm::mat4& toWorld = object.GetTransform().LocalToWorldMatrix();
   const auto screenPoint = [&](glm::vec2 local) {
     const glm::vec3 world(toWorld * glm::vec4(local, 0.0f, 1.0f));
     return camera != nullptr ? glm::vec2(camera->WorldToScreenPoint(world)) : glm::vec2(world);
@@ -92,7 +90,6 @@ void UIElementCollector::Visit(GameObject& object, Inherited inherited, const Ca
                                 : glm::length(screenPoint({0.0f, 1.0f}) - screenPoint({0.0f, 0.0f}));
     _elements.push_back(element);
   }
-  inherited.parentToWorld = toWorld;
   inherited.parentRect = childRect;
   const Transform& t = object.GetTransform();
   for (int i = 0; i < t.ChildCount(); ++i) Visit(t.GetChild(i).GetGameObject(), inherited, camera);

@@ -33,7 +33,6 @@ class UIElementCollector {
     const Canvas* canvas;
     float alpha;
     bool blocksRaycasts;
-    glm::mat4 parentToWorld;
     RectTransform::Rect parentRect;  // empty below an object that is not a UI object
   };
   void FindCanvases(GameObject& object);

@@ -213,6 +213,8 @@ TEST_F(SceneRendererTest, ReusedTrianglesMatchAFreshDrawAfterEveryKindOfChange) 
       {"nothing", [] {}},
       {"an object moves", [&] { unit.GetTransform().SetPosition({1.5f, 0.5f, 0.5f}); }},
       {"its parent moves", [&] { group.GetTransform().SetPosition({0.0f, 0.0f, -1.0f}); }},
+      {"it sinks into the floor", [&] { unit.GetTransform().SetPosition({1.5f, -0.49f, 0.5f}); }},
+      {"it turns", [&] { unit.GetTransform().SetRotation(EulerRotation({0.0f, 30.0f, 10.0f})); }},
       {"the offset and scale inside the object", [&] { head.SetOffset({0.0f, 0.2f, 0.0f}); head.SetScale({2, 2, 2}); }},
       {"a colour", [&] { ground.SetColor({0.5f, 0.1f, 0.1f, 1}); }},
       {"a shape", [&] { head.SetPrimitive(PrimitiveKind::Box); }},

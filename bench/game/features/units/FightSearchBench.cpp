@@ -8,6 +8,7 @@
 #include "game/features/units/FightSearch.h"
 #include "game/features/units/Unit.h"
 #include "game/features/units/UnitModel.h"
+#include "game/features/units/UnitSetup.h"
 #include "support/RecordBuilder.h"
 
 namespace zor::units {
@@ -30,12 +31,13 @@ UnitList Side(int count, float direction) {
     };
     return std::vector{kind("WARRIOR", "warrior", 1.0f), kind("ARCHER", "archer", 16.0f), kind("PRIEST", "priest", 6.25f)};
   }();
+  const auto setup = std::make_shared<const UnitSetup>();
   UnitList units;
   for (int i = 0; i < count; ++i) {
     const glm::vec3 position(static_cast<float>(i % 50) * 0.6f - 15.0f, 0.0f,
                              direction * (3.0f + static_cast<float>(i / 50) * 0.8f));
     const auto& model = models[i % 10 == 0 ? 1 : i % 10 == 1 ? 2 : 0];
-    units.push_back(Unit::Create(model, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), direction < 0.0f, "s"));
+    units.push_back(Unit::Create(setup, model, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), direction < 0.0f, "s"));
   }
   return units;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <glm/glm.hpp>
 
 #include "engine/scene/Ref.h"
@@ -18,6 +20,7 @@ namespace zor::units {
 class Unit;
 class UnitFightPositionsView;
 class UnitServiceSettings;
+struct UnitSetup;
 
 // What the unit service's phases share: the service's injected dependencies and the arena's
 // line-up. The service owns it and fills it in after its phases were made, so they read it
@@ -33,9 +36,11 @@ struct BattleContext {
   // player attacks, the enemy defends. Draws two numbers.
   [[nodiscard]] glm::vec3 LineUpPoint(const Unit& unit, int count) const;
 
-  engine::Scene* scene = nullptr;  // the service's, for its random source
+  engine::Scene* scene = nullptr;  // the service's: its random source, the units' parent
   maps::IMapService* mapService = nullptr;
   UnitServiceSettings* settings = nullptr;
+  // What the units made in every phase share; made with the injected dependencies.
+  std::shared_ptr<const UnitSetup> unitSetup;
   engine::Ref<UnitFightPositionsView> fightPositions;
 };
 

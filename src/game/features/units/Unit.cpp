@@ -8,26 +8,16 @@
 #include "framework/core/ZorTimer.h"
 #include "game/features/map/SquareCell.h"
 #include "game/features/units/UnitModel.h"
+#include "game/features/units/UnitSetup.h"
 #include "game/features/units/UnitView.h"
 
 namespace zor::units {
 
-Unit::Statics Unit::s_statics;
-
-void Unit::InitStatic(UnitCallback onBumperHit, UnitCallback onPresetBumperHit,
-                      UnitCallback onClassChanged, UnitAmountCallback onAddedHealth,
-                      UnitAmountCallback onAddedDamage, UnitCallback onWallHit, float wallHitPauseDuration) {
-  s_statics = {std::move(onBumperHit),   std::move(onPresetBumperHit), std::move(onClassChanged),
-               std::move(onAddedHealth), std::move(onAddedDamage),     std::move(onWallHit),
-               wallHitPauseDuration};
-}
-
-void Unit::ResetForTests() { s_statics = {}; }
-
-std::shared_ptr<Unit> Unit::Create(std::shared_ptr<UnitModel> model, const glm::vec3& position,
-                                   const glm::quat& rotation, bool isYours,
+std::shared_ptr<Unit> Unit::Create(std::shared_ptr<const UnitSetup> setup, std::shared_ptr<UnitModel> model,
+                                   const glm::vec3& position, const glm::quat& rotation, bool isYours,
                                    std::string healthSprite) {
   std::shared_ptr<Unit> unit(new Unit());
+  unit->_setup = std::move(setup);
   unit->_speedMultiplier = 1.0f;
   unit->_tier = 1;
   unit->_canMove = true;
@@ -99,7 +89,7 @@ void Unit::UpdateModel(const std::shared_ptr<UnitModel>& model) {
     }
     oldView->Destroy();
   }
-  if (s_statics.onClassChanged) s_statics.onClassChanged(shared_from_this());
+  if (_setup->onClassChanged) _setup->onClassChanged(shared_from_this());
   _health += model->Health();
   _damage += model->Damage();
 }
@@ -128,12 +118,12 @@ void Unit::AlignOnCell(const glm::vec3& newDirection, const zor::maps::SquareCel
 
 void Unit::HandleBumperHit(const glm::vec3& newDirection, const zor::maps::SquareCell& cell) {
   AlignOnCell(newDirection, cell);
-  if (s_statics.onBumperHit) s_statics.onBumperHit(shared_from_this());
+  if (_setup->onBumperHit) _setup->onBumperHit(shared_from_this());
 }
 
 void Unit::HandlePresetBumperHit(const glm::vec3& newDirection, const zor::maps::SquareCell& cell) {
   AlignOnCell(newDirection, cell);
-  if (s_statics.onPresetBumperHit) s_statics.onPresetBumperHit(shared_from_this());
+  if (_setup->onPresetBumperHit) _setup->onPresetBumperHit(shared_from_this());
 }
 
 void Unit::HandleWallHit(const glm::vec3& newDirection) {
@@ -142,7 +132,7 @@ void Unit::HandleWallHit(const glm::vec3& newDirection) {
     return;
   }
   _canMove = false;
-  if (s_statics.onWallHit) s_statics.onWallHit(shared_from_this());
+  if (_setup->onWallHit) _setup->onWallHit(shared_from_this());
   if (UnitView* view = View()) {
     view->SetRollingAnimation(false);
     view->TriggerWallSlamAnimation();
@@ -150,7 +140,7 @@ void Unit::HandleWallHit(const glm::vec3& newDirection) {
   _shouldPauseWhenHitWall = false;
   std::shared_ptr<Unit> self = shared_from_this();
   _wallHitTimer = zor::core::ZorCoroutineRunner::Run(
-      &_wallHitTimer, s_statics.wallHitPauseDuration, {}, [self, newDirection] {
+      &_wallHitTimer, _setup->wallHitPauseDuration, {}, [self, newDirection] {
         self->_canMove = true;
         if (UnitView* view = self->View()) {
           view->SetRunningAnimation(true);
@@ -167,7 +157,7 @@ void Unit::HandleCannonReached() {
 void Unit::AddHealth(float value) {
   _health += value;
   if (UnitView* view = View()) view->HandleHealthChanged(_maxHealth, _health);
-  if (s_statics.onAddedHealth) s_statics.onAddedHealth(shared_from_this(), value);
+  if (_setup->onAddedHealth) _setup->onAddedHealth(shared_from_this(), value);
   if (UnitView* view = View()) {
     view->HandleStatIncreased();
     view->UpdateScale(_health);
@@ -176,14 +166,14 @@ void Unit::AddHealth(float value) {
 
 void Unit::AddDamage(float value) {
   _damage += value;
-  if (s_statics.onAddedDamage) s_statics.onAddedDamage(shared_from_this(), value);
+  if (_setup->onAddedDamage) _setup->onAddedDamage(shared_from_this(), value);
   if (UnitView* view = View()) view->HandleStatIncreased();
 }
 
 void Unit::Heal(float value) {
   _health = std::min(_health + value, _maxHealth);
   if (UnitView* view = View()) view->HandleHealthChanged(_maxHealth, _health);
-  if (s_statics.onAddedHealth) s_statics.onAddedHealth(shared_from_this(), value);
+  if (_setup->onAddedHealth) _setup->onAddedHealth(shared_from_this(), value);
 }
 
 bool Unit::TakeDamage(float value) {

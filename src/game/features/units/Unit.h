@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,32 +22,24 @@ namespace zor::units {
 
 class UnitModel;
 class UnitView;
+struct UnitSetup;
 
 // One soldier of either army. The unit service holds it in one of its lists; the unit owns
 // its view (a scene object it creates, replaces and destroys). Timers and the view keep the
 // unit alive through shared pointers, so a late timer still finds it and then checks View().
 class Unit : public std::enable_shared_from_this<Unit> {
  public:
-  using UnitCallback = std::function<void(const std::shared_ptr<Unit>&)>;
-  using UnitAmountCallback = std::function<void(const std::shared_ptr<Unit>&, float)>;
-
-  // The callbacks every unit tells, set once by the unit service before any unit exists.
-  static void InitStatic(UnitCallback onBumperHit, UnitCallback onPresetBumperHit,
-                         UnitCallback onClassChanged, UnitAmountCallback onAddedHealth,
-                         UnitAmountCallback onAddedDamage, UnitCallback onWallHit,
-                         float wallHitPauseDuration);
-  static void ResetForTests();
-
   // A unit at full health, tier 1, heading +x, with a view made from the model's template
-  // under the shared "Units" parent (UnitView::InitStatic must have run).
-  static std::shared_ptr<Unit> Create(std::shared_ptr<UnitModel> model, const glm::vec3& position,
-                                      const glm::quat& rotation, bool isYours,
+  // under the setup's parent; it tells the setup's callbacks.
+  static std::shared_ptr<Unit> Create(std::shared_ptr<const UnitSetup> setup, std::shared_ptr<UnitModel> model,
+                                      const glm::vec3& position, const glm::quat& rotation, bool isYours,
                                       std::string healthSprite);
 
   Unit(const Unit&) = delete;
   Unit& operator=(const Unit&) = delete;
 
   [[nodiscard]] const std::shared_ptr<UnitModel>& Model() const { return _model; }
+  [[nodiscard]] const std::shared_ptr<const UnitSetup>& Setup() const { return _setup; }
   // Null once the view is gone.
   [[nodiscard]] UnitView* View() const { return _view.Get(); }
 
@@ -125,20 +116,10 @@ class Unit : public std::enable_shared_from_this<Unit> {
   void Destroy();
 
  private:
-  struct Statics {
-    UnitCallback onBumperHit;
-    UnitCallback onPresetBumperHit;
-    UnitCallback onClassChanged;
-    UnitAmountCallback onAddedHealth;
-    UnitAmountCallback onAddedDamage;
-    UnitCallback onWallHit;
-    float wallHitPauseDuration = 0.0f;
-  };
-  static Statics s_statics;
-
   Unit() = default;
   void AlignOnCell(const glm::vec3& newDirection, const zor::maps::SquareCell& cell);
 
+  std::shared_ptr<const UnitSetup> _setup;
   std::shared_ptr<UnitModel> _model;
   engine::Ref<UnitView> _view;
   mutable glm::vec3 _lastPosition{0.0f};

@@ -1,9 +1,12 @@
 #include "game/features/units/UnitService.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "framework/animation/AnimatorHelper.h"
 #include "framework/core/Injections.h"
 #include "framework/core/TickService.h"
@@ -13,6 +16,7 @@
 #include "game/features/units/UnitFightPositionsView.h"
 #include "game/features/units/UnitModel.h"
 #include "game/features/units/UnitServiceSettings.h"
+#include "game/features/units/UnitSetup.h"
 #include "game/features/units/UnitView.h"
 
 namespace zor::units {
@@ -40,25 +44,28 @@ void UnitService::DeclareInjections(zor::core::Injections& injections) {
 
 void UnitService::HandleDependenciesInjected() {
   UnitServiceSettings& settings = *_context.settings;
-  UnitView::InitStatic(*_context.scene, settings.GetUnitViewSettings(), _mainCamera);
-  Unit::InitStatic(
-      [this](const std::shared_ptr<Unit>& unit) {
-        unit->SetSpeedMultiplier(_context.settings->BumperSpeedMultiplier());
-        OnBumperHit().Invoke(unit);
-      },
-      [this](const std::shared_ptr<Unit>& unit) {
-        unit->SetSpeedMultiplier(_context.settings->BumperSpeedMultiplier());
-        OnPresetBumperHit().Invoke(unit);
-      },
-      [this](const std::shared_ptr<Unit>& unit) { OnUnitClassChanged().Invoke(unit); },
-      [this](const std::shared_ptr<Unit>& unit, float value) {
-        OnUnitHealthAdded().Invoke(unit, value);
-      },
-      [this](const std::shared_ptr<Unit>& unit, float value) {
-        OnUnitDamageAdded().Invoke(unit, value);
-      },
-      [this](const std::shared_ptr<Unit>& unit) { OnWallHit().Invoke(unit); },
-      settings.WallHitPauseDuration());
+  auto setup = std::make_shared<UnitSetup>();
+  setup->onBumperHit = [this](const std::shared_ptr<Unit>& unit) {
+    unit->SetSpeedMultiplier(_context.settings->BumperSpeedMultiplier());
+    OnBumperHit().Invoke(unit);
+  };
+  setup->onPresetBumperHit = [this](const std::shared_ptr<Unit>& unit) {
+    unit->SetSpeedMultiplier(_context.settings->BumperSpeedMultiplier());
+    OnPresetBumperHit().Invoke(unit);
+  };
+  setup->onClassChanged = [this](const std::shared_ptr<Unit>& unit) { OnUnitClassChanged().Invoke(unit); };
+  setup->onAddedHealth = [this](const std::shared_ptr<Unit>& unit, float value) {
+    OnUnitHealthAdded().Invoke(unit, value);
+  };
+  setup->onAddedDamage = [this](const std::shared_ptr<Unit>& unit, float value) {
+    OnUnitDamageAdded().Invoke(unit, value);
+  };
+  setup->onWallHit = [this](const std::shared_ptr<Unit>& unit) { OnWallHit().Invoke(unit); };
+  setup->wallHitPauseDuration = settings.WallHitPauseDuration();
+  setup->viewSettings = settings.GetUnitViewSettings();
+  setup->mainCamera = _mainCamera;
+  setup->parent = &_context.scene->CreateObject(std::string(UnitSetup::kParentName));
+  _context.unitSetup = std::move(setup);
 }
 
 void UnitService::Init(UnitFightPositionsView* unitFightPositionsView) {
@@ -161,7 +168,7 @@ std::shared_ptr<Unit> UnitService::SpawnUnit() {
 std::shared_ptr<Unit> UnitService::SpawnUnit(const std::shared_ptr<UnitModel>& model,
                                              const glm::vec3& position) {
   const UnitServiceSettings& settings = *_context.settings;
-  std::shared_ptr<Unit> unit = Unit::Create(model, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+  std::shared_ptr<Unit> unit = Unit::Create(_context.unitSetup, model, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
                                             true, settings.YourUnitsHealthSprite());
   unit->SetIsCannonReached(true);
   unit->SetDefaultSpeed(settings.UnitSpeed());

@@ -18,6 +18,7 @@
 #include "framework/helpers/KMBHelper.h"
 #include "framework/ui/SliderUIView.h"
 #include "game/features/units/Unit.h"
+#include "game/features/units/UnitSetup.h"
 #include "game/features/units/UnitViewSettings.h"
 
 namespace zor::units {
@@ -40,19 +41,6 @@ const AnimationIds& Ids() {
 
 }  // namespace
 
-UnitView::Statics UnitView::s_statics;
-
-void UnitView::InitStatic(engine::Scene& scene, std::shared_ptr<UnitViewSettings> settings,
-                          engine::Camera* mainCamera) {
-  s_statics.settings = std::move(settings);
-  s_statics.mainCamera = mainCamera;
-  s_statics.parent = &scene.CreateObject("Units");
-}
-
-void UnitView::ResetForTests() { s_statics = {}; }
-
-engine::GameObject* UnitView::Parent() { return s_statics.parent.Get(); }
-
 UnitView* UnitView::Make(engine::Scene& scene, const engine::TemplateRef& prefab, engine::Transform* parent,
                          const glm::vec3& position, const glm::quat& rotation,
                          std::shared_ptr<Unit> unit) {
@@ -71,7 +59,7 @@ UnitView* UnitView::Make(engine::Scene& scene, const engine::TemplateRef& prefab
 
 UnitView* UnitView::Create(const engine::TemplateRef& prefab, const glm::vec3& position,
                            const glm::quat& rotation, std::shared_ptr<Unit> unit) {
-  engine::GameObject* parent = Parent();
+  engine::GameObject* parent = unit->Setup()->parent.Get();
   if (parent == nullptr) return nullptr;
   return Make(parent->GetScene(), prefab, &parent->GetTransform(), position, rotation, std::move(unit));
 }
@@ -109,9 +97,14 @@ void UnitView::Init(std::shared_ptr<Unit> unit) {
     _colors.push_back(renderer ? renderer->GetColor() : _whiteColor);
   }
   if (engine::GameObject* canvas = _canvas.Get()) canvas->SetActive(false);
-  if (engine::MeshRenderer* base = _teamBase.Get(); base != nullptr && s_statics.settings != nullptr) {
-    base->SetColor(_unit->IsYours() ? s_statics.settings->YourTeamColor() : s_statics.settings->EnemyTeamColor());
+  const UnitViewSettings* settings = Settings();
+  if (engine::MeshRenderer* base = _teamBase.Get(); base != nullptr && settings != nullptr) {
+    base->SetColor(_unit->IsYours() ? settings->YourTeamColor() : settings->EnemyTeamColor());
   }
+}
+
+const UnitViewSettings* UnitView::Settings() const {
+  return _unit != nullptr ? _unit->Setup()->viewSettings.get() : nullptr;
 }
 
 glm::vec3 UnitView::Position() const { return GetTransform().Position(); }
@@ -134,7 +127,7 @@ void UnitView::UpdateTier(int tier) {
 }
 
 void UnitView::UpdateScale(float health) {
-  const UnitViewSettings* settings = s_statics.settings.get();
+  const UnitViewSettings* settings = Settings();
   if (settings == nullptr) return;
   const float fill = std::clamp(health / settings->HealthScaleMultiplierLimit(), 0.0f, 1.0f);
   const float factor = settings->MinScaleMultiplier() +
@@ -144,7 +137,7 @@ void UnitView::UpdateScale(float health) {
 }
 
 void UnitView::ShowInFight() {
-  if (s_statics.settings != nullptr) _placeScale = s_statics.settings->FightScaleMultiplier();
+  if (const UnitViewSettings* settings = Settings()) _placeScale = settings->FightScaleMultiplier();
   GetTransform().SetLocalScale(_defaultScale * (_healthScale * _placeScale));
   if (engine::GameObject* canvas = _canvas.Get()) canvas->SetActive(true);
 }
@@ -203,16 +196,17 @@ void UnitView::HandleHealthChanged(float maxHealth, float health) {
 
 void UnitView::RotateCanvasTowardsCamera() {
   engine::GameObject* canvas = _canvas.Get();
-  if (canvas == nullptr || s_statics.mainCamera == nullptr) return;
-  canvas->GetTransform().SetRotation(s_statics.mainCamera->GetTransform().Rotation());
+  const engine::Camera* camera = _unit != nullptr ? _unit->Setup()->mainCamera : nullptr;
+  if (canvas == nullptr || camera == nullptr) return;
+  canvas->GetTransform().SetRotation(camera->GetTransform().Rotation());
 }
 
 void UnitView::HandleStatIncreased() {
-  if (s_statics.settings != nullptr) Flash(s_statics.settings->WaveFlashDuration());
+  if (const UnitViewSettings* settings = Settings()) Flash(settings->WaveFlashDuration());
 }
 
 void UnitView::HandleDamageTaken() {
-  if (s_statics.settings != nullptr) Flash(s_statics.settings->FightFlashDuration());
+  if (const UnitViewSettings* settings = Settings()) Flash(settings->FightFlashDuration());
 }
 
 // A flash during a running one starts its own timer; the earlier one still restores the

@@ -12,9 +12,9 @@
 
 namespace engine {
 class Animator;
-class Camera;
 class GameObject;
 class MeshRenderer;
+class Scene;
 namespace ui {
 class Image;
 class Text;
@@ -44,14 +44,8 @@ class UnitView : public zor::core::View {
   static constexpr int kWaveMask = 0x0001;
   static constexpr int kFightMask = 0x0001 | kUnitCategory;
 
-  // Stores the shared settings and camera and makes the "Units" parent in the scene.
-  static void InitStatic(engine::Scene& scene, std::shared_ptr<UnitViewSettings> settings,
-                         engine::Camera* mainCamera);
-  static void ResetForTests();
-  [[nodiscard]] static engine::GameObject* Parent();
-
-  // A view from the template at a placement under "Units"; null when there is no "Units"
-  // parent or the template has no UnitView on its root.
+  // A view from the template at a placement under the unit's setup's parent; null when that
+  // parent is gone or the template has no UnitView on its root.
   static UnitView* Create(const engine::TemplateRef& prefab, const glm::vec3& position,
                           const glm::quat& rotation, std::shared_ptr<Unit> unit);
   // A replacement view at the current view's placement, under the same parent.
@@ -97,16 +91,11 @@ class UnitView : public zor::core::View {
   void Destroy();
 
  private:
-  struct Statics {
-    std::shared_ptr<UnitViewSettings> settings;
-    engine::Camera* mainCamera = nullptr;
-    engine::Ref<engine::GameObject> parent;
-  };
-  static Statics s_statics;
-
   static UnitView* Make(engine::Scene& scene, const engine::TemplateRef& prefab, engine::Transform* parent,
                         const glm::vec3& position, const glm::quat& rotation,
                         std::shared_ptr<Unit> unit);
+  // Null before Init.
+  [[nodiscard]] const UnitViewSettings* Settings() const;
   void Flash(float duration);
   void ShowColors(bool white);
 

@@ -15,6 +15,7 @@
 #include "game/features/buildings/views/UnitSpawnerView.h"
 #include "game/features/map/SquareCell.h"
 #include "game/features/map/SquareCellView.h"
+#include "game/features/units/TestUnitSetup.h"
 #include "game/features/units/UnitModel.h"
 #include "game/features/units/UnitViewSettings.h"
 
@@ -40,12 +41,11 @@ bool Reacting(const BuildingView& view, const std::string& path) {
 class HitBehaviourTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    units::Unit::InitStatic([this](const auto&) { told.push_back("bumper"); },
-                            [this](const auto&) { told.push_back("preset"); },
-                            [this](const auto& unit) { told.push_back("class " + unit->Name()); }, nullptr, nullptr,
-                            nullptr, 0.25f);
-    units::UnitView::InitStatic(world.scene, world.content.Find<units::UnitViewSettings>("UnitViewSettings"), nullptr);
-    world.InitStatics(3, [this](const std::shared_ptr<Building>& building, int tokens) {
+    unitSetup->onBumperHit = [this](const auto&) { told.push_back("bumper"); };
+    unitSetup->onPresetBumperHit = [this](const auto&) { told.push_back("preset"); };
+    unitSetup->onClassChanged = [this](const auto& unit) { told.push_back("class " + unit->Name()); };
+    unitSetup->wallHitPauseDuration = 0.25f;
+    world.MakeSetup(3, [this](const std::shared_ptr<Building>& building, int tokens) {
       told.push_back(building->Model()->Id() + " pays " + std::to_string(tokens));
     });
     engine::GameObject& cellObject = world.scene.Instantiate(*world.content.FindTemplate("PFB_TestCell"));
@@ -54,14 +54,14 @@ class HitBehaviourTest : public ::testing::Test {
   }
 
   std::shared_ptr<units::Unit> Unit(const std::string& kind, const glm::vec3& direction) {
-    auto unit = units::Unit::Create(world.content.Find<units::UnitModel>(kind), {1.0f, 0.0f, 1.0f},
+    auto unit = units::Unit::Create(unitSetup, world.content.Find<units::UnitModel>(kind), {1.0f, 0.0f, 1.0f},
                                     glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true, "bar_fill");
     unit->SetDirection(direction);
     return unit;
   }
   template <class B>
   std::shared_ptr<B> Placed(const std::string& id) {
-    auto building = std::make_shared<B>(world.Model(id), *world.buildings, [] {});
+    auto building = std::make_shared<B>(world.setup, world.Model(id), *world.buildings, [] {});
     building->SetCell(cell);
     return building;
   }
@@ -71,6 +71,7 @@ class HitBehaviourTest : public ::testing::Test {
   }
 
   BuildingTestWorld world;
+  std::shared_ptr<units::UnitSetup> unitSetup = units::testing::MakeUnitSetup(world.scene, world.content);
   std::shared_ptr<maps::SquareCell> cell;
   std::vector<std::string> told;
 };
@@ -149,7 +150,7 @@ TEST_F(HitBehaviourTest, SwitchTogglesBeforeTurningSoUnitsAlternateExceptFromIts
 TEST_F(HitBehaviourTest, PresetBumperTurnsWithItsOwnCallbackAndWithoutAnimation) {
   engine::GameObject& object = world.scene.Instantiate(*world.content.FindTemplate("PFB_TestPresetBumper"));
   auto& view = *object.GetComponent<PresetBumperBuildingView>();
-  PresetBumperBuilding preset(view.Model(), view);
+  PresetBumperBuilding preset(world.setup, view.Model(), view);
   preset.SetCell(cell);
   auto unit = Unit("fx_warrior", kUp);
   Touch(preset, *unit);
@@ -209,7 +210,7 @@ TEST_F(HitBehaviourTest, InactiveClassBuildingIgnoresUnits) {
 
 TEST_F(HitBehaviourTest, PrePlacedBuildingWithoutAModelNeverReacts) {
   engine::GameObject& object = world.scene.Instantiate(*world.content.FindTemplate("PFB_TestBumper"));
-  BumperBuilding inert(*object.GetComponent<BumperBuildingView>());
+  BumperBuilding inert(world.setup, *object.GetComponent<BumperBuildingView>());
   inert.SetCell(cell);
   auto unit = Unit("fx_warrior", kUp);
   Touch(inert, *unit);

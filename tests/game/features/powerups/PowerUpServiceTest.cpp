@@ -19,6 +19,7 @@
 #include "support/RecordBuilder.h"
 #include "game/features/powerups/PowerUpView.h"
 #include "game/features/units/MockUnitService.h"
+#include "game/features/units/TestUnitSetup.h"
 #include "game/features/units/UnitModel.h"
 #include "game/features/units/UnitView.h"
 #include "game/features/units/UnitViewSettings.h"
@@ -71,15 +72,13 @@ struct TestConfig : core::ISettingsRecord {
 class PowerUpServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    units::Unit::InitStatic(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0.25f);
-    units::UnitView::InitStatic(world.scene, world.content.Find<units::UnitViewSettings>("UnitViewSettings"), nullptr);
     for (int i = 0; i < 3; ++i) {
       engine::GameObject& object = world.scene.Instantiate(*world.content.FindTemplate("PFB_TestCell"));
       object.GetTransform().SetPosition({static_cast<float>(i), 0.0f, 0.0f});
       map.cells.push_back(std::make_shared<maps::SquareCell>(*object.GetComponent<maps::SquareCellView>()));
     }
     engine::GameObject& wall = world.scene.Instantiate(*world.content.FindTemplate("PFB_TestWall"));
-    buildingsOnBoard.building = std::make_shared<buildings::Building>(*wall.GetComponent<buildings::BuildingView>());
+    buildingsOnBoard.building = std::make_shared<buildings::Building>(world.setup, *wall.GetComponent<buildings::BuildingView>());
     for (const char* kind : {"fx_warrior", "fx_archer", "fx_shield"}) {
       units.models.push_back(world.content.Find<units::UnitModel>(kind));
     }
@@ -93,7 +92,7 @@ class PowerUpServiceTest : public ::testing::Test {
     RecordBuilder(world.content).Fill(settings, {{"_models", ids}, {"_spawnTime", 1.0f}});
   }
   std::shared_ptr<units::Unit> Unit(const std::string& kind) {
-    return units::Unit::Create(world.content.Find<units::UnitModel>(kind), glm::vec3(0.0f),
+    return units::Unit::Create(unitSetup, world.content.Find<units::UnitModel>(kind), glm::vec3(0.0f),
                                glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true, "bar_fill");
   }
   // Cells holding a pick-up, by index.
@@ -111,6 +110,7 @@ class PowerUpServiceTest : public ::testing::Test {
   }
 
   BuildingTestWorld world;
+  std::shared_ptr<const units::UnitSetup> unitSetup = units::testing::MakeUnitSetup(world.scene, world.content);
   CellsMapService map;
   WaveUnitService units;
   OccupiedBuildingService buildingsOnBoard;

@@ -9,6 +9,7 @@
 #include "game/features/units/FightSearch.h"
 #include "game/features/units/Unit.h"
 #include "game/features/units/UnitModel.h"
+#include "game/features/units/UnitSetup.h"
 #include "support/RecordBuilder.h"
 
 namespace zor::units {
@@ -51,7 +52,7 @@ UnitList LineUp(std::mt19937& random, int count, int layout, float z, const std:
       default: position = {static_cast<float>(random() % 3), 0.0f, z + static_cast<float>(random() % 2)}; break;
     }
     if (random() % 10 == 0) position.y = unit(random);
-    auto created = Unit::Create(kinds[random() % kinds.size()], position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), false, "s");
+    auto created = Unit::Create(std::make_shared<UnitSetup>(), kinds[random() % kinds.size()], position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), false, "s");
     const unsigned health = random() % 6;
     if (health == 0) created->SetHealth(random() % 2 == 0 ? 0.0f : -1.0f);
     if (health == 1) created->SetHealth(4.0f);
@@ -115,8 +116,8 @@ TEST(FightIndexTest, AgreesWithThePlainSearchesChoiceForChoice) {
 
 TEST(FightIndexTest, EmptyOrAllDeadSidesGiveNoTargetAndTheOrigin) {
   const auto kinds = Kinds();
-  const auto seeker = Unit::Create(kinds[2], {1, 0, 1}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true, "s");
-  const auto dead = Unit::Create(kinds[0], {1, 0, 2}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), false, "s");
+  const auto seeker = Unit::Create(std::make_shared<UnitSetup>(), kinds[2], {1, 0, 1}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true, "s");
+  const auto dead = Unit::Create(std::make_shared<UnitSetup>(), kinds[0], {1, 0, 2}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), false, "s");
   dead->SetHealth(0.0f);
   for (const UnitList& side : {UnitList{}, UnitList{dead}}) {
     FightIndex index;
@@ -125,7 +126,7 @@ TEST(FightIndexTest, EmptyOrAllDeadSidesGiveNoTargetAndTheOrigin) {
     EXPECT_EQ(index.FindMovementPoint({1, 0, 1}, {{0, 0, 1}}), glm::vec3(0.0f));
   }
   // Alive when the snapshot was taken, killed since.
-  const auto living = Unit::Create(kinds[0], {1, 0, 2}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), false, "s");
+  const auto living = Unit::Create(std::make_shared<UnitSetup>(), kinds[0], {1, 0, 2}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), false, "s");
   FightIndex index;
   index.Build({living});
   EXPECT_EQ(index.FindTarget(*seeker, true), living.get());

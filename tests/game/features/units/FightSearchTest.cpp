@@ -6,6 +6,7 @@
 #include "game/features/units/FightSearch.h"
 #include "game/features/units/Fight.h"
 #include "game/features/units/UnitMovement.h"
+#include "game/features/units/TestUnitSetup.h"
 #include "game/features/units/UnitTestWorld.h"
 
 namespace zor::units {
@@ -15,13 +16,12 @@ using testing::UnitTestWorld;
 
 class FightSearchTest : public ::testing::Test {
  protected:
-  void SetUp() override { UnitView::InitStatic(world.scene, world.content.Find<UnitViewSettings>("UnitViewSettings"), nullptr); }
-
   std::shared_ptr<Unit> At(const char* model, glm::vec3 position) {
-    return Unit::Create(world.Model(model), position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), false, "s");
+    return Unit::Create(setup, world.Model(model), position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), false, "s");
   }
 
   UnitTestWorld world;
+  std::shared_ptr<const UnitSetup> setup = testing::MakeUnitSetup(world.scene, world.content);
 };
 
 TEST_F(FightSearchTest, TargetIsTheFirstQualifyingUnitInListOrder) {

@@ -6,6 +6,7 @@
 
 #include "engine/math/Rotation.h"
 #include "game/features/units/UnitServiceWorld.h"
+#include "game/features/units/UnitSetup.h"
 
 namespace zor::units {
 namespace {
@@ -385,7 +386,7 @@ TEST_F(UnitServiceRoundTest, SurrenderInEachPhaseLeavesTheServiceIdle) {
     EXPECT_TRUE(service.CannonUnits().empty() && service.WaveUnits().empty() && service.FightUnits().empty() &&
                 service.EnemyUnits().empty() && service.CannonUnit() == nullptr);
     world.Frames(1);
-    EXPECT_EQ(UnitView::Parent()->GetTransform().ChildCount(), 0);
+    EXPECT_EQ(world.scene.Find(UnitSetup::kParentName)->GetTransform().ChildCount(), 0);
     const float timer = service.WaveTimer();
     world.Frames(5);
     EXPECT_EQ(service.WaveTimer(), timer);  // not ticked

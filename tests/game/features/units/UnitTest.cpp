@@ -15,6 +15,7 @@
 #include "game/features/map/SquareCellView.h"
 #include "game/features/units/Unit.h"
 #include "game/features/units/UnitView.h"
+#include "game/features/units/TestUnitSetup.h"
 #include "game/features/units/UnitTestWorld.h"
 
 namespace zor::units {
@@ -26,20 +27,21 @@ using testing::UnitTestWorld;
 class UnitTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Unit::InitStatic([this](const auto&) { told.push_back("bumper"); },
-                     [this](const auto&) { told.push_back("preset"); },
-                     [this](const auto& unit) { told.push_back("class " + unit->Name()); },
-                     [this](const auto&, float v) { told.push_back("health " + std::to_string(v)); },
-                     [this](const auto&, float v) { told.push_back("damage " + std::to_string(v)); },
-                     [this](const auto&) { told.push_back("wall"); }, 0.25f);
-    UnitView::InitStatic(world.scene, world.content.Find<UnitViewSettings>("UnitViewSettings"), nullptr);
+    setup->onBumperHit = [this](const auto&) { told.push_back("bumper"); };
+    setup->onPresetBumperHit = [this](const auto&) { told.push_back("preset"); };
+    setup->onClassChanged = [this](const auto& unit) { told.push_back("class " + unit->Name()); };
+    setup->onAddedHealth = [this](const auto&, float v) { told.push_back("health " + std::to_string(v)); };
+    setup->onAddedDamage = [this](const auto&, float v) { told.push_back("damage " + std::to_string(v)); };
+    setup->onWallHit = [this](const auto&) { told.push_back("wall"); };
+    setup->wallHitPauseDuration = 0.25f;
   }
 
   std::shared_ptr<Unit> Spawn(const std::string& model, bool isYours = true) {
-    return Unit::Create(world.Model(model), glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), isYours, "s");
+    return Unit::Create(setup, world.Model(model), glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), isYours, "s");
   }
 
   UnitTestWorld world;
+  std::shared_ptr<UnitSetup> setup = testing::MakeUnitSetup(world.scene, world.content);
   std::vector<std::string> told;
 };
 
@@ -47,8 +49,7 @@ TEST_F(UnitTest, StartsAsItsKindUnderTheUnitsParent) {
   const auto unit = Spawn("fx_warrior");
   ASSERT_NE(unit->View(), nullptr);
   EXPECT_EQ(unit->View()->GetUnit(), unit);
-  EXPECT_EQ(unit->View()->GetTransform().Parent(), &UnitView::Parent()->GetTransform());
-  EXPECT_EQ(UnitView::Parent()->Name(), "Units");
+  EXPECT_EQ(unit->View()->GetTransform().Parent(), &setup->parent->GetTransform());
   EXPECT_TRUE(unit->IsBase());
   EXPECT_FLOAT_EQ(unit->Health(), 10.0f);
   EXPECT_FLOAT_EQ(unit->MaxHealth(), 10.0f);

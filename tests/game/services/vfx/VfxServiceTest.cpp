@@ -17,6 +17,7 @@
 #include "game/features/units/MockUnitService.h"
 #include "game/features/units/Unit.h"
 #include "game/features/units/UnitModel.h"
+#include "game/features/units/UnitSetup.h"
 #include "game/services/vfx/VfxServiceSettings.h"
 #include "support/RecordBuilder.h"
 
@@ -42,7 +43,7 @@ struct Settings : core::ISettingsRecord {
 class VfxServiceTest : public ::testing::Test {
  protected:
   VfxServiceTest() {
-    world.InitStatics(3);
+    world.MakeSetup(3);
     settings.vfx = records.Build<VfxServiceSettings>({{"_cannonShootVfxViewPrefab", Prefab("CannonShoot")},
                                                       {"_buildingSetVfxViewPrefab", Prefab("Set")},
                                                       {"_buildingEconomySetVfxViewPrefab", Prefab("EconomySet")},
@@ -62,7 +63,7 @@ class VfxServiceTest : public ::testing::Test {
   }
 
   std::shared_ptr<buildings::Building> Building(const std::string& model, const glm::vec3& position) {
-    auto building = std::make_shared<buildings::Building>(world.Model(model), *world.buildings, [] {});
+    auto building = std::make_shared<buildings::Building>(world.setup, world.Model(model), *world.buildings, [] {});
     building->SetPosition(position);
     return building;
   }
@@ -115,7 +116,7 @@ TEST_F(VfxServiceTest, PlacingAnEconomyBuildingShowsItsOwnEffectAndAnyOtherKindT
 
 TEST_F(VfxServiceTest, UnitHitsAndDeathsShowAtBodyHeight) {
   const std::shared_ptr<units::Unit> unit =
-      units::Unit::Create(std::make_shared<units::UnitModel>(), {2.0f, 0.0f, 3.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true, "s");
+      units::Unit::Create(std::make_shared<units::UnitSetup>(), std::make_shared<units::UnitModel>(), {2.0f, 0.0f, 3.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true, "s");
   unitService.OnWallHit().Invoke(unit);
   EXPECT_EQ(ShownEffects(), Shown{"WallHit (2, 0.5, 3)"});
   HideAll();
