@@ -9,6 +9,7 @@
 #include "framework/core/ZorCoroutineRunner.h"
 #include "support/EngineContent.h"
 #include "support/RecordingAudioDevice.h"
+#include "support/ProcessState.h"
 
 // A scene with a device that records every call and knows the clips "chime"
 // (0.5 s), "menu" and "fight", and content holding the audio view template "PFB_AudioView".
@@ -16,14 +17,14 @@
 class AudioTestScene {
  public:
   AudioTestScene() {
-    zor::core::ZorCoroutineRunner::ResetForTests();
+    ResetProcessStateForTests();
     zor::core::ZorCoroutineRunner::Init();
     EXPECT_TRUE(content.loaded) << content.errors.Format();
     scene.Context().content = &content.content;
     scene.Context().audio = &device;
   }
   ~AudioTestScene() {
-    zor::core::ZorCoroutineRunner::ResetForTests();
+    ResetProcessStateForTests();
   }
   AudioTestScene(const AudioTestScene&) = delete;
   AudioTestScene& operator=(const AudioTestScene&) = delete;

@@ -4,6 +4,7 @@
 
 #include "framework/core/TickService.h"
 #include "framework/core/ZorCoroutineRunner.h"
+#include "support/ProcessState.h"
 
 namespace zor::core {
 namespace {
@@ -12,7 +13,7 @@ constexpr float kStep = 1.0f / 60.0f;
 
 // One frame of timers that keep running, each reporting its progress.
 void BM_ZorCoroutineRunnerTick(benchmark::State& state) {
-  ZorCoroutineRunner::ResetForTests();
+  ResetProcessStateForTests();
   ZorCoroutineRunner::Init();
   const int count = static_cast<int>(state.range(0));
   int owner = 0;
@@ -27,13 +28,13 @@ void BM_ZorCoroutineRunnerTick(benchmark::State& state) {
     benchmark::DoNotOptimize(progress.data());
   }
   state.SetItemsProcessed(state.iterations() * count);
-  ZorCoroutineRunner::ResetForTests();
+  ResetProcessStateForTests();
 }
 BENCHMARK(BM_ZorCoroutineRunnerTick)->Arg(1000);
 
 // One frame of short timers that end and restart themselves, as hits and floating texts do.
 void BM_ZorCoroutineRunnerTickWithTurnover(benchmark::State& state) {
-  ZorCoroutineRunner::ResetForTests();
+  ResetProcessStateForTests();
   ZorCoroutineRunner::Init();
   const int count = static_cast<int>(state.range(0));
   int owner = 0;
@@ -49,7 +50,7 @@ void BM_ZorCoroutineRunnerTickWithTurnover(benchmark::State& state) {
     ZorCoroutineRunner::Tick(kStep);
   }
   state.SetItemsProcessed(state.iterations() * count);
-  ZorCoroutineRunner::ResetForTests();
+  ResetProcessStateForTests();
 }
 BENCHMARK(BM_ZorCoroutineRunnerTickWithTurnover)->Arg(1000);
 
@@ -62,7 +63,7 @@ class Accumulator : public ITickable {
 };
 
 void BM_TickServiceTick(benchmark::State& state) {
-  TickService::ResetForTests();
+  ResetProcessStateForTests();
   std::vector<Accumulator> tickables(static_cast<size_t>(state.range(0)));
   for (Accumulator& tickable : tickables) {
     TickService::RegisterTickable(&tickable);
@@ -72,7 +73,7 @@ void BM_TickServiceTick(benchmark::State& state) {
     benchmark::DoNotOptimize(tickables.data());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
-  TickService::ResetForTests();
+  ResetProcessStateForTests();
 }
 BENCHMARK(BM_TickServiceTick)->Arg(1000);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/features/buildings/BuildingService.h"
 #include "game/features/buildings/instances/Building.h"
 #include "game/features/buildings/models/BuildingModel.h"
 #include "game/features/map/SquareCell.h"
@@ -25,7 +26,7 @@ std::vector<Purchase> PurchasePlanner::Candidates(MatchView& view) {
       const auto [tier, sameKind] = route.Standing(cell, card.model);
       int cost = card.price;
       int newTier = 1;
-      if (sameKind && tier + 1 <= buildings::Building::MaxTier()) {
+      if (sameKind && tier + 1 <= view.BuildingsService().MaxTier()) {
         // A merge charges the kind's own price, which the balance must also cover.
         cost = card.model->Price();
         newTier = tier + 1;

@@ -8,6 +8,7 @@
 #include "allocation/support/AllocationCounter.h"
 #include "framework/core/TickService.h"
 #include "framework/core/ZorCoroutineRunner.h"
+#include "support/ProcessState.h"
 
 namespace zor::core {
 namespace {
@@ -30,7 +31,7 @@ TEST(FrameAllocationTest, TheCounterSeesAllocations) {
 }
 
 TEST(FrameAllocationTest, TickServiceTickAllocatesNothing) {
-  TickService::ResetForTests();
+  ResetProcessStateForTests();
   std::vector<Counter> counters(500);
   for (Counter& counter : counters) {
     TickService::RegisterTickable(&counter);
@@ -43,11 +44,11 @@ TEST(FrameAllocationTest, TickServiceTickAllocatesNothing) {
             }),
             0u);
   EXPECT_GT(counters.back().total, 0.0f);
-  TickService::ResetForTests();
+  ResetProcessStateForTests();
 }
 
 TEST(FrameAllocationTest, ZorCoroutineRunnerAllocatesNothingOnceWarm) {
-  ZorCoroutineRunner::ResetForTests();
+  ResetProcessStateForTests();
   ZorCoroutineRunner::Init();
   int owner = 0;
   float progressSum = 0.0f;
@@ -80,7 +81,7 @@ TEST(FrameAllocationTest, ZorCoroutineRunnerAllocatesNothingOnceWarm) {
             }),
             0u);
   EXPECT_GT(*restarts - restartsBefore, 10000) << "timers really ended and restarted";
-  ZorCoroutineRunner::ResetForTests();
+  ResetProcessStateForTests();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "framework/components/Tags.h"
 #include "framework/core/ZorCoroutineRunner.h"
 #include "support/EngineContent.h"
+#include "support/ProcessState.h"
 
 namespace zor::core {
 namespace {
@@ -34,7 +35,7 @@ class Triggerer : public engine::Component, public IActionAreaTriggerer {
 class ActionAreaTest : public testing::Test {
  protected:
   ActionAreaTest() {
-    ZorCoroutineRunner::ResetForTests();
+    ResetProcessStateForTests();
     scene.Context().clock = &clock;
     scene.Context().content = &content.content;
     EXPECT_TRUE(content.loaded);
@@ -43,7 +44,7 @@ class ActionAreaTest : public testing::Test {
     area = made.GetComponent<ActionArea>();
     scaler = made.GetComponentInChildren<ScalerView>();
   }
-  ~ActionAreaTest() override { ZorCoroutineRunner::ResetForTests(); }
+  ~ActionAreaTest() override { ResetProcessStateForTests(); }
 
   void Frame() {
     clock.Step();

@@ -15,6 +15,7 @@
 #include "framework/console/ConsoleContent.h"
 #include "framework/console/ConsoleView.h"
 #include "support/UITestScene.h"
+#include "support/ProcessState.h"
 
 namespace zor::console {
 namespace {
@@ -52,7 +53,7 @@ ConsoleAssembly ProbeAssembly() {
 class ConsoleTest : public testing::Test {
  protected:
   ConsoleTest() {
-    Console::ResetForTests();
+    ResetProcessStateForTests();
     Probe::number = 0;
     Probe::speed = 3;
     engine::RegisterEngineComponents(content.Components());
@@ -61,7 +62,7 @@ class ConsoleTest : public testing::Test {
     ui.scene.Context().content = &content;
   }
   ~ConsoleTest() override {
-    Console::ResetForTests();
+    ResetProcessStateForTests();
   }
 
   void Start(const std::vector<IConsoleCommandObject*>& objects = {}) {

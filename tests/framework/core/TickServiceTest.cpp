@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/core/TickService.h"
+#include "support/ProcessState.h"
 
 namespace zor::core {
 namespace {
@@ -37,8 +38,8 @@ class Recorder : public ITickable, public ILateTickable {
 
 class TickServiceTest : public testing::Test {
  protected:
-  TickServiceTest() { TickService::ResetForTests(); }
-  ~TickServiceTest() override { TickService::ResetForTests(); }
+  TickServiceTest() { ResetProcessStateForTests(); }
+  ~TickServiceTest() override { ResetProcessStateForTests(); }
 
   // Names ticked in one frame.
   Journal Frame() {

@@ -4,14 +4,15 @@
 #include <vector>
 
 #include "framework/core/ZorCoroutineRunner.h"
+#include "support/ProcessState.h"
 
 namespace zor::core {
 namespace {
 
 class ZorCoroutineRunnerTest : public testing::Test {
  protected:
-  ZorCoroutineRunnerTest() { ZorCoroutineRunner::ResetForTests(); }
-  ~ZorCoroutineRunnerTest() override { ZorCoroutineRunner::ResetForTests(); }
+  ZorCoroutineRunnerTest() { ResetProcessStateForTests(); }
+  ~ZorCoroutineRunnerTest() override { ResetProcessStateForTests(); }
 
   int owner = 0;
   int stranger = 0;

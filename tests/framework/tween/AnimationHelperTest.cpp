@@ -15,6 +15,7 @@
 #include "framework/core/CoroutineRunner.h"
 #include "framework/core/ZorCoroutineRunner.h"
 #include "framework/tween/AnimationHelper.h"
+#include "support/ProcessState.h"
 
 namespace zor::core {
 namespace {
@@ -103,11 +104,11 @@ class AnimationTaskTest : public testing::Test {
   AnimationTaskTest() {
     scene.Context().clock = &clock;
     CoroutineRunner::SetInstance(&scene.CreateObject("Runner").AddComponent<CoroutineRunner>());
-    ZorCoroutineRunner::ResetForTests();
+    ResetProcessStateForTests();
   }
   ~AnimationTaskTest() override {
     CoroutineRunner::SetInstance(nullptr);
-    ZorCoroutineRunner::ResetForTests();
+    ResetProcessStateForTests();
   }
 
   void Frame() {

@@ -11,6 +11,7 @@
 #include "framework/ui/UIContent.h"
 #include "support/EngineContent.h"
 #include "support/UITestScene.h"
+#include "support/ProcessState.h"
 
 namespace zor::core {
 
@@ -21,13 +22,13 @@ class SliderTestScene {
   explicit SliderTestScene(const std::string& sliderJson,
                            std::vector<std::pair<std::string, std::string>> others = {})
       : data(WithSlider(sliderJson, std::move(others)), RegisterUIContent) {
-    ZorCoroutineRunner::ResetForTests();
+    ResetProcessStateForTests();
     EXPECT_TRUE(data.loaded) << data.errors.Format();
     ui.scene.Context().content = &data.content;
     canvas = &ui.AddCanvas("Canvas");
     if (data.loaded) root = &ui.scene.Instantiate(*data.content.FindTemplate("PFB_Slider"), &canvas->GetTransform());
   }
-  ~SliderTestScene() { ZorCoroutineRunner::ResetForTests(); }
+  ~SliderTestScene() { ResetProcessStateForTests(); }
   SliderTestScene(const SliderTestScene&) = delete;
   SliderTestScene& operator=(const SliderTestScene&) = delete;
 

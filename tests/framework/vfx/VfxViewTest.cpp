@@ -11,6 +11,7 @@
 #include "framework/vfx/VfxContent.h"
 #include "framework/vfx/VfxController.h"
 #include "support/EngineContent.h"
+#include "support/ProcessState.h"
 
 namespace zor::vfx {
 namespace {
@@ -23,12 +24,12 @@ constexpr const char* kEffect = R"({"object": {"name": "Effect",
 class VfxViewTest : public ::testing::Test {
  protected:
   VfxViewTest() {
-    core::TickService::ResetForTests();
+    ResetProcessStateForTests();
     EXPECT_TRUE(data.loaded) << data.errors.Format();
     scene.Context().content = &data.content;
   }
   ~VfxViewTest() override {
-    core::TickService::ResetForTests();
+    ResetProcessStateForTests();
   }
 
   [[nodiscard]] VfxViewParams Params(const char* prefab, VfxDurationOption option, float duration = 0.0f) const {

@@ -61,12 +61,13 @@ void BuildingService::HandleDependenciesInjected() {
   };
   _unitService->GetNumberOfEconomyBuildings() = [this] { return NumberOfEconomyBuildings(); };
   _unitService->OnFightEnded() += [this](bool youWon) { HandleFightEnded(youWon); };
-  Building::InitStatic(
-      [this](const std::shared_ptr<Building>& building, int tokens) {
-        HandleEconomyBuildingTokensAdded(building, tokens);
-      },
-      _settings->MaxTier());
-  BuildingView::InitStatic(_settings->BuildingViewSettings());
+  auto setup = std::make_shared<BuildingSetup>();
+  setup->onTokensAdded = [this](const std::shared_ptr<Building>& building, int tokens) {
+    HandleEconomyBuildingTokensAdded(building, tokens);
+  };
+  setup->maxTier = _settings->MaxTier();
+  setup->viewSettings = _settings->BuildingViewSettings();
+  _buildingSetup = std::move(setup);
   _buildingsParent = &_scene.CreateObject("Buildings");
 }
 
@@ -86,15 +87,15 @@ void BuildingService::LoadBuildingsFromMap(maps::MapView& mapView) {
 void BuildingService::SpawnBuilding(BuildingView& view) {
   std::shared_ptr<Building> building;
   if (auto* economy = dynamic_cast<EconomyBuildingView*>(&view)) {
-    building = std::make_shared<EconomyBuilding>(economy->Model(), *economy);
+    building = std::make_shared<EconomyBuilding>(_buildingSetup, economy->Model(), *economy);
   } else if (auto* bumper = dynamic_cast<BumperBuildingView*>(&view)) {
-    building = std::make_shared<BumperBuilding>(*bumper);
+    building = std::make_shared<BumperBuilding>(_buildingSetup, *bumper);
   } else if (auto* bumperSwitch = dynamic_cast<BumperSwitchBuildingView*>(&view)) {
-    building = std::make_shared<BumperSwitchBuilding>(*bumperSwitch);
+    building = std::make_shared<BumperSwitchBuilding>(_buildingSetup, *bumperSwitch);
   } else if (auto* preset = dynamic_cast<PresetBumperBuildingView*>(&view)) {
-    building = std::make_shared<PresetBumperBuilding>(preset->Model(), *preset);
+    building = std::make_shared<PresetBumperBuilding>(_buildingSetup, preset->Model(), *preset);
   } else {
-    building = std::make_shared<Building>(view);
+    building = std::make_shared<Building>(_buildingSetup, view);
   }
   _all.push_back(building);
   // Everything that reacts to a new building reads its kind; one without a model stays inert.
@@ -112,16 +113,16 @@ void BuildingService::SpawnMouseBuilding(const std::shared_ptr<BuildingModel>& m
   engine::Transform& parent = _buildingsParent->GetTransform();
   switch (model->Type()) {
     case BuildingType::BUMPER_SWITCH:
-      _mouseBuilding = std::make_shared<BumperSwitchBuilding>(model, parent, onDelete);
+      _mouseBuilding = std::make_shared<BumperSwitchBuilding>(_buildingSetup, model, parent, onDelete);
       break;
     case BuildingType::BUMPER:
-      _mouseBuilding = std::make_shared<BumperBuilding>(model, parent, onDelete);
+      _mouseBuilding = std::make_shared<BumperBuilding>(_buildingSetup, model, parent, onDelete);
       break;
     case BuildingType::ECONOMY:
-      _mouseBuilding = std::make_shared<EconomyBuilding>(model, parent, onDelete);
+      _mouseBuilding = std::make_shared<EconomyBuilding>(_buildingSetup, model, parent, onDelete);
       break;
     default:
-      _mouseBuilding = std::make_shared<Building>(model, parent, onDelete);
+      _mouseBuilding = std::make_shared<Building>(_buildingSetup, model, parent, onDelete);
       break;
   }
   _unitService->SetIsSlowMotionOn(true);

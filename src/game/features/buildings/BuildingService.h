@@ -8,6 +8,7 @@
 #include "engine/scene/Ref.h"
 #include "framework/core/ITickable.h"
 #include "game/features/buildings/IBuildingService.h"
+#include "game/features/buildings/instances/BuildingSetup.h"
 
 namespace engine {
 class Camera;
@@ -67,6 +68,7 @@ class BuildingService : public IBuildingService, public core::ITickable {
   [[nodiscard]] const std::shared_ptr<Building>& SelectedBuilding() const { return _selectedBuilding; }
   // The "Buildings" object under which bought buildings are made.
   [[nodiscard]] engine::GameObject* BuildingsParent() const { return _buildingsParent.Get(); }
+  [[nodiscard]] int MaxTier() const { return _buildingSetup->maxTier; }
 
   // Walks the models in order subtracting weights from a uniform draw in [0, total]; the
   // model at which the remainder is <= 0 wins, the last one when float error leaves it positive.
@@ -112,6 +114,8 @@ class BuildingService : public IBuildingService, public core::ITickable {
   std::shared_ptr<Building> _selectedBuilding;
   std::shared_ptr<maps::SquareCell> _previousTargetCell;
   engine::Ref<engine::GameObject> _buildingsParent;
+  // Shared by every building the service makes; set when its dependencies are injected.
+  std::shared_ptr<const BuildingSetup> _buildingSetup;
 };
 
 }  // namespace zor::buildings

@@ -4,11 +4,9 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/features/units/Unit.h"
-#include "game/features/units/UnitSetup.h"
 #include "game/features/units/UnitView.h"
 
 namespace zor::ui {
@@ -21,7 +19,7 @@ void FightBalanceUIView::Describe(engine::Fields& f) {
 }
 
 void FightBalanceUIView::Update(float /*deltaTime*/) {
-  const engine::GameObject* units = GetScene().Find(units::UnitSetup::kParentName);
+  const engine::GameObject* units = _units.Get();
   if (units == nullptr) return;
   float yourHealth = 0.0f;
   float enemyHealth = 0.0f;

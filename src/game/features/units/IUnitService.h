@@ -7,6 +7,10 @@
 #include "framework/core/IZorService.h"
 #include "game/features/units/UnitClass.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace zor::units {
 
 class Unit;
@@ -51,6 +55,9 @@ class IUnitService : public zor::core::IZorService {
   // Board movement is slowed while a building is dragged.
   [[nodiscard]] virtual bool IsSlowMotionOn() const = 0;
   virtual void SetIsSlowMotionOn(bool value) = 0;
+  // The "Units" object every unit view stands under, null before injection; it is the
+  // service's scene's.
+  [[nodiscard]] virtual engine::GameObject* UnitsParent() const = 0;
 
   // Filled by the building service with its economy-building counter; never called here:
   // `units->GetNumberOfEconomyBuildings() = [this] { return ...; };`

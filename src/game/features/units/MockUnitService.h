@@ -32,6 +32,7 @@ class MockUnitService : public IUnitService {
   [[nodiscard]] float EnemyUnitsTotalDamage() const override { return 0.0f; }
   [[nodiscard]] bool IsSlowMotionOn() const override { return _isSlowMotionOn; }
   void SetIsSlowMotionOn(bool value) override { _isSlowMotionOn = value; }
+  [[nodiscard]] engine::GameObject* UnitsParent() const override { return nullptr; }
 
  private:
   int _yourHearts = 0;

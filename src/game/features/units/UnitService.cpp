@@ -68,6 +68,10 @@ void UnitService::HandleDependenciesInjected() {
   _context.unitSetup = std::move(setup);
 }
 
+engine::GameObject* UnitService::UnitsParent() const {
+  return _context.unitSetup != nullptr ? _context.unitSetup->parent.Get() : nullptr;
+}
+
 void UnitService::Init(UnitFightPositionsView* unitFightPositionsView) {
   _context.fightPositions = unitFightPositionsView;
 }

@@ -57,6 +57,7 @@ class UnitService : public IUnitService, public zor::core::ITickable {
   [[nodiscard]] float EnemyUnitsTotalDamage() const override;
   [[nodiscard]] bool IsSlowMotionOn() const override { return _isSlowMotionOn; }
   void SetIsSlowMotionOn(bool value) override { _isSlowMotionOn = value; }
+  [[nodiscard]] engine::GameObject* UnitsParent() const override;
 
   void Tick(float deltaTime, float unscaledDeltaTime) override;
 

@@ -17,6 +17,7 @@
 #include "game/features/ui/CardUIView.h"
 #include "game/features/ui/Checkout.h"
 #include "game/features/ui/DefeatUIView.h"
+#include "game/features/ui/FightBalanceUIView.h"
 #include "game/features/ui/FightUIView.h"
 #include "game/features/ui/HUDUIView.h"
 #include "game/features/ui/InstantiateView.h"
@@ -69,6 +70,7 @@ void HUDUIService::HandleDependenciesInjected() {
       _scene, _settings->FightUIViewSettings(), [this] { HandleSurrenderButtonClicked(); },
       [this](CardUIView& card) { HandleUnitCardClicked(card); }, [this](CardUIView& card) { HandleCardClicked(card); },
       [this] { HandleRerollButtonClicked(); });
+  BindFightBalance();
   _matchmakingUIView = MatchmakingUIView::Create(_scene, _settings->MatchmakingUIViewSettings(), [this] { HandleOpponentShown(); });
   _victoryUIView = VictoryUIView::Create(_scene, _settings->VictoryUIViewPrefab(), [this] { OpenMainMenu(); });
   _defeatUIView = DefeatUIView::Create(_scene, _settings->DefeatUIViewPrefab(), [this] { OpenMainMenu(); });
@@ -92,6 +94,13 @@ void HUDUIService::BindAudioSettings() const {
   std::vector<AudioSettingsUIView*> panels;
   _hudUIView->GetGameObject().GetComponentsInChildren(panels, true);
   for (AudioSettingsUIView* panel : panels) panel->Bind(_audioService);
+}
+
+void HUDUIService::BindFightBalance() const {
+  if (!_fightUIView) return;
+  if (auto* balance = _fightUIView->GetGameObject().GetComponentInChildren<FightBalanceUIView>(true)) {
+    balance->Bind(_unitService->UnitsParent());
+  }
 }
 
 // Services are injected in the installer's order, so the currency, building, level, camera and

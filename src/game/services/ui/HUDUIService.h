@@ -110,6 +110,8 @@ class HUDUIService : public IHUDUIService {
  private:
   // The menu's sound switches act on the audio service.
   void BindAudioSettings() const;
+  // The fight panel's balance bar reads the unit service's units.
+  void BindFightBalance() const;
   void SubscribeToEvents();
   void CreateEffectPools();
 

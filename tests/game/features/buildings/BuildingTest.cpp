@@ -18,14 +18,14 @@ using testing::IsShown;
 class BuildingTest : public ::testing::Test {
  protected:
   std::shared_ptr<Building> Bought(const std::string& id) {
-    return std::make_shared<Building>(world.Model(id), *world.buildings, [] {});
+    return std::make_shared<Building>(world.setup, world.Model(id), *world.buildings, [] {});
   }
 
   BuildingTestWorld world;
 };
 
 TEST_F(BuildingTest, MergeNeedsTheSameRecordAnotherBuildingAndRoomUnderMaxTier) {
-  world.InitStatics(3);
+  world.MakeSetup(3);
   auto a = Bought("wall");
   auto b = Bought("wall");
   auto twin = Bought("wall_twin");  // same name and template, another record
@@ -45,18 +45,18 @@ TEST_F(BuildingTest, MergeNeedsTheSameRecordAnotherBuildingAndRoomUnderMaxTier) 
 }
 
 TEST_F(BuildingTest, MaxTierBoundsTheSumNotTheStep) {
-  world.InitStatics(3);
+  world.MakeSetup(3);
   auto a = Bought("wall");
   auto b = Bought("wall");
   a->IncreaseTier(1);
   b->IncreaseTier(1);
   EXPECT_FALSE(a->CanMergeInto(b.get()));  // 2 + 2 > 3
-  Building::InitStatic(nullptr, 4);
+  world.setup->maxTier = 4;
   EXPECT_TRUE(a->CanMergeInto(b.get()));
 }
 
 TEST_F(BuildingTest, ViewShowsOnlyTheTierObjectOfTheTier) {
-  world.InitStatics(3);
+  world.MakeSetup(3);
   auto wall = Bought("wall");  // two tier objects
   const BuildingView& view = *wall->View();
   EXPECT_TRUE(IsShown(view, "Tiers/T1"));
@@ -73,7 +73,7 @@ TEST_F(BuildingTest, ViewShowsOnlyTheTierObjectOfTheTier) {
 }
 
 TEST_F(BuildingTest, NewViewHidesDeleteButtonAndCooldownBarAndHasItsVolumeOff) {
-  world.InitStatics(3);
+  world.MakeSetup(3);
   auto wall = Bought("wall");
   const BuildingView& view = *wall->View();
   EXPECT_EQ(view.GetTransform().Parent(), world.buildings);
@@ -84,18 +84,18 @@ TEST_F(BuildingTest, NewViewHidesDeleteButtonAndCooldownBarAndHasItsVolumeOff) {
 }
 
 TEST_F(BuildingTest, TemplateOfAnotherViewTypeIsRefusedAndLeavesNothingBehind) {
-  world.InitStatics(3);
+  world.MakeSetup(3);
   RecordBuilder records(world.content);
   const auto economyOnAWallTemplate =
       records.Build<BuildingModel>({{"_prefab", world.Model("wall")->Prefab().name}, {"_type", "ECONOMY"}});
-  EXPECT_THROW(EconomyBuilding(economyOnAWallTemplate, *world.buildings, [] {}), std::runtime_error);
+  EXPECT_THROW(EconomyBuilding(world.setup, economyOnAWallTemplate, *world.buildings, [] {}), std::runtime_error);
   world.Frame();
   EXPECT_EQ(world.buildings->ChildCount(), 0);
 }
 
 TEST_F(BuildingTest, CooldownCountsTheBarDownAndReactivates) {
-  world.InitStatics(3);
-  auto mine = std::make_shared<EconomyBuilding>(world.Model("mine"), *world.buildings, [] {});  // tier 1: 1 s
+  world.MakeSetup(3);
+  auto mine = std::make_shared<EconomyBuilding>(world.setup, world.Model("mine"), *world.buildings, [] {});  // tier 1: 1 s
   const BuildingView& view = *mine->View();
   mine->DeactivateAndCooldown();
   EXPECT_FALSE(mine->IsActive());
@@ -109,8 +109,8 @@ TEST_F(BuildingTest, CooldownCountsTheBarDownAndReactivates) {
 }
 
 TEST_F(BuildingTest, ZeroCooldownNeverShowsTheBarAndEndsOnTheFirstStep) {
-  world.InitStatics(3);
-  auto mine = std::make_shared<EconomyBuilding>(world.Model("mine"), *world.buildings, [] {});
+  world.MakeSetup(3);
+  auto mine = std::make_shared<EconomyBuilding>(world.setup, world.Model("mine"), *world.buildings, [] {});
   mine->IncreaseTier(1);  // tier 2: no cooldown
   mine->DeactivateAndCooldown();
   EXPECT_FALSE(mine->IsActive());
@@ -120,8 +120,8 @@ TEST_F(BuildingTest, ZeroCooldownNeverShowsTheBarAndEndsOnTheFirstStep) {
 }
 
 TEST_F(BuildingTest, CooldownOutlivesTheDestroyedBuilding) {
-  world.InitStatics(3);
-  auto mine = std::make_shared<EconomyBuilding>(world.Model("mine"), *world.buildings, [] {});
+  world.MakeSetup(3);
+  auto mine = std::make_shared<EconomyBuilding>(world.setup, world.Model("mine"), *world.buildings, [] {});
   std::weak_ptr<Building> watch = mine;
   mine->DeactivateAndCooldown();
   mine->Destroy();
@@ -135,8 +135,8 @@ TEST_F(BuildingTest, CooldownOutlivesTheDestroyedBuilding) {
 }
 
 TEST_F(BuildingTest, NewSwitchStartsOffWithItsRampNegated) {
-  world.InitStatics(3);
-  BumperSwitchBuilding switchBuilding(world.Model("switch"), *world.buildings, [] {});
+  world.MakeSetup(3);
+  BumperSwitchBuilding switchBuilding(world.setup, world.Model("switch"), *world.buildings, [] {});
   const engine::Transform* ramp = switchBuilding.View()->GetTransform().Find("Ramp");
   EXPECT_FALSE(switchBuilding.BumperSwitchOn());
   EXPECT_LT(engine::AngleBetween(ramp->LocalRotation(), engine::EulerRotation({0.0f, -30.0f, 0.0f})), 1e-3f);

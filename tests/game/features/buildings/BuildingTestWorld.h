@@ -13,6 +13,7 @@
 #include "framework/core/ZorCoroutineRunner.h"
 #include "game/content/GameContent.h"
 #include "game/features/buildings/instances/Building.h"
+#include "game/features/buildings/instances/BuildingSetup.h"
 #include "game/features/buildings/models/BuildingModel.h"
 #include "game/features/buildings/views/BuildingView.h"
 #include "game/features/buildings/views/BuildingViewSettings.h"
@@ -49,11 +50,13 @@ class BuildingTestWorld {
     return model;
   }
 
-  // Building::InitStatic, BuildingView::InitStatic and the "Buildings" parent as the service
-  // makes them.
-  void InitStatics(int maxTier, Building::TokensAddedCallback onTokensAdded = nullptr) {
-    Building::InitStatic(std::move(onTokensAdded), maxTier);
-    BuildingView::InitStatic(content.Find<BuildingViewSettings>("BuildingViewSettings"));
+  // The buildings' setup and the "Buildings" parent as the service makes them; buildings made
+  // after it share the setup.
+  void MakeSetup(int maxTier, BuildingSetup::TokensAddedCallback onTokensAdded = nullptr) {
+    setup = std::make_shared<BuildingSetup>();
+    setup->onTokensAdded = std::move(onTokensAdded);
+    setup->maxTier = maxTier;
+    setup->viewSettings = content.Find<BuildingViewSettings>("BuildingViewSettings");
     buildings = &scene.CreateObject("Buildings").GetTransform();
   }
 
@@ -67,7 +70,9 @@ class BuildingTestWorld {
   engine::Scene scene;
   engine::Input input;
   engine::Random random;
-  engine::Transform* buildings = nullptr;  // made by InitStatics
+  // Until MakeSetup: tier 1 only, no payout callback, no view settings.
+  std::shared_ptr<BuildingSetup> setup = std::make_shared<BuildingSetup>();
+  engine::Transform* buildings = nullptr;  // made by MakeSetup
 };
 
 // Whether the object at `path` under the view is active.

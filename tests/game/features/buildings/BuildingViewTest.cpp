@@ -21,12 +21,12 @@ engine::Animator& AnimatorAt(const BuildingView& view, const std::string& path) 
 
 class BuildingViewTest : public ::testing::Test {
  protected:
-  void SetUp() override { world.InitStatics(3); }
+  void SetUp() override { world.MakeSetup(3); }
   BuildingTestWorld world;
 };
 
 TEST_F(BuildingViewTest, ReactionAnimationPlaysOnceAtATimeAndATapeTurnAlsoPlaysTheTape) {
-  BumperBuilding bumper(world.Model("bumper_right"), *world.buildings, [] {});
+  BumperBuilding bumper(world.setup, world.Model("bumper_right"), *world.buildings, [] {});
   auto& view = static_cast<BumperBuildingView&>(*bumper.View());
   engine::Animator& body = AnimatorAt(view, "Body");
   engine::Animator& tape = AnimatorAt(view, "Tape");
@@ -52,7 +52,7 @@ TEST_F(BuildingViewTest, ReactionAnimationPlaysOnceAtATimeAndATapeTurnAlsoPlaysT
 }
 
 TEST_F(BuildingViewTest, ScaleInFollowsTheCurveAndEndsAtOne) {
-  Building wall(world.Model("wall"), *world.buildings, [] {});
+  Building wall(world.setup, world.Model("wall"), *world.buildings, [] {});
   BuildingView& view = *wall.View();
   view.AnimateScale();  // 0.25 s over keys (0, 0), (0.7, 1.2), (1, 1)
   world.Frame(0.0875f);  // progress 0.35
@@ -65,7 +65,7 @@ TEST_F(BuildingViewTest, ScaleInFollowsTheCurveAndEndsAtOne) {
 }
 
 TEST_F(BuildingViewTest, DestroyingAViewStopsItsTimersBeforeTheyTouchIt) {
-  Building wall(world.Model("wall"), *world.buildings, [] {});
+  Building wall(world.setup, world.Model("wall"), *world.buildings, [] {});
   BuildingView& view = *wall.View();
   const engine::Animator& body = AnimatorAt(view, "Body");
   view.AnimateScale();
@@ -82,7 +82,7 @@ TEST_F(BuildingViewTest, DestroyingAViewStopsItsTimersBeforeTheyTouchIt) {
 }
 
 TEST_F(BuildingViewTest, CooldownBarShowsTheTimeLeftOnlyAboveZero) {
-  Building wall(world.Model("wall"), *world.buildings, [] {});
+  Building wall(world.setup, world.Model("wall"), *world.buildings, [] {});
   BuildingView& view = *wall.View();
   const auto* bar = view.GetTransform().Find("Canvas/Cooldown/Fill")->GetGameObject().GetComponent<engine::ui::Image>();
   view.SetCooldownSliderValue(0.4f);
@@ -93,7 +93,7 @@ TEST_F(BuildingViewTest, CooldownBarShowsTheTimeLeftOnlyAboveZero) {
 }
 
 TEST_F(BuildingViewTest, EconomyCoinSpinsFastAfterATouchThenHidesUntilTheCooldownEnds) {
-  EconomyBuilding mine(world.Model("mine"), *world.buildings, [] {});
+  EconomyBuilding mine(world.setup, world.Model("mine"), *world.buildings, [] {});
   auto& view = static_cast<EconomyBuildingView&>(*mine.View());
   EXPECT_FLOAT_EQ(view.CoinRotationSpeed(), 90.0f);
   view.Update(0.5f);  // 45 degrees about the view's up

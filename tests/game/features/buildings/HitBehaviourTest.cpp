@@ -45,7 +45,7 @@ class HitBehaviourTest : public ::testing::Test {
     unitSetup->onPresetBumperHit = [this](const auto&) { told.push_back("preset"); };
     unitSetup->onClassChanged = [this](const auto& unit) { told.push_back("class " + unit->Name()); };
     unitSetup->wallHitPauseDuration = 0.25f;
-    world.InitStatics(3, [this](const std::shared_ptr<Building>& building, int tokens) {
+    world.MakeSetup(3, [this](const std::shared_ptr<Building>& building, int tokens) {
       told.push_back(building->Model()->Id() + " pays " + std::to_string(tokens));
     });
     engine::GameObject& cellObject = world.scene.Instantiate(*world.content.FindTemplate("PFB_TestCell"));
@@ -61,7 +61,7 @@ class HitBehaviourTest : public ::testing::Test {
   }
   template <class B>
   std::shared_ptr<B> Placed(const std::string& id) {
-    auto building = std::make_shared<B>(world.Model(id), *world.buildings, [] {});
+    auto building = std::make_shared<B>(world.setup, world.Model(id), *world.buildings, [] {});
     building->SetCell(cell);
     return building;
   }
@@ -150,7 +150,7 @@ TEST_F(HitBehaviourTest, SwitchTogglesBeforeTurningSoUnitsAlternateExceptFromIts
 TEST_F(HitBehaviourTest, PresetBumperTurnsWithItsOwnCallbackAndWithoutAnimation) {
   engine::GameObject& object = world.scene.Instantiate(*world.content.FindTemplate("PFB_TestPresetBumper"));
   auto& view = *object.GetComponent<PresetBumperBuildingView>();
-  PresetBumperBuilding preset(view.Model(), view);
+  PresetBumperBuilding preset(world.setup, view.Model(), view);
   preset.SetCell(cell);
   auto unit = Unit("fx_warrior", kUp);
   Touch(preset, *unit);
@@ -210,7 +210,7 @@ TEST_F(HitBehaviourTest, InactiveClassBuildingIgnoresUnits) {
 
 TEST_F(HitBehaviourTest, PrePlacedBuildingWithoutAModelNeverReacts) {
   engine::GameObject& object = world.scene.Instantiate(*world.content.FindTemplate("PFB_TestBumper"));
-  BumperBuilding inert(*object.GetComponent<BumperBuildingView>());
+  BumperBuilding inert(world.setup, *object.GetComponent<BumperBuildingView>());
   inert.SetCell(cell);
   auto unit = Unit("fx_warrior", kUp);
   Touch(inert, *unit);

@@ -78,7 +78,7 @@ class PowerUpServiceTest : public ::testing::Test {
       map.cells.push_back(std::make_shared<maps::SquareCell>(*object.GetComponent<maps::SquareCellView>()));
     }
     engine::GameObject& wall = world.scene.Instantiate(*world.content.FindTemplate("PFB_TestWall"));
-    buildingsOnBoard.building = std::make_shared<buildings::Building>(*wall.GetComponent<buildings::BuildingView>());
+    buildingsOnBoard.building = std::make_shared<buildings::Building>(world.setup, *wall.GetComponent<buildings::BuildingView>());
     for (const char* kind : {"fx_warrior", "fx_archer", "fx_shield"}) {
       units.models.push_back(world.content.Find<units::UnitModel>(kind));
     }

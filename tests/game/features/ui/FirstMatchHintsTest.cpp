@@ -146,7 +146,7 @@ TEST_F(FirstMatchHintsTest, TheFirstPossibleMergeIsShownOnceAndBothHintsAreRemem
     };
     const auto canMerge = [&](const std::shared_ptr<buildings::Building>& twin) {
       for (const CardUIView* card : cards()) {
-        if (IsOffered(*card) && twin->CanMerge(card->BuildingModel()) && twin->Tier() < buildings::Building::MaxTier()) {
+        if (IsOffered(*card) && twin->CanMerge(card->BuildingModel()) && twin->Tier() < twin->MaxTier()) {
           return true;
         }
       }

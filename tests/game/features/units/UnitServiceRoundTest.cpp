@@ -6,7 +6,6 @@
 
 #include "engine/math/Rotation.h"
 #include "game/features/units/UnitServiceWorld.h"
-#include "game/features/units/UnitSetup.h"
 
 namespace zor::units {
 namespace {
@@ -155,6 +154,26 @@ TEST_F(UnitServiceRoundTest, EnemyArmySizeFollowsTheArmyWithItsSpreadAndSharesTh
     EXPECT_LE(count, 8);
   }
   EXPECT_NE(std::min_element(counts.begin(), counts.end()), std::max_element(counts.begin(), counts.end()));
+}
+
+// The service's own "Units" object holds every view of both armies, and nothing else.
+TEST_F(UnitServiceRoundTest, BothArmiesStandUnderTheServicesUnitsParent) {
+  EqualArmies();
+  world.settings->_unitsPerWave = 3;
+  service.StartFight();
+  ASSERT_TRUE(world.RunUntil([this] { return service.IsWaveOver(); }));
+  const engine::GameObject* parent = service.UnitsParent();
+  ASSERT_NE(parent, nullptr);
+  EXPECT_EQ(parent->Name(), "Units");
+  ASSERT_EQ(service.WaveUnits().size(), 3u);
+  ASSERT_EQ(service.EnemyUnits().size(), 3u);
+  for (const auto* army : {&service.WaveUnits(), &service.EnemyUnits()}) {
+    for (const auto& unit : *army) {
+      ASSERT_NE(unit->View(), nullptr);
+      EXPECT_EQ(unit->View()->GetTransform().Parent(), &parent->GetTransform());
+    }
+  }
+  EXPECT_EQ(parent->GetTransform().ChildCount(), 6);
 }
 
 TEST_F(UnitServiceRoundTest, LaterRoundsScaleThePowerByRoundAndPreviousOutcome) {
@@ -386,7 +405,7 @@ TEST_F(UnitServiceRoundTest, SurrenderInEachPhaseLeavesTheServiceIdle) {
     EXPECT_TRUE(service.CannonUnits().empty() && service.WaveUnits().empty() && service.FightUnits().empty() &&
                 service.EnemyUnits().empty() && service.CannonUnit() == nullptr);
     world.Frames(1);
-    EXPECT_EQ(world.scene.Find(UnitSetup::kParentName)->GetTransform().ChildCount(), 0);
+    EXPECT_EQ(service.UnitsParent()->GetTransform().ChildCount(), 0);
     const float timer = service.WaveTimer();
     world.Frames(5);
     EXPECT_EQ(service.WaveTimer(), timer);  // not ticked

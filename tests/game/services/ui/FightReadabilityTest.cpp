@@ -13,7 +13,6 @@
 #include "game/features/ui/FightUIView.h"
 #include "game/features/ui/HUDUIView.h"
 #include "game/features/units/Unit.h"
-#include "game/features/units/UnitSetup.h"
 #include "game/features/units/UnitView.h"
 #include "game/installers/FreshSessionTest.h"
 #include "support/MatchDriver.h"
@@ -49,7 +48,7 @@ TEST_F(FightReadabilityTest, AtTheFightsStartBothSidesReadAtAGlance) {
   const engine::GameObject* arena = scene.Find("Game/Arena");
   ASSERT_NE(arena, nullptr);
   const engine::GameObject& edges = arena->GetTransform().Find("Edges")->GetGameObject();
-  const engine::GameObject& units = *scene.Find(units::UnitSetup::kParentName);
+  const engine::GameObject& units = *game.units->UnitsParent();
 
   // How big each of your units is on the board just before the wave ends.
   std::vector<std::pair<const units::Unit*, float>> boardScale;

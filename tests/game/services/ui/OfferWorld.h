@@ -128,7 +128,7 @@ class OfferWorld : public ScreensWorld {
   }
   std::shared_ptr<buildings::Building> Built(const std::shared_ptr<buildings::BuildingModel>& model) {
     auto& view = ui.scene.CreateObject(model->Id()).AddComponent<buildings::BuildingView>();
-    return std::make_shared<buildings::Building>(model, view);
+    return std::make_shared<buildings::Building>(std::make_shared<buildings::BuildingSetup>(), model, view);
   }
   static std::string PriceText(const CardUIView& card) {
     return card.GetTransform().Find("Body/Price/Value")->GetGameObject().GetComponent<engine::ui::Text>()->String();

@@ -43,7 +43,7 @@ struct Settings : core::ISettingsRecord {
 class VfxServiceTest : public ::testing::Test {
  protected:
   VfxServiceTest() {
-    world.InitStatics(3);
+    world.MakeSetup(3);
     settings.vfx = records.Build<VfxServiceSettings>({{"_cannonShootVfxViewPrefab", Prefab("CannonShoot")},
                                                       {"_buildingSetVfxViewPrefab", Prefab("Set")},
                                                       {"_buildingEconomySetVfxViewPrefab", Prefab("EconomySet")},
@@ -63,7 +63,7 @@ class VfxServiceTest : public ::testing::Test {
   }
 
   std::shared_ptr<buildings::Building> Building(const std::string& model, const glm::vec3& position) {
-    auto building = std::make_shared<buildings::Building>(world.Model(model), *world.buildings, [] {});
+    auto building = std::make_shared<buildings::Building>(world.setup, world.Model(model), *world.buildings, [] {});
     building->SetPosition(position);
     return building;
   }

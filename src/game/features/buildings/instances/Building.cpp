@@ -9,32 +9,27 @@
 
 namespace zor::buildings {
 
-void Building::InitStatic(TokensAddedCallback onTokensAdded, int maxTier) {
-  _onTokensAdded = std::move(onTokensAdded);
-  _maxTier = maxTier;
-}
-
-void Building::ResetForTests() {
-  _onTokensAdded = nullptr;
-  _maxTier = 1;
-}
-
-Building::Building(std::shared_ptr<BuildingModel> model, engine::Transform& parent,
-                   DeleteCallback onDeleteButtonClicked)
-    : _model(std::move(model)), _isMovable(true) {
+Building::Building(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model,
+                   engine::Transform& parent, DeleteCallback onDeleteButtonClicked)
+    : _setup(std::move(setup)), _model(std::move(model)), _isMovable(true) {
   _view = &BuildingView::Create(parent, _model->Prefab(), std::move(onDeleteButtonClicked),
                                 [this](units::Unit& unit) { HandleUnitHit(unit); });
+  _view->SetSettings(_setup->viewSettings);
   _view->UpdateTier(_tier);
 }
 
-Building::Building(std::shared_ptr<BuildingModel> model, BuildingView& view)
-    : Building(std::move(model), &view, false) {}
+Building::Building(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model,
+                   BuildingView& view)
+    : Building(std::move(setup), std::move(model), &view, false) {}
 
-Building::Building(BuildingView& view) : Building(nullptr, &view, false) {}
+Building::Building(std::shared_ptr<const BuildingSetup> setup, BuildingView& view)
+    : Building(std::move(setup), nullptr, &view, false) {}
 
-Building::Building(std::shared_ptr<BuildingModel> model, BuildingView* view, bool isMovable)
-    : _model(std::move(model)), _view(view), _isMovable(isMovable) {
+Building::Building(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model,
+                   BuildingView* view, bool isMovable)
+    : _setup(std::move(setup)), _model(std::move(model)), _view(view), _isMovable(isMovable) {
   _view->Init([this](units::Unit& unit) { HandleUnitHit(unit); });
+  _view->SetSettings(_setup->viewSettings);
   _view->UpdateTier(_tier);
 }
 
@@ -76,7 +71,7 @@ void Building::HandleUnitHit(units::Unit& unit) {
 }
 
 bool Building::CanMergeInto(const Building* target) const {
-  return target != nullptr && target != this && target->_model == _model && _tier + target->_tier <= _maxTier;
+  return target != nullptr && target != this && target->_model == _model && _tier + target->_tier <= MaxTier();
 }
 
 bool Building::CanMerge(const std::shared_ptr<BuildingModel>& model) const { return _model == model; }

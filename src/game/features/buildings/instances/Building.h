@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Ref.h"
+#include "game/features/buildings/instances/BuildingSetup.h"
 #include "game/features/buildings/models/BuildingModel.h"
 
 namespace engine {
@@ -32,25 +33,21 @@ class BuildingView;
 // never reacts to units and gives no bonus).
 class Building : public std::enable_shared_from_this<Building> {
  public:
-  using TokensAddedCallback = std::function<void(const std::shared_ptr<Building>& building, int tokens)>;
   using DeleteCallback = std::function<void()>;
 
-  // Set once by the building service.
-  static void InitStatic(TokensAddedCallback onTokensAdded, int maxTier);
-  static void ResetForTests();
-  [[nodiscard]] static int MaxTier() { return _maxTier; }
-
   // A bought building: makes a new view from the model's template under parent.
-  Building(std::shared_ptr<BuildingModel> model, engine::Transform& parent, DeleteCallback onDeleteButtonClicked);
+  Building(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model, engine::Transform& parent,
+           DeleteCallback onDeleteButtonClicked);
   // A pre-placed building whose view carries its model.
-  Building(std::shared_ptr<BuildingModel> model, BuildingView& view);
+  Building(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model, BuildingView& view);
   // Any other pre-placed view; the building has no model.
-  explicit Building(BuildingView& view);
+  Building(std::shared_ptr<const BuildingSetup> setup, BuildingView& view);
   Building(const Building&) = delete;
   Building& operator=(const Building&) = delete;
   virtual ~Building();
 
   [[nodiscard]] const std::shared_ptr<BuildingModel>& Model() const { return _model; }
+  [[nodiscard]] int MaxTier() const { return _setup->maxTier; }
   [[nodiscard]] BuildingView* View() const;
   [[nodiscard]] bool IsMovable() const { return _isMovable; }
   // Empty while a bought building has not been placed.
@@ -101,15 +98,14 @@ class Building : public std::enable_shared_from_this<Building> {
   }
   // Adds the tier's health and damage bonuses to the unit, skipping zero ones.
   void ApplyTierBonuses(units::Unit& unit) const;
-  [[nodiscard]] static const TokensAddedCallback& OnTokensAdded() { return _onTokensAdded; }
+  [[nodiscard]] const BuildingSetup::TokensAddedCallback& OnTokensAdded() const { return _setup->onTokensAdded; }
 
  private:
-  Building(std::shared_ptr<BuildingModel> model, BuildingView* view, bool isMovable);
+  Building(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model, BuildingView* view,
+           bool isMovable);
   [[nodiscard]] std::string WrongViewMessage() const;
 
-  static inline TokensAddedCallback _onTokensAdded;
-  static inline int _maxTier = 1;
-
+  std::shared_ptr<const BuildingSetup> _setup;
   std::shared_ptr<BuildingModel> _model;
   engine::Ref<BuildingView> _view;
   bool _isMovable;

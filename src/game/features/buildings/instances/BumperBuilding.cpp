@@ -5,10 +5,12 @@
 
 namespace zor::buildings {
 
-BumperBuilding::BumperBuilding(std::shared_ptr<BuildingModel> model, engine::Transform& parent, DeleteCallback onDeleteButtonClicked)
-    : Building(std::move(model), parent, std::move(onDeleteButtonClicked)), _view(&ViewAs<BumperBuildingView>()) {}
+BumperBuilding::BumperBuilding(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model,
+                                engine::Transform& parent, DeleteCallback onDeleteButtonClicked)
+    : Building(std::move(setup), std::move(model), parent, std::move(onDeleteButtonClicked)), _view(&ViewAs<BumperBuildingView>()) {}
 
-BumperBuilding::BumperBuilding(BumperBuildingView& view) : Building(view), _view(&view) {}
+BumperBuilding::BumperBuilding(std::shared_ptr<const BuildingSetup> setup, BumperBuildingView& view)
+    : Building(std::move(setup), view), _view(&view) {}
 
 void BumperBuilding::HandleUnitHit(units::Unit& unit) {
   if (!Model()) return;

@@ -6,13 +6,14 @@
 
 namespace zor::buildings {
 
-BumperSwitchBuilding::BumperSwitchBuilding(std::shared_ptr<BuildingModel> model, engine::Transform& parent,
-                                           DeleteCallback onDeleteButtonClicked)
-    : Building(std::move(model), parent, std::move(onDeleteButtonClicked)), _view(&ViewAs<BumperSwitchBuildingView>()) {
+BumperSwitchBuilding::BumperSwitchBuilding(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model,
+                                            engine::Transform& parent, DeleteCallback onDeleteButtonClicked)
+    : Building(std::move(setup), std::move(model), parent, std::move(onDeleteButtonClicked)), _view(&ViewAs<BumperSwitchBuildingView>()) {
   SetBumperSwitchOn(false);
 }
 
-BumperSwitchBuilding::BumperSwitchBuilding(BumperSwitchBuildingView& view) : Building(view), _view(&view) {
+BumperSwitchBuilding::BumperSwitchBuilding(std::shared_ptr<const BuildingSetup> setup, BumperSwitchBuildingView& view)
+    : Building(std::move(setup), view), _view(&view) {
   SetBumperSwitchOn(false);
 }
 

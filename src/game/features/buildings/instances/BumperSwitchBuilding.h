@@ -11,9 +11,10 @@ class BumperSwitchBuildingView;
 // turns it by Bumper1's table while on or Bumper2's while off. Starts off.
 class BumperSwitchBuilding : public Building {
  public:
-  BumperSwitchBuilding(std::shared_ptr<BuildingModel> model, engine::Transform& parent, DeleteCallback onDeleteButtonClicked);
+  BumperSwitchBuilding(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model, engine::Transform& parent,
+                       DeleteCallback onDeleteButtonClicked);
   // A switch view in a map carries no model, so such a switch is inert.
-  explicit BumperSwitchBuilding(BumperSwitchBuildingView& view);
+  BumperSwitchBuilding(std::shared_ptr<const BuildingSetup> setup, BumperSwitchBuildingView& view);
 
   [[nodiscard]] bool BumperSwitchOn() const { return _bumperSwitchOn; }
   // Also turns the ramp: the model's rotation while on, its negation while off.

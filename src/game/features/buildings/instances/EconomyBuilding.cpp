@@ -4,11 +4,13 @@
 
 namespace zor::buildings {
 
-EconomyBuilding::EconomyBuilding(std::shared_ptr<BuildingModel> model, engine::Transform& parent, DeleteCallback onDeleteButtonClicked)
-    : Building(std::move(model), parent, std::move(onDeleteButtonClicked)), _view(&ViewAs<EconomyBuildingView>()) {}
+EconomyBuilding::EconomyBuilding(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model,
+                                  engine::Transform& parent, DeleteCallback onDeleteButtonClicked)
+    : Building(std::move(setup), std::move(model), parent, std::move(onDeleteButtonClicked)), _view(&ViewAs<EconomyBuildingView>()) {}
 
-EconomyBuilding::EconomyBuilding(std::shared_ptr<BuildingModel> model, EconomyBuildingView& view)
-    : Building(std::move(model), view), _view(&view) {}
+EconomyBuilding::EconomyBuilding(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model,
+                                  EconomyBuildingView& view)
+    : Building(std::move(setup), std::move(model), view), _view(&view) {}
 
 void EconomyBuilding::HandleUnitHit(units::Unit& /*unit*/) {
   if (!Model() || !IsActive()) return;

@@ -5,8 +5,9 @@
 
 namespace zor::buildings {
 
-PresetBumperBuilding::PresetBumperBuilding(std::shared_ptr<BuildingModel> model, PresetBumperBuildingView& view)
-    : Building(std::move(model), view), _view(&view) {}
+PresetBumperBuilding::PresetBumperBuilding(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model,
+                                            PresetBumperBuildingView& view)
+    : Building(std::move(setup), std::move(model), view), _view(&view) {}
 
 void PresetBumperBuilding::HandleUnitHit(units::Unit& unit) {
   if (!Model()) return;

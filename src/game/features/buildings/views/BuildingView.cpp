@@ -13,10 +13,6 @@
 
 namespace zor::buildings {
 
-void BuildingView::InitStatic(std::shared_ptr<BuildingViewSettings> settings) { _settings = std::move(settings); }
-
-void BuildingView::ResetForTests() { _settings = nullptr; }
-
 BuildingView& BuildingView::Create(engine::Transform& parent, const engine::TemplateRef& prefab,
                                    DeleteCallback onDeleteButtonClicked, UnitHitCallback onUnitHit) {
   engine::Scene& scene = parent.GetGameObject().GetScene();

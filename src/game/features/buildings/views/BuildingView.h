@@ -38,15 +38,13 @@ class BuildingView : public core::View, public IChildTriggerReceiver {
   using UnitHitCallback = std::function<void(units::Unit& unit)>;
   using DeleteCallback = std::function<void()>;
 
-  // Stores the settings. (World canvases are seen through the main camera already; there is
-  // nothing to bind.)
-  static void InitStatic(std::shared_ptr<BuildingViewSettings> settings);
-  static void ResetForTests();
-
   // A new instance of the template under parent, initialised with both callbacks. Throws
   // std::runtime_error when the template carries no BuildingView on its root.
   static BuildingView& Create(engine::Transform& parent, const engine::TemplateRef& prefab,
                               DeleteCallback onDeleteButtonClicked, UnitHitCallback onUnitHit);
+  // Set by its building. (World canvases are seen through the main camera already; there is
+  // nothing to bind.)
+  void SetSettings(std::shared_ptr<BuildingViewSettings> settings) { _settings = std::move(settings); }
 
   void Describe(engine::Fields& fields) override;
 
@@ -78,14 +76,14 @@ class BuildingView : public core::View, public IChildTriggerReceiver {
   // Starts the reaction animation and its timer; `onEnd` runs when the timer ends.
   void StartAnimation(std::function<void()> onEnd);
   [[nodiscard]] bool IsAnimating() const { return _ongoingAnimation != nullptr; }
-  [[nodiscard]] static const std::shared_ptr<BuildingViewSettings>& Settings() { return _settings; }
+  [[nodiscard]] const std::shared_ptr<BuildingViewSettings>& Settings() const { return _settings; }
   [[nodiscard]] engine::Ref<BuildingView> Self() { return engine::Ref<BuildingView>(this); }
 
  private:
   void Setup(UnitHitCallback onUnitHit);
   void StopTimer(core::ZorTimer*& timer);
 
-  static inline std::shared_ptr<BuildingViewSettings> _settings;
+  std::shared_ptr<BuildingViewSettings> _settings;
 
   engine::Ref<engine::Animator> _animator;
   float _animationDuration = 0.0f;

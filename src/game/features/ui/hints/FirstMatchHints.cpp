@@ -128,7 +128,7 @@ bool FirstMatchHints::ShowMergeHintIfAny() {
     if (!IsShown(card)) continue;
     for (const std::shared_ptr<buildings::Building>& building : placed) {
       if (building->View() == nullptr || !building->CanMerge(card->BuildingModel()) ||
-          building->Tier() + 1 > buildings::Building::MaxTier()) {
+          building->Tier() + 1 > building->MaxTier()) {
         continue;
       }
       const engine::Ref<CardUIView> from(card);

@@ -46,7 +46,7 @@ void BuildingTooltips::HandleHeld(glm::vec2 position) {
   if (clock == nullptr || IsShown()) return;
   _heldFor += clock->DeltaTime();
   if (_heldFor + 1e-4f < kHoldDuration) return;
-  _view->ShowAt(BuildingTooltipText::For(*_held->Model(), _held->Tier(), buildings::Building::MaxTier()), _pressPoint);
+  _view->ShowAt(BuildingTooltipText::For(*_held->Model(), _held->Tier(), _held->MaxTier()), _pressPoint);
 }
 
 void BuildingTooltips::Reset() {
