@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include <cmath>
+#include <cstring>
 
 #include <box2d/box2d.h>
 
@@ -115,20 +116,28 @@ void Collider::ForgetWorld() {
   _fixture = nullptr;
 }
 
-Collider::Pose Collider::PoseFromTransform() const {
+Collider::Pose Collider::PoseFromTransform() {
   const Transform& t = GetTransform();
   const glm::vec3 position = t.Position();
-  // The object's yaw: where its local x points in the board plane.
-  const glm::vec3 right = t.Rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
-  const float yaw = std::atan2(right.z, right.x);
-  return {{position.x, position.z}, std::sin(yaw), std::cos(yaw)};
+  const glm::quat rotation = t.Rotation();
+  // Bit for bit: a zero's sign can flip the yaw by a half turn.
+  if (std::memcmp(&rotation, &_heading.rotation, sizeof rotation) != 0) {
+    // The object's yaw: where its local x points in the board plane.
+    const glm::vec3 right = rotation * glm::vec3(1.0f, 0.0f, 0.0f);
+    const float yaw = std::atan2(right.z, right.x);
+    _heading.rotation = rotation;
+    _heading.sine = std::sin(yaw);
+    _heading.cosine = std::cos(yaw);
+    _heading.angle = Pose{{}, _heading.sine, _heading.cosine}.Angle();
+  }
+  return {{position.x, position.z}, _heading.sine, _heading.cosine};
 }
 
 void Collider::SyncFromTransform() {
   const Pose pose = PoseFromTransform();
   if (pose == _syncedPose) return;
   _syncedPose = pose;
-  _body->SetTransform(ToBox2D(pose.position), pose.Angle());
+  _body->SetTransform(ToBox2D(pose.position), _heading.angle);
 }
 
 void Collider::WriteBackPosition() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/physics/ColliderShape.h"
 #include "engine/scene/Component.h"
@@ -80,12 +81,22 @@ class Collider : public Component {
   void SyncFromTransform();
   // The world is going away first: forget it without touching its bodies.
   void ForgetWorld();
-  [[nodiscard]] Pose PoseFromTransform() const;
+  [[nodiscard]] Pose PoseFromTransform();
+
+  // The yaw of the rotation last read from the transform; most bodies keep their heading from
+  // step to step, which spares the trigonometry.
+  struct Heading {
+    glm::quat rotation{0.0f, 0.0f, 0.0f, 0.0f};  // whose yaw is the values below
+    float sine = 0.0f;
+    float cosine = 1.0f;
+    float angle = 0.0f;
+  };
 
   PhysicsWorld* _world = nullptr;
   b2Body* _body = nullptr;
   b2Fixture* _fixture = nullptr;
   Pose _syncedPose;
+  Heading _heading;
   ColliderShape _shape;
   int _category = kDefaultCategory;
   int _mask = kAllCategories;

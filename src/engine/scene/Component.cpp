@@ -15,7 +15,9 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
   _enabled = enabled;
-  if (_gameObject != nullptr) _gameObject->NotifyActiveChanged();
+  if (_gameObject == nullptr) return;
+  if (enabled) _gameObject->WakeUpdateWalk();
+  _gameObject->NotifyActiveChanged();
 }
 
 }  // namespace engine

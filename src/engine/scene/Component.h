@@ -46,7 +46,8 @@ class Component {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void Update(float /*deltaTime*/) {}
+  // The base one tells the scene's walk that this type has nothing to do here.
+  virtual void Update(float /*deltaTime*/) { _emptyUpdate = true; }
   virtual void OnDestroy() {}
   // Physics trigger contacts, delivered after the physics step to every component of both
   // objects.
@@ -63,6 +64,7 @@ class Component {
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;
+  bool _emptyUpdate = false;  // Update is the base one: the walk need not call it again
   bool _enabledNotified = false;  // whether OnEnable was the last of OnEnable/OnDisable sent
 };
 

@@ -19,6 +19,7 @@ bool GameObject::ActiveInHierarchy() const {
 void GameObject::SetActive(bool active) {
   if (_activeSelf == active) return;
   _activeSelf = active;
+  if (active) WakeUpdateWalk();
   NotifyActiveChanged();
 }
 
@@ -34,12 +35,17 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, bool deferAw
   Component& added = *component;
   added._gameObject = this;
   _components.push_back(std::move(component));
+  WakeUpdateWalk();
   if (!deferAwake) {
     added._awoken = true;
     added.Awake();
     NotifyActiveChanged();
   }
   return added;
+}
+
+void GameObject::WakeUpdateWalk() {
+  for (Transform* t = &_transform; t != nullptr; t = t->Parent()) t->GetGameObject()._updateIdle = false;
 }
 
 void GameObject::NotifyActiveChanged() {

@@ -94,6 +94,9 @@ class GameObject {
   friend class Component;
   friend class Transform;
   void NotifyActiveChanged();
+  // Something was added, enabled or activated at or under this object: the update walk has to
+  // look again.
+  void WakeUpdateWalk();
 
   Scene* _scene;
   std::string _name;
@@ -104,6 +107,9 @@ class GameObject {
   int _layer = 0;
   bool _activeSelf = true;
   bool _destroyed = false;
+  // As of the last walk, every enabled component here and below has started and has no Update
+  // of its own, and nothing was added, enabled or activated since: the walk skips the subtree.
+  bool _updateIdle = false;
 };
 
 template <class T>

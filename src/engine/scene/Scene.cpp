@@ -109,6 +109,7 @@ void Scene::Reattach(Transform& transform, Transform* parent) {
   transform._parent = parent;
   transform.MarkWorldDirty();
   (parent != nullptr ? parent->_children : _roots).push_back(&transform);
+  if (parent != nullptr) parent->GetGameObject().WakeUpdateWalk();
 }
 
 void Scene::AddSystem(SceneSystem& system, SceneSystem::Phase phase) {
@@ -130,7 +131,7 @@ void Scene::Update(float deltaTime) {
 }
 
 void Scene::UpdateTree(GameObject& object, float deltaTime) {
-  if (!object._activeSelf || object._destroyed) return;
+  if (!object._activeSelf || object._destroyed || object._updateIdle) return;
   for (std::size_t i = 0; i < object._components.size(); ++i) {
     Component& c = *object._components[i];
     if (!c._enabled || !c._awoken) continue;
@@ -143,6 +144,15 @@ void Scene::UpdateTree(GameObject& object, float deltaTime) {
   }
   Transform& t = object.GetTransform();
   for (int i = 0; i < t.ChildCount(); ++i) UpdateTree(t.GetChild(i).GetGameObject(), deltaTime);
+  // Judged after the walk, so what the hooks added meanwhile counts. Disabled components and
+  // inactive children count as idle: enabling or activating them wakes the walk again.
+  bool idle = true;
+  for (const auto& c : object._components) idle = idle && (!c->_enabled || (c->_started && c->_emptyUpdate));
+  for (int i = 0; i < t.ChildCount() && idle; ++i) {
+    const GameObject& child = t.GetChild(i).GetGameObject();
+    idle = !child._activeSelf || child._destroyed || child._updateIdle;
+  }
+  object._updateIdle = idle;
 }
 
 void Scene::AwakeTree(GameObject& root) {

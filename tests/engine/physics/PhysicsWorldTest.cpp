@@ -109,6 +109,35 @@ TEST_F(PhysicsWorldTest, TeleportAtTheLargestStepNeverPassesATriggerUnseen) {
   EXPECT_EQ(world.ColliderCount(), 0u);
 }
 
+TEST_F(PhysicsWorldTest, ATriggerTurnsWithItsTransformAndBackAgain) {
+  GameObject& parent = scene.CreateObject("P");
+  TriggerVolume& trigger = Make<TriggerVolume>("T", {0, 0, 0}, Box(3.0f, 0.2f));  // long along x
+  trigger.GetTransform().SetParent(&parent.GetTransform());
+  Make<Body>("U", {1.0f, 0, 0}, Circle(0.05f));  // inside only while the trigger lies along x
+  struct Turn {
+    const char* name;
+    Transform* turned;
+    float yaw;
+    const char* contact;  // what the step after the turn reports, if anything
+  };
+  const Turn turns[] = {
+      {"unturned", nullptr, 0, "T+U"},
+      {"a quarter", &trigger.GetTransform(), 90, "T-U"},
+      {"back to the same rotation", &trigger.GetTransform(), 0, "T+U"},
+      {"a half turn lies along x again", &trigger.GetTransform(), 180, nullptr},
+      {"through its parent", &parent.GetTransform(), 90, "T-U"},
+      {"the parent back", &parent.GetTransform(), 0, "T+U"},
+  };
+  for (const Turn& turn : turns) {
+    SCOPED_TRACE(turn.name);
+    journal.clear();
+    if (turn.turned != nullptr) turn.turned->SetLocalRotation(EulerRotation({0, turn.yaw, 0}));
+    Step();
+    std::erase_if(journal, [](const std::string& entry) { return entry[0] != 'T'; });
+    EXPECT_EQ(journal, turn.contact == nullptr ? std::vector<std::string>{} : std::vector<std::string>{turn.contact});
+  }
+}
+
 TEST_F(PhysicsWorldTest, ContactsArriveAfterTheStepExitsFirstInJoiningOrder) {
   Make<TriggerVolume>("A", {0, 0, 0}, Box(1, 1));
   Make<TriggerVolume>("B", {5, 0, 0}, Box(1, 1));

@@ -160,5 +160,92 @@ TEST(SceneTest, UpdateRunsStartOnceInSceneOrderAndSkipsInactive) {
   EXPECT_EQ(b.GetComponentInParent<Probe>(), b.GetComponent<Probe>());
 }
 
+// Has no Update of its own, so a subtree of these goes quiet for the walk once started.
+struct Quiet : Component {
+  explicit Quiet(std::vector<std::string>* journal) : journal(journal) {}
+  void Start() override { journal->push_back("quiet:start"); }
+  std::vector<std::string>* journal;
+};
+
+// Makes a probe under `parent` from its Update, once.
+struct Spawner : Component {
+  Spawner(std::vector<std::string>* journal, Transform* parent) : journal(journal), parent(parent) {}
+  void Update(float) override {
+    if (parent == nullptr) return;
+    GetScene().CreateObject("spawned", parent).AddComponent<Probe>(journal, "spawned");
+    parent = nullptr;
+  }
+  std::vector<std::string>* journal;
+  Transform* parent;
+};
+
+TEST(SceneTest, UpdateReachesWhateverJoinsASubtreeThatHadNothingToUpdate) {
+  struct World {
+    std::vector<std::string> journal;
+    Scene scene;
+    GameObject* before = nullptr;  // a root walked before the quiet one
+    GameObject* quiet = nullptr;
+    GameObject* deep = nullptr;  // quiet/mid/deep
+    GameObject* asleep = nullptr;  // quiet/mid/asleep, inactive, with a probe
+    Probe* disabled = nullptr;  // on deep
+    GameObject* elsewhere = nullptr;  // a root after the quiet one, with a probe
+  };
+  struct Case {
+    const char* name;
+    void (*change)(World&);
+    std::vector<std::string> nextFrame;
+  };
+  const Case cases[] = {
+      {"nothing joins", [](World&) {}, {"elsewhere:update"}},
+      {"a component deep inside",
+       [](World& w) { w.deep->AddComponent<Probe>(&w.journal, "added"); },
+       {"added:start", "added:update", "elsewhere:update"}},
+      {"a component without Update starts",
+       [](World& w) { w.deep->AddComponent<Quiet>(&w.journal); },
+       {"quiet:start", "elsewhere:update"}},
+      {"a child of a quiet object",
+       [](World& w) { w.scene.CreateObject("child", &w.deep->GetTransform()).AddComponent<Probe>(&w.journal, "child"); },
+       {"child:start", "child:update", "elsewhere:update"}},
+      {"a disabled component enabled", [](World& w) { w.disabled->SetEnabled(true); },
+       {"disabled:start", "disabled:update", "elsewhere:update"}},
+      {"an inactive child activated", [](World& w) { w.asleep->SetActive(true); },
+       {"asleep:start", "asleep:update", "elsewhere:update"}},
+      {"a busy object moved in", [](World& w) { w.elsewhere->GetTransform().SetParent(&w.deep->GetTransform()); },
+       {"elsewhere:update"}},
+      {"made during the walk by an object walked earlier",
+       [](World& w) { w.before->AddComponent<Spawner>(&w.journal, &w.deep->GetTransform()); },
+       {"spawned:awake", "spawned:enable", "spawned:start", "spawned:update", "elsewhere:update"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World w;
+    w.before = &w.scene.CreateObject("before");
+    w.quiet = &w.scene.CreateObject("quiet");
+    w.quiet->AddComponent<Quiet>(&w.journal);
+    GameObject& mid = w.scene.CreateObject("mid", &w.quiet->GetTransform());
+    w.deep = &w.scene.CreateObject("deep", &mid.GetTransform());
+    w.deep->AddComponent<Quiet>(&w.journal);
+    w.disabled = &w.deep->AddComponent<Probe>(&w.journal, "disabled");
+    w.disabled->SetEnabled(false);
+    w.asleep = &w.scene.CreateObject("asleep", &mid.GetTransform());
+    w.asleep->AddComponent<Probe>(&w.journal, "asleep");
+    w.asleep->SetActive(false);
+    w.elsewhere = &w.scene.CreateObject("elsewhere");
+    w.elsewhere->AddComponent<Probe>(&w.journal, "elsewhere");
+    for (int frame = 0; frame < 3; ++frame) w.scene.Update(0.1f);  // the quiet subtree settles
+    c.change(w);
+    w.journal.clear();
+    w.scene.Update(0.1f);
+    EXPECT_EQ(w.journal, c.nextFrame);
+    w.journal.clear();
+    w.scene.Update(0.1f);
+    std::vector<std::string> updates;
+    for (const std::string& entry : c.nextFrame) {
+      if (entry.ends_with(":update")) updates.push_back(entry);
+    }
+    EXPECT_EQ(w.journal, updates) << "and on the frame after";
+  }
+}
+
 }  // namespace
 }  // namespace engine
