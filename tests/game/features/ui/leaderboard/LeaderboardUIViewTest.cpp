@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ScreensWorld.h"
+#include "game/features/ui/ScreensWorld.h"
 #include "game/features/ui/leaderboard/LeaderboardUIView.h"
 #include "game/features/ui/leaderboard/LeaderboardUserUIView.h"
 

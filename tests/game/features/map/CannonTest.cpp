@@ -6,7 +6,7 @@
 #include "game/features/map/CannonSettings.h"
 #include "game/features/map/CannonView.h"
 #include "game/features/map/MapView.h"
-#include "game/map/MapTestBoard.h"
+#include "game/features/map/MapTestBoard.h"
 #include "support/RecordBuilder.h"
 
 namespace zor::maps::testing {

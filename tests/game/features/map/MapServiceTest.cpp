@@ -4,7 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/features/map/Cannon.h"
 #include "game/features/map/MapView.h"
-#include "game/map/MapTestBoard.h"
+#include "game/features/map/MapTestBoard.h"
 
 namespace zor::maps::testing {
 namespace {
