@@ -43,6 +43,9 @@ class Collider : public Component {
 
   // Place in the order colliders joined the world; 0 before the first time.
   [[nodiscard]] std::uint64_t Order() const { return _order; }
+  // Where the world body stood in the board plane when the last physics step began, after
+  // the teleports before it.
+  [[nodiscard]] glm::vec2 StepStart() const { return _stepStart; }
 
  protected:
   enum class Motion { Static, Dynamic };
@@ -97,6 +100,7 @@ class Collider : public Component {
   b2Fixture* _fixture = nullptr;
   Pose _syncedPose;
   Heading _heading;
+  glm::vec2 _stepStart{0.0f};
   ColliderShape _shape;
   int _category = kDefaultCategory;
   int _mask = kAllCategories;

@@ -81,6 +81,8 @@ void PhysicsWorld::Step(float deltaTime, float /*unscaledDeltaTime*/) {
     if (!collider->_body->IsEnabled()) continue;
     collider->SyncFromTransform();
     collider->BeforeStep();
+    const b2Vec2 start = collider->_body->GetPosition();
+    collider->_stepStart = {start.x, start.y};
   }
   _box2d->collector.stepping = true;
   _box2d->world.Step(deltaTime, kVelocityIterations, kPositionIterations);

@@ -105,6 +105,7 @@ class Scene {
   void Detach(Transform& transform);
   void Reattach(Transform& transform, Transform* parent);
 
+  // Static: an id is never reused by any scene of the process, so a Ref can tell a dead scene.
   static inline std::uint64_t s_lastId = 0;
   // Few scenes live at once (one in the game), so a list beats a set.
   static inline std::vector<std::uint64_t> s_liveIds;

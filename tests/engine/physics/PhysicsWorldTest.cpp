@@ -265,6 +265,36 @@ TEST_F(PhysicsWorldTest, ACrowdPressingAnArenaEdgeNeverGetsIntoIt) {
   EXPECT_LT(deepest, 0.76f);  // and never got more than a hair into it
 }
 
+TEST_F(PhysicsWorldTest, ACrowdRushingAnEdgeNeverComesOutOnItsFarSide) {
+  // Pressed hard, the front bodies are driven past the edge's middle within one step; they
+  // must still go back out the side they came from.
+  constexpr int kUnit = 2;
+  constexpr int kEdge = 4;
+  for (const float speed : {9.0f, 14.0f}) {
+    SCOPED_TRACE(speed);
+    StaticCollider& edge = Make<StaticCollider>("Edge", {1, 0, 0}, Box(0.5f, 6.0f));
+    edge.SetCollisionFilter(kEdge, Collider::kAllCategories);
+    std::vector<Body*> crowd;
+    for (int i = 0; i < 192; ++i) {
+      Body& unit = Make<Body>("U", {-10.0f + static_cast<float>(i % 24) * 0.42f, 0, -1.5f + static_cast<float>(i / 24) * 0.42f},
+                              Circle(0.2f));
+      unit.SetCollisionFilter(kUnit, kUnit | kEdge);
+      crowd.push_back(&unit);
+    }
+    float deepest = -10.0f;
+    for (int i = 0; i < 600; ++i) {
+      for (Body* unit : crowd) unit->MovePosition(PositionOf(*unit) + glm::vec3(speed * kStep, 0, 0));
+      Step();
+      for (const Body* unit : crowd) deepest = std::max(deepest, PositionOf(*unit).x + 0.2f);
+    }
+    EXPECT_GT(deepest, 0.7f);
+    EXPECT_LT(deepest, 0.76f);
+    scene.Destroy(edge.GetGameObject());
+    for (Body* unit : crowd) scene.Destroy(unit->GetGameObject());
+    scene.FlushDestroyed();
+  }
+}
+
 TEST_F(PhysicsWorldTest, ACrowdPressingIntoACornerStaysOutOfBothEdges) {
   // Moved out of one edge, a front body must not end up in the other.
   constexpr int kUnit = 2;

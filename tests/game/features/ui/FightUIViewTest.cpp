@@ -47,6 +47,17 @@ TEST_F(FightUIViewTest, StartsHiddenAndShowsBothFighters) {
   EXPECT_EQ(Text(*fight->EnemyFightUserUIView(), "Name").String(), "Zed");
 }
 
+TEST_F(FightUIViewTest, BothPanelsGetTheAuthoredBarThresholds) {
+  const auto& authored = *world.Record<FightUIViewSettings>("FightUIViewSettings")->FightUserUIViewSettings();
+  fight->HandleYourHealthChanged(1.0f);
+  fight->HandleEnemyDamageChanged(1.0f);
+  const auto bar = [&](const FightUserUIView& panel, const std::string& kind) -> const core::SliderUIView& {
+    return world.Part<core::SliderUIView>(panel, kind + "Bar/" + kind + "Slider");
+  };
+  EXPECT_FLOAT_EQ(bar(*fight->YouFightUserUIView(), "Health").MaxValue(), authored.HealthThreshold());
+  EXPECT_FLOAT_EQ(bar(*fight->EnemyFightUserUIView(), "Damage").MaxValue(), authored.DamageThreshold());
+}
+
 struct PowerCase {
   bool health;
   float value;
