@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "engine/math/Rotation.h"
@@ -239,54 +238,63 @@ TEST_F(PhysicsWorldTest, CollisionFiltersDecideWhatBlocksABody) {
   }
 }
 
-TEST_F(PhysicsWorldTest, ACrowdPressingAnArenaEdgeNeverGetsIntoIt) {
-  // A crowd walks into an edge as thin as the arena's at the fight's pace and keeps pushing,
-  // each body also shoved by those behind it. Left alone, the solver's pushes drive the front
-  // bodies a quarter of a unit into the edge.
-  constexpr int kUnit = 2;
-  constexpr int kEdge = 4;
-  StaticCollider& edge = Make<StaticCollider>("Edge", {1, 0, 0}, Box(0.5f, 6.0f));
-  edge.SetCollisionFilter(kEdge, Collider::kAllCategories);
-  std::vector<Body*> crowd;
-  for (int i = 0; i < 60; ++i) {
-    Body& unit = Make<Body>("U", {-4.0f + static_cast<float>(i % 10) * 0.42f, 0, -2.5f + static_cast<float>(i / 10) * 0.42f},
-                            Circle(0.2f));
-    unit.SetCollisionFilter(kUnit, kUnit | kEdge);
-    crowd.push_back(&unit);
+// Units bump into each other and into edges, as in the arena.
+class PhysicsCrowdTest : public PhysicsWorldTest {
+ protected:
+  static constexpr int kUnit = 2;
+  static constexpr int kEdge = 4;
+  static constexpr float kRadius = 0.2f;
+
+  StaticCollider& Edge(const std::string& name, const glm::vec3& position, const ColliderShape& shape) {
+    StaticCollider& edge = Make<StaticCollider>(name, position, shape);
+    edge.SetCollisionFilter(kEdge, Collider::kAllCategories);
+    return edge;
   }
-  const float walk = 1.5f * kStep;
-  float deepest = -10.0f;
-  for (int i = 0; i < 600; ++i) {
-    for (Body* unit : crowd) unit->MovePosition(PositionOf(*unit) + glm::vec3(walk, 0, 0));
-    Step();
-    for (const Body* unit : crowd) deepest = std::max(deepest, PositionOf(*unit).x + 0.2f);
+
+  // `columns` along x by `rows` along z, 0.42 apart from `corner`.
+  std::vector<Body*> Crowd(int columns, int rows, const glm::vec2& corner) {
+    std::vector<Body*> crowd;
+    for (int i = 0; i < columns * rows; ++i) {
+      Body& unit = Make<Body>("U", {corner.x + static_cast<float>(i % columns) * 0.42f, 0,
+                                    corner.y + static_cast<float>(i / columns) * 0.42f}, Circle(kRadius));
+      unit.SetCollisionFilter(kUnit, kUnit | kEdge);
+      crowd.push_back(&unit);
+    }
+    return crowd;
   }
+
+  // Every body walks by `walk` a step, also shoved by those behind it; the farthest any body's
+  // rim got in x and in z.
+  glm::vec2 Push(const std::vector<Body*>& crowd, const glm::vec3& walk, int steps) {
+    glm::vec2 deepest(-10.0f);
+    for (int i = 0; i < steps; ++i) {
+      for (Body* unit : crowd) unit->MovePosition(PositionOf(*unit) + walk);
+      Step();
+      for (const Body* unit : crowd) {
+        deepest = glm::max(deepest, glm::vec2(PositionOf(*unit).x, PositionOf(*unit).z) + kRadius);
+      }
+    }
+    return deepest;
+  }
+};
+
+TEST_F(PhysicsCrowdTest, ACrowdPressingAnArenaEdgeNeverGetsIntoIt) {
+  // A crowd walks into an edge as thin as the arena's at the fight's pace and keeps pushing.
+  // Left alone, the solver's pushes drive the front bodies a quarter of a unit into the edge.
+  Edge("Edge", {1, 0, 0}, Box(0.5f, 6.0f));
+  const float deepest = Push(Crowd(10, 6, {-4.0f, -2.5f}), {1.5f * kStep, 0, 0}, 600).x;
   EXPECT_GT(deepest, 0.7f);   // the crowd did reach the edge's near face at 0.75
   EXPECT_LT(deepest, 0.76f);  // and never got more than a hair into it
 }
 
-TEST_F(PhysicsWorldTest, ACrowdRushingAnEdgeNeverComesOutOnItsFarSide) {
+TEST_F(PhysicsCrowdTest, ACrowdRushingAnEdgeNeverComesOutOnItsFarSide) {
   // Pressed hard, the front bodies are driven past the edge's middle within one step; they
   // must still go back out the side they came from.
-  constexpr int kUnit = 2;
-  constexpr int kEdge = 4;
   for (const float speed : {9.0f, 14.0f}) {
     SCOPED_TRACE(speed);
-    StaticCollider& edge = Make<StaticCollider>("Edge", {1, 0, 0}, Box(0.5f, 6.0f));
-    edge.SetCollisionFilter(kEdge, Collider::kAllCategories);
-    std::vector<Body*> crowd;
-    for (int i = 0; i < 192; ++i) {
-      Body& unit = Make<Body>("U", {-10.0f + static_cast<float>(i % 24) * 0.42f, 0, -1.5f + static_cast<float>(i / 24) * 0.42f},
-                              Circle(0.2f));
-      unit.SetCollisionFilter(kUnit, kUnit | kEdge);
-      crowd.push_back(&unit);
-    }
-    float deepest = -10.0f;
-    for (int i = 0; i < 600; ++i) {
-      for (Body* unit : crowd) unit->MovePosition(PositionOf(*unit) + glm::vec3(speed * kStep, 0, 0));
-      Step();
-      for (const Body* unit : crowd) deepest = std::max(deepest, PositionOf(*unit).x + 0.2f);
-    }
+    StaticCollider& edge = Edge("Edge", {1, 0, 0}, Box(0.5f, 6.0f));
+    const std::vector<Body*> crowd = Crowd(24, 8, {-10.0f, -1.5f});
+    const float deepest = Push(crowd, {speed * kStep, 0, 0}, 600).x;
     EXPECT_GT(deepest, 0.7f);
     EXPECT_LT(deepest, 0.76f);
     scene.Destroy(edge.GetGameObject());
@@ -295,30 +303,12 @@ TEST_F(PhysicsWorldTest, ACrowdRushingAnEdgeNeverComesOutOnItsFarSide) {
   }
 }
 
-TEST_F(PhysicsWorldTest, ACrowdPressingIntoACornerStaysOutOfBothEdges) {
+TEST_F(PhysicsCrowdTest, ACrowdPressingIntoACornerStaysOutOfBothEdges) {
   // Moved out of one edge, a front body must not end up in the other.
-  constexpr int kUnit = 2;
-  constexpr int kEdge = 4;
-  for (const auto& [name, position, size] : {std::tuple{"East", glm::vec3(1, 0, 0), Box(0.5f, 6.0f)},
-                                             std::tuple{"North", glm::vec3(-2, 0, 1), Box(6.0f, 0.5f)}}) {
-    Make<StaticCollider>(name, position, size).SetCollisionFilter(kEdge, Collider::kAllCategories);
-  }
-  std::vector<Body*> crowd;
-  for (int i = 0; i < 49; ++i) {
-    Body& unit = Make<Body>("U", {-2.5f + static_cast<float>(i % 7) * 0.42f, 0, -2.5f + static_cast<float>(i / 7) * 0.42f},
-                            Circle(0.2f));
-    unit.SetCollisionFilter(kUnit, kUnit | kEdge);
-    crowd.push_back(&unit);
-  }
+  Edge("East", {1, 0, 0}, Box(0.5f, 6.0f));
+  Edge("North", {-2, 0, 1}, Box(6.0f, 0.5f));
   const float walk = 1.5f * kStep * 0.7071f;
-  glm::vec2 deepest(-10.0f);
-  for (int i = 0; i < 600; ++i) {
-    for (Body* unit : crowd) unit->MovePosition(PositionOf(*unit) + glm::vec3(walk, 0, walk));
-    Step();
-    for (const Body* unit : crowd) {
-      deepest = glm::max(deepest, glm::vec2(PositionOf(*unit).x, PositionOf(*unit).z) + 0.2f);
-    }
-  }
+  const glm::vec2 deepest = Push(Crowd(7, 7, {-2.5f, -2.5f}), {walk, 0, walk}, 600);
   // Both near faces are at 0.75; the crowd reached each and got no more than a hair into it.
   EXPECT_GT(deepest.x, 0.7f);
   EXPECT_GT(deepest.y, 0.7f);
