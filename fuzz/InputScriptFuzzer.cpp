@@ -11,7 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   std::string error;
-  std::optional<engine::InputScript> script = engine::InputScript::Parse(text, "fuzz.txt", {1080.0f, 1920.0f}, error);
+  std::optional<engine::InputScript> script =
+      engine::InputScript::Parse(text, "fuzz.txt", {1080.0f, 1920.0f}, error);
   if (!script) return 0;
   engine::Input input;
   const int last = script->Events().empty() ? 0 : script->Events().back().frame;

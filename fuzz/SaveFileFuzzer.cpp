@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::filesystem::path saves = DataFolder() / FuzzSave::SAVE_FOLDER;
   std::filesystem::remove_all(saves);
   std::filesystem::create_directories(saves);
-  std::ofstream(saves / "fuzzSave.txt", std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                                static_cast<std::streamsize>(size));
+  std::ofstream(saves / "fuzzSave.txt", std::ios::binary)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   const engine::LogCapture quiet;
   const FuzzSave loaded = FuzzSave().Load();
   // What a load leaves behind must load again as the same record.

@@ -37,19 +37,23 @@ struct BoardScene {
     Mesh(engine::PrimitiveKind::Plane, {0, 0, 0}, {8, 1, 11}, {0.2f, 0.3f, 0.25f, 1}, -2);
     for (int x = 0; x < 5; ++x) {
       for (int z = 0; z < 8; ++z) {
-        Mesh(engine::PrimitiveKind::Box, {x - 2.0f, -0.05f, z - 3.5f}, {0.94f, 0.1f, 0.94f}, {0.9f, 0.88f, 0.8f, 1}, -1);
+        Mesh(engine::PrimitiveKind::Box, {x - 2.0f, -0.05f, z - 3.5f}, {0.94f, 0.1f, 0.94f},
+             {0.9f, 0.88f, 0.8f, 1}, -1);
       }
     }
     for (int i = 0; i < kUnits; ++i) {
       const glm::vec3 at{-2.4f + 4.8f * static_cast<float>(i % 25) / 24.0f, 0.0f,
                          -3.9f + 7.8f * static_cast<float>(i / 25) / 19.0f};
       const engine::Color color{0.3f + 0.03f * static_cast<float>(i % 7), 0.4f, 0.8f, 1.0f};
-      Mesh(engine::PrimitiveKind::Capsule, at + glm::vec3(0, 0.25f, 0), {0.3f, 0.5f, 0.3f}, color, 0);
-      Mesh(engine::PrimitiveKind::Sphere, at + glm::vec3(0, 0.55f, 0), {0.18f, 0.18f, 0.18f}, {1, 0.85f, 0.7f, 1}, 0);
+      Mesh(engine::PrimitiveKind::Capsule, at + glm::vec3(0, 0.25f, 0), {0.3f, 0.5f, 0.3f}, color,
+           0);
+      Mesh(engine::PrimitiveKind::Sphere, at + glm::vec3(0, 0.55f, 0), {0.18f, 0.18f, 0.18f},
+           {1, 0.85f, 0.7f, 1}, 0);
     }
   }
 
-  void Mesh(engine::PrimitiveKind kind, glm::vec3 at, glm::vec3 scale, engine::Color color, int order) {
+  void Mesh(engine::PrimitiveKind kind, glm::vec3 at, glm::vec3 scale, engine::Color color,
+            int order) {
     engine::GameObject& object = scene.CreateObject("Mesh");
     object.GetTransform().SetPosition(at);
     auto& mesh = object.AddComponent<engine::MeshRenderer>();

@@ -35,18 +35,22 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     }
     {
       ResetProcessStateForTests();
-      installers::GameSession session(folder.Content(), 1, installers::GameSession::FirstScene::SPLASH);
+      installers::GameSession session(folder.Content(), 1,
+                                      installers::GameSession::FirstScene::SPLASH);
       session.SetAudioDevice(platform->Audio());
       engine::SceneRenderer renderer;
       engine::ui::UIRenderer ui;
-      renderer.AddOverlay([&](engine::DrawList& list, glm::vec2) { ui.Draw(session.Scene(), list); });
+      renderer.AddOverlay(
+          [&](engine::DrawList& list, glm::vec2) { ui.Draw(session.Scene(), list); });
       engine::DrawList frame;
       platform->PollEvents(session.Input());
       session.SetScreenSize(platform->ScreenSize());
       session.Step();
-      renderer.Render(session.Scene(), session.Scene().Context().mainCamera, platform->ScreenSize(), frame);
+      renderer.Render(session.Scene(), session.Scene().Context().mainCamera, platform->ScreenSize(),
+                      frame);
       platform->Render(frame);
-      state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      state.SetIterationTime(
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     ResetProcessStateForTests();
   }

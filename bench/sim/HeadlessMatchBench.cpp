@@ -1,16 +1,14 @@
 #include <benchmark/benchmark.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <numeric>
 #include <stdexcept>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "sim/BotTable.h"
 #include "sim/MatchPlayer.h"
@@ -24,7 +22,8 @@ namespace fs = std::filesystem;
 class BigArmyContent {
  public:
   explicit BigArmyContent(int unitsPerWave)
-      : _folder(fs::temp_directory_path() / ("battalion-bench-content-" + std::to_string(::getpid()))) {
+      : _folder(fs::temp_directory_path() /
+                ("battalion-bench-content-" + std::to_string(::getpid()))) {
     fs::remove_all(_folder);
     fs::copy(BATTALION_CONTENT_DIR, _folder, fs::copy_options::recursive);
     const fs::path settings = _folder / "settings" / "UnitServiceSettings.json";
@@ -60,16 +59,19 @@ MatchTimes PlayInAChild(const MatchSetup& setup) {
       const auto start = std::chrono::steady_clock::now();
       MatchPlayer player(setup.contentDir);
       const MatchRecord record = player.Play(setup);
-      times.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      times.wallSeconds =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       times.simulatedSeconds = record.seconds;
       if (!record.unitsPerFight.empty()) {
-        times.unitsPerFight = std::accumulate(record.unitsPerFight.begin(), record.unitsPerFight.end(), 0.0) /
-                              static_cast<double>(record.unitsPerFight.size());
+        times.unitsPerFight =
+            std::accumulate(record.unitsPerFight.begin(), record.unitsPerFight.end(), 0.0) /
+            static_cast<double>(record.unitsPerFight.size());
       }
     } catch (const std::exception&) {
       times = {};
     }
-    const bool written = ::write(pipeEnds[1], &times, sizeof times) == static_cast<ssize_t>(sizeof times);
+    const bool written =
+        ::write(pipeEnds[1], &times, sizeof times) == static_cast<ssize_t>(sizeof times);
     ::_exit(written ? 0 : 1);
   }
   ::close(pipeEnds[1]);
@@ -100,7 +102,13 @@ void BM_HeadlessMatch(benchmark::State& state) {
   state.counters["unitsPerFight"] = total.unitsPerFight / static_cast<double>(state.iterations());
   state.counters["simulated_s"] = total.simulatedSeconds / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_HeadlessMatch)->Arg(5)->Arg(100)->Arg(300)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessMatch)
+    ->Arg(5)
+    ->Arg(100)
+    ->Arg(300)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zor::sim

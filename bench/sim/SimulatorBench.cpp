@@ -48,11 +48,18 @@ void BM_SimulateJobs(benchmark::State& state) {
   const std::vector<MatchSetup> setups = Run(16);
   double simulated = 0.0;
   for (auto _ : state) simulated += Play(setups, static_cast<int>(state.range(0)), state);
-  state.counters["matches_per_s"] =
-      benchmark::Counter(static_cast<double>(setups.size()) * state.iterations(), benchmark::Counter::kIsRate);
+  state.counters["matches_per_s"] = benchmark::Counter(
+      static_cast<double>(setups.size()) * state.iterations(), benchmark::Counter::kIsRate);
   state.counters["sim_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SimulateJobs)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_SimulateJobs)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace zor::sim

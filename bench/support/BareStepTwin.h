@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <box2d/box2d.h>
+
+#include <vector>
 
 namespace bench {
 
@@ -23,7 +23,8 @@ class BareStepTwin {
       def.allowSleep = body->IsSleepingAllowed();
       def.enabled = body->IsEnabled();
       b2Body* copy = _world.CreateBody(&def);
-      for (const b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
+      for (const b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr;
+           fixture = fixture->GetNext()) {
         b2FixtureDef fixtureDef;
         fixtureDef.shape = fixture->GetShape();
         fixtureDef.density = fixture->GetDensity();

@@ -78,8 +78,9 @@ bool ReadSeed(Reading& r) {
   std::string_view value;
   if (!TakeValue(r.args, r.i, value, r.error)) return false;
   if (!ParseNumber(value, r.options.seed)) {
-    return r.Fail("--seed needs a whole number from 0 to " + std::to_string(std::numeric_limits<std::uint64_t>::max()) +
-                  ", not " + Quoted(value));
+    return r.Fail("--seed needs a whole number from 0 to " +
+                  std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", not " +
+                  Quoted(value));
   }
   return true;
 }
@@ -87,7 +88,8 @@ bool ReadSeed(Reading& r) {
 bool ReadContent(Reading& r) {
   std::filesystem::path folder;
   if (!TakePath(r, "a folder", folder)) return false;
-  if (r.contentGiven) return r.Fail("the content folder is given twice (check-content DIR and --content DIR)");
+  if (r.contentGiven)
+    return r.Fail("the content folder is given twice (check-content DIR and --content DIR)");
   r.options.contentDir = std::move(folder);
   return true;
 }
@@ -97,10 +99,11 @@ bool ReadScreenshotAt(Reading& r) {
   if (!TakeValue(r.args, r.i, value, r.error)) return false;
   const size_t colon = value.find(':');
   Options::ScreenshotAt shot;
-  if (colon == std::string_view::npos || !ParseNumber(value.substr(0, colon), shot.frame) || shot.frame < 0 ||
-      colon + 1 == value.size()) {
+  if (colon == std::string_view::npos || !ParseNumber(value.substr(0, colon), shot.frame) ||
+      shot.frame < 0 || colon + 1 == value.size()) {
     return r.Fail(
-        "--screenshot-at needs FRAME:FILE (a whole number of frames, 0 or more, a colon and a file name), not " +
+        "--screenshot-at needs FRAME:FILE (a whole number of frames, 0 or more, a colon and a file "
+        "name), not " +
         Quoted(value));
   }
   shot.file = std::filesystem::path(value.substr(colon + 1));
@@ -119,11 +122,13 @@ struct OptionReader {
 };
 
 constexpr OptionReader kOptions[] = {
-    {"--help", [](Reading& r) {
+    {"--help",
+     [](Reading& r) {
        r.options.command = Options::Command::Help;
        return true;
      }},
-    {"--version", [](Reading& r) {
+    {"--version",
+     [](Reading& r) {
        r.options.command = Options::Command::Version;
        return true;
      }},
@@ -149,14 +154,16 @@ bool CheckContentTakes(std::string_view option) {
 bool ReadOption(Reading& r) {
   const std::string_view arg = r.Arg();
   if (!arg.starts_with("-")) return r.Fail("unexpected argument " + Quoted(arg));
-  const auto* reader = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                    [arg](const OptionReader& known) { return known.option == arg; });
+  const auto* reader =
+      std::find_if(std::begin(kOptions), std::end(kOptions),
+                   [arg](const OptionReader& known) { return known.option == arg; });
   if (reader == std::end(kOptions)) return r.Fail("unknown option " + Quoted(arg));
   if (r.checkingContent && !CheckContentTakes(arg)) {
     return r.Fail("check-content takes a folder (DIR or --content DIR), not " + std::string(arg));
   }
   // Taking the last of two would hide which one the caller meant.
-  if (arg != "--screenshot-at" && !r.seen.insert(arg).second) return r.Fail(std::string(arg) + " is given twice");
+  if (arg != "--screenshot-at" && !r.seen.insert(arg).second)
+    return r.Fail(std::string(arg) + " is given twice");
   return reader->read(r);
 }
 
@@ -182,10 +189,11 @@ bool CheckHeadless(const Options& options, std::string& error) {
 bool OrderScreenshots(Options& options, std::string& error) {
   std::stable_sort(options.screenshotsAt.begin(), options.screenshotsAt.end(),
                    [](const auto& a, const auto& b) { return a.frame < b.frame; });
-  if (options.frames && !options.screenshotsAt.empty() && options.screenshotsAt.back().frame > *options.frames) {
+  if (options.frames && !options.screenshotsAt.empty() &&
+      options.screenshotsAt.back().frame > *options.frames) {
     error = "--screenshot-at " + std::to_string(options.screenshotsAt.back().frame) + ":" +
-            options.screenshotsAt.back().file.string() + " is past the run's " + std::to_string(*options.frames) +
-            " frames";
+            options.screenshotsAt.back().file.string() + " is past the run's " +
+            std::to_string(*options.frames) + " frames";
     return false;
   }
   return true;
@@ -199,7 +207,8 @@ bool CheckPaths(const Options& options, std::string& error) {
     error = "no content folder at " + Quoted(options.contentDir.string());
     return false;
   }
-  if (options.dataDir && fs::exists(*options.dataDir, ec) && !fs::is_directory(*options.dataDir, ec)) {
+  if (options.dataDir && fs::exists(*options.dataDir, ec) &&
+      !fs::is_directory(*options.dataDir, ec)) {
     error = "--data-dir " + Quoted(options.dataDir->string()) + " is not a folder";
     return false;
   }
@@ -219,14 +228,16 @@ bool CommandLine::Parse(std::span<const std::string_view> args,
     if (!ReadOption(reading)) return false;
   }
   if (!CheckHeadless(options, error) || !OrderScreenshots(options, error)) return false;
-  const bool runs = options.command == Options::Command::Play || options.command == Options::Command::CheckContent;
+  const bool runs = options.command == Options::Command::Play ||
+                    options.command == Options::Command::CheckContent;
   return !runs || CheckPaths(options, error);
 }
 
 std::string CommandLine::Usage() {
   return "Usage: battalion [options]\n"
          "       battalion check-content [DIR | --content DIR]\n"
-         "       battalion simulate [--matches N] [--bot NAME] [--seed S] [--jobs J] [--shard K/N] [--out FILE]\n"
+         "       battalion simulate [--matches N] [--bot NAME] [--seed S] [--jobs J] [--shard K/N] "
+         "[--out FILE]\n"
          "                          [--content DIR]\n"
          "       battalion simulate-merge FILE... [--out FILE]\n"
          "\n"
@@ -235,12 +246,17 @@ std::string CommandLine::Usage() {
          "Options:\n"
          "  --headless       run without a window, one fixed step per frame, as fast as it can\n"
          "  --frames N       run N frames (fixed steps of 1/60 s), then exit\n"
-         "  --script FILE    input from FILE instead of the player, one \"FRAME down|move|up X Y\",\n"
-         "                   \"FRAME text \\\"TEXT\\\"\" or \"FRAME key NAME\" a line (frames from the\n"
-         "                   game's start at 0, no splash; pixels of the 1080 x 1920 screen, top-left\n"
+         "  --script FILE    input from FILE instead of the player, one \"FRAME down|move|up X "
+         "Y\",\n"
+         "                   \"FRAME text \\\"TEXT\\\"\" or \"FRAME key NAME\" a line (frames from "
+         "the\n"
+         "                   game's start at 0, no splash; pixels of the 1080 x 1920 screen, "
+         "top-left\n"
          "                   origin, y down, mapped to the window; # starts a comment)\n"
-         "  --record FILE    window: write the input the game gets to FILE in the --script form, so\n"
-         "                   the run replays with --script FILE and the same --seed (starts without\n"
+         "  --record FILE    window: write the input the game gets to FILE in the --script form, "
+         "so\n"
+         "                   the run replays with --script FILE and the same --seed (starts "
+         "without\n"
          "                   the splash)\n"
          "  --seed N         seed of the game's random numbers (default 1)\n"
          "  --content DIR    read the game's content from DIR (default: the installed content);\n"
@@ -248,7 +264,8 @@ std::string CommandLine::Usage() {
          "  --data-dir DIR   keep saveData/ in DIR instead of $XDG_DATA_HOME/bumper-battalion\n"
          "                   (else ~/.local/share/bumper-battalion)\n"
          "  --demo           start a match right away, to watch the board in motion\n"
-         "  --console        start the cheat console: ` opens and closes it, help lists its commands\n"
+         "  --console        start the cheat console: ` opens and closes it, help lists its "
+         "commands\n"
          "  --screenshot FILE  write the last drawn frame to FILE (PNG) when the run ends\n"
          "  --screenshot-at FRAME:FILE  write the frame drawn after FRAME frames to FILE (PNG);\n"
          "                   may be repeated\n"

@@ -10,8 +10,8 @@ namespace zor::app {
 
 namespace {
 
-bool TakeFile(std::span<const std::string_view> args, size_t& i, std::optional<std::filesystem::path>& file,
-              std::string& error) {
+bool TakeFile(std::span<const std::string_view> args, size_t& i,
+              std::optional<std::filesystem::path>& file, std::string& error) {
   std::string_view value;
   if (!TakeValue(args, i, value, error)) return false;
   if (value.empty()) {
@@ -29,7 +29,8 @@ bool TakeCount(std::span<const std::string_view> args, size_t& i, std::string_vi
   std::string_view value;
   if (!TakeValue(args, i, value, error)) return false;
   if (!ParseNumber(value, count) || count < 1) {
-    error = option + " needs a whole number of " + std::string(what) + ", 1 or more, not " + Quoted(value);
+    error = option + " needs a whole number of " + std::string(what) + ", 1 or more, not " +
+            Quoted(value);
     return false;
   }
   return true;
@@ -43,7 +44,8 @@ bool ParseShard(std::string_view text, int& index, int& count) {
 
 }  // namespace
 
-bool SimulateCommandLine::Parse(std::span<const std::string_view> args, const std::filesystem::path& contentDir,
+bool SimulateCommandLine::Parse(std::span<const std::string_view> args,
+                                const std::filesystem::path& contentDir,
                                 sim::SimulateOptions& options, std::string& error) {
   options = sim::SimulateOptions{};
   options.contentDir = contentDir;
@@ -76,8 +78,10 @@ bool SimulateCommandLine::Parse(std::span<const std::string_view> args, const st
     } else if (arg == "--shard") {
       if (!TakeValue(args, i, value, error)) return false;
       if (!ParseShard(value, options.shardIndex, options.shardCount)) {
-        error = "--shard needs K/N with whole numbers 0 <= K < N (plays the matches whose index is K modulo N), not " +
-                Quoted(value);
+        error =
+            "--shard needs K/N with whole numbers 0 <= K < N (plays the matches whose index is K "
+            "modulo N), not " +
+            Quoted(value);
         return false;
       }
     } else if (arg == "--out") {
@@ -101,8 +105,8 @@ bool SimulateCommandLine::Parse(std::span<const std::string_view> args, const st
   return true;
 }
 
-bool SimulateCommandLine::ParseMerge(std::span<const std::string_view> args, sim::MergeOptions& options,
-                                     std::string& error) {
+bool SimulateCommandLine::ParseMerge(std::span<const std::string_view> args,
+                                     sim::MergeOptions& options, std::string& error) {
   options = sim::MergeOptions{};
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];

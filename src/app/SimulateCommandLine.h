@@ -16,7 +16,8 @@ class SimulateCommandLine {
   static bool Parse(std::span<const std::string_view> args, const std::filesystem::path& contentDir,
                     sim::SimulateOptions& options, std::string& error);
   // args after the word "simulate-merge".
-  static bool ParseMerge(std::span<const std::string_view> args, sim::MergeOptions& options, std::string& error);
+  static bool ParseMerge(std::span<const std::string_view> args, sim::MergeOptions& options,
+                         std::string& error);
 };
 
 }  // namespace zor::app

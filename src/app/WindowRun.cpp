@@ -42,9 +42,10 @@ std::optional<engine::WindowInput> OpenInput(const Options& options, std::string
       error = "--record " + error;
       return std::nullopt;
     }
-    recorder->Comment("input of a battalion " BATTALION_VERSION
-                      " window run, frames counted from the game's start; replay it on the save data "
-                      "the run started with");
+    recorder->Comment(
+        "input of a battalion " BATTALION_VERSION
+        " window run, frames counted from the game's start; replay it on the save data "
+        "the run started with");
   }
   return std::optional<engine::WindowInput>(std::in_place, std::move(script), std::move(recorder));
 }
@@ -62,9 +63,10 @@ int RunWindow(const Options& options) {
   // window's "play without one" advice is only given when the display is what failed. Scripts
   // and records count frames from the game's start, as a headless run does.
   const bool countsFromGameStart = options.script || options.record;
-  installers::GameSession session(
-      options.contentDir, options.seed,
-      countsFromGameStart ? installers::GameSession::FirstScene::GAME : installers::GameSession::FirstScene::SPLASH);
+  installers::GameSession session(options.contentDir, options.seed,
+                                  countsFromGameStart
+                                      ? installers::GameSession::FirstScene::GAME
+                                      : installers::GameSession::FirstScene::SPLASH);
   backends::SdlPlatformOptions windowOptions;
   windowOptions.contentDir = options.contentDir;
   const std::unique_ptr<backends::SdlPlatform> platform =
@@ -78,7 +80,8 @@ int RunWindow(const Options& options) {
   installers::FrameLoop loop(session, *platform, *input);
   if (options.frames) loop.SetFrameLimit(*options.frames);
   loop.EnableDrawing();
-  for (const Options::ScreenshotAt& shot : options.screenshotsAt) loop.AddScreenshot(shot.frame, shot.file);
+  for (const Options::ScreenshotAt& shot : options.screenshotsAt)
+    loop.AddScreenshot(shot.frame, shot.file);
   loop.afterStep = AskedStarts(options, session);
   if (!loop.Run()) {
     std::cerr << "battalion: " << loop.Error() << "\n";
@@ -89,8 +92,8 @@ int RunWindow(const Options& options) {
     recorder->Comment(std::to_string(frame) + " frames; replay: " + ReplayCommand(options, frame));
   }
   if (const std::optional<int> missed = loop.MissedScreenshot()) {
-    std::cerr << "battalion: no screenshot of frame " << *missed << ": the run ended after " << frame
-              << " frames\n";
+    std::cerr << "battalion: no screenshot of frame " << *missed << ": the run ended after "
+              << frame << " frames\n";
     return 1;
   }
   if (options.screenshot && !platform->SaveScreenshot(options.screenshot->string(), error)) {

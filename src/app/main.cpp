@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
-#include <span>
 #include <iostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,10 +58,12 @@ int Simulate(std::span<const std::string_view> args, const std::filesystem::path
   }
   if (args[0] == "simulate") {
     zor::sim::SimulateOptions options;
-    if (zor::app::SimulateCommandLine::Parse(rest, content, options, error)) return zor::sim::RunSimulate(options);
+    if (zor::app::SimulateCommandLine::Parse(rest, content, options, error))
+      return zor::sim::RunSimulate(options);
   } else {
     zor::sim::MergeOptions options;
-    if (zor::app::SimulateCommandLine::ParseMerge(rest, options, error)) return zor::sim::RunSimulateMerge(options);
+    if (zor::app::SimulateCommandLine::ParseMerge(rest, options, error))
+      return zor::sim::RunSimulateMerge(options);
   }
   std::cerr << "battalion " << args[0] << ": " << error << "\n";
   return kUsageError;
@@ -72,7 +74,8 @@ int Simulate(std::span<const std::string_view> args, const std::filesystem::path
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const std::filesystem::path content = engine::ContentFolder::Default();
-  if (!args.empty() && (args[0] == "simulate" || args[0] == "simulate-merge")) return Simulate(args, content);
+  if (!args.empty() && (args[0] == "simulate" || args[0] == "simulate-merge"))
+    return Simulate(args, content);
   zor::app::Options options;
   std::string error;
   if (!zor::app::CommandLine::Parse(args, content, options, error)) {

@@ -12,9 +12,11 @@ const std::vector<BotEntry>& BotTable::All() {
       {"idle", "never buys anything", [](std::uint64_t) { return std::make_unique<IdleBot>(); }},
       {"random", "about once a second buys a random affordable card and drops it on a random cell",
        [](std::uint64_t seed) { return std::make_unique<RandomBot>(seed); }},
-      {"greedy", "builds a route: bumpers steering the stream through class, economy and spawner buildings",
+      {"greedy",
+       "builds a route: bumpers steering the stream through class, economy and spawner buildings",
        [](std::uint64_t seed) { return std::make_unique<GreedyBot>(seed); }},
-      {"lookahead", "tries the greedy bot's best purchases on forked copies of the match and makes the best",
+      {"lookahead",
+       "tries the greedy bot's best purchases on forked copies of the match and makes the best",
        [](std::uint64_t seed) { return std::make_unique<LookaheadBot>(seed); }},
   };
   return bots;

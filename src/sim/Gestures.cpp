@@ -17,8 +17,8 @@ void Gestures::Drag(glm::vec2 from, glm::vec2 to) {
   _steps.push_back({Kind::Release, to});
 }
 
-void Gestures::FeedStep(int /*frame*/, const std::vector<engine::InputEvent>& /*polled*/, glm::vec2 /*screen*/,
-                        engine::Input& input) {
+void Gestures::FeedStep(int /*frame*/, const std::vector<engine::InputEvent>& /*polled*/,
+                        glm::vec2 /*screen*/, engine::Input& input) {
   input.BeginFrame();
   if (_steps.empty()) return;
   const Step step = _steps.front();

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <deque>
-#include <vector>
-
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "engine/input/IStepInput.h"
 

@@ -33,7 +33,9 @@ std::uint64_t SplitMix64(std::uint64_t x) {
 
 int NumberOfLevels(installers::GameSession& session) {
   const auto settings = session.Scene().Context().content->All<level::LevelServiceSettings>();
-  return settings.empty() || settings.front()->Levels().empty() ? 1 : static_cast<int>(settings.front()->Levels().size());
+  return settings.empty() || settings.front()->Levels().empty()
+             ? 1
+             : static_cast<int>(settings.front()->Levels().size());
 }
 
 }  // namespace
@@ -71,7 +73,8 @@ MatchRecord MatchPlayer::Play(const MatchSetup& setup) {
   const std::unique_ptr<Bot> bot = setup.bot->make(SplitMix64(record.seed));
 
   const engine::Transform* start = view.Hud().GetHUDUIView()->GetTransform().Find(kStartButton);
-  const std::optional<glm::vec2> startPoint = start != nullptr ? view.PressPoint(start->GetGameObject()) : std::nullopt;
+  const std::optional<glm::vec2> startPoint =
+      start != nullptr ? view.PressPoint(start->GetGameObject()) : std::nullopt;
   if (!startPoint) throw std::runtime_error("the main menu shows no start button to press");
   gestures.Tap(*startPoint);
 
@@ -79,11 +82,13 @@ MatchRecord MatchPlayer::Play(const MatchSetup& setup) {
   while (!recorder.Ended()) {
     if (frames == kMaxFrames) {
       const units::UnitService& units = view.Units();
-      const char* phase = units.IsFightActive() ? "fight" : units.IsWaveOver() ? "walk to the line-up" : "wave";
-      throw std::runtime_error("did not end within " + std::to_string(kMaxFrames) + " frames (round " +
-                               std::to_string(units.CurrentRound()) + ", " + phase + ", " +
-                               std::to_string(units.FightUnits().size()) + " against " +
-                               std::to_string(units.EnemyUnits().size()) + " units)");
+      const char* phase = units.IsFightActive() ? "fight"
+                          : units.IsWaveOver()  ? "walk to the line-up"
+                                                : "wave";
+      throw std::runtime_error("did not end within " + std::to_string(kMaxFrames) +
+                               " frames (round " + std::to_string(units.CurrentRound()) + ", " +
+                               phase + ", " + std::to_string(units.FightUnits().size()) +
+                               " against " + std::to_string(units.EnemyUnits().size()) + " units)");
     }
     step();
     ++frames;

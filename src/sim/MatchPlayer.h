@@ -45,7 +45,8 @@ class MatchPlayer {
   [[nodiscard]] MatchRecord Play(const MatchSetup& setup);
 
  private:
-  ScratchDataFolder _loadingData;  // nothing is saved while loading, but never in the player's folder
+  ScratchDataFolder
+      _loadingData;  // nothing is saved while loading, but never in the player's folder
   installers::GameSession _session;
   backends::HeadlessPlatform _platform;
 };

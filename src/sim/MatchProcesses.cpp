@@ -49,7 +49,8 @@ bool WriteAll(int fd, const std::string& bytes) {
   _exit(sent && message[0] == kOk ? 0 : 1);
 }
 
-std::optional<Child> Start(MatchPlayer& player, const MatchSetup& setup, std::size_t index, std::string& error) {
+std::optional<Child> Start(MatchPlayer& player, const MatchSetup& setup, std::size_t index,
+                           std::string& error) {
   int fds[2];
   if (pipe(fds) != 0) {
     error = std::string("cannot make a pipe for a match: ") + std::strerror(errno);
@@ -89,14 +90,16 @@ bool Finish(Child& child, const MatchSetup& setup, std::string& line, std::strin
   int status = 0;
   while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (!child.bytes.empty() && child.bytes[0] == kOk && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+  if (!child.bytes.empty() && child.bytes[0] == kOk && WIFEXITED(status) &&
+      WEXITSTATUS(status) == 0) {
     line = child.bytes.substr(1);
     return true;
   }
   if (!child.bytes.empty() && child.bytes[0] == kFailed) {
     error = child.bytes.substr(1);
   } else if (WIFSIGNALED(status)) {
-    error = "match " + std::to_string(setup.match) + ": the process died of signal " + std::to_string(WTERMSIG(status));
+    error = "match " + std::to_string(setup.match) + ": the process died of signal " +
+            std::to_string(WTERMSIG(status));
   } else {
     error = "match " + std::to_string(setup.match) + ": the process ended without a result";
   }
@@ -106,7 +109,8 @@ bool Finish(Child& child, const MatchSetup& setup, std::string& line, std::strin
 }  // namespace
 
 bool MatchProcesses::Run(const std::vector<MatchSetup>& setups, int jobs,
-                         const std::function<void(std::size_t, const std::string&)>& done, std::string& error) {
+                         const std::function<void(std::size_t, const std::string&)>& done,
+                         std::string& error) {
   if (setups.empty()) return true;
   std::optional<MatchPlayer> player;
   try {

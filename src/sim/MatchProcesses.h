@@ -19,7 +19,8 @@ class MatchProcesses {
   // the first failure in `error` (content that does not load, a match that threw, a child
   // that died); the remaining children are waited for.
   static bool Run(const std::vector<MatchSetup>& setups, int jobs,
-                  const std::function<void(std::size_t, const std::string&)>& done, std::string& error);
+                  const std::function<void(std::size_t, const std::string&)>& done,
+                  std::string& error);
 };
 
 }  // namespace zor::sim

@@ -1,7 +1,6 @@
 #include "sim/MatchRecord.h"
 
 #include <cstdio>
-
 #include <nlohmann/json.hpp>
 
 namespace zor::sim {
@@ -58,7 +57,8 @@ std::optional<MatchRecord> MatchRecord::FromJsonLine(const std::string& line, st
     r.enemyHearts = json.at("heartsLeft").at("enemy").get<int>();
     r.tokensEarned = json.at("tokensEarned").get<int>();
     r.tokensSpent = json.at("tokensSpent").get<int>();
-    for (const auto& [kind, count] : json.at("cardsBought").items()) r.cardsBought[kind] = count.get<int>();
+    for (const auto& [kind, count] : json.at("cardsBought").items())
+      r.cardsBought[kind] = count.get<int>();
     r.merges = json.at("merges").get<int>();
     r.unitsPerFight = json.at("unitsPerFight").get<std::vector<int>>();
     for (const auto& power : json.at("powerPerRound")) {
@@ -67,7 +67,8 @@ std::optional<MatchRecord> MatchRecord::FromJsonLine(const std::string& line, st
     r.seconds = json.at("seconds").get<double>();
     r.checksum = std::stoull(json.at("checksum").get<std::string>(), nullptr, 16);
     if (r.match < 0 || r.matches <= 0 || r.match >= r.matches) {
-      error = "match " + std::to_string(r.match) + " is outside a run of " + std::to_string(r.matches);
+      error =
+          "match " + std::to_string(r.match) + " is outside a run of " + std::to_string(r.matches);
       return std::nullopt;
     }
     return r;

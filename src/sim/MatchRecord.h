@@ -39,7 +39,8 @@ struct MatchRecord {
   // One line of JSON without the line break.
   [[nodiscard]] std::string ToJsonLine() const;
   // Null with the fault in `error` when the line is not a record.
-  [[nodiscard]] static std::optional<MatchRecord> FromJsonLine(const std::string& line, std::string& error);
+  [[nodiscard]] static std::optional<MatchRecord> FromJsonLine(const std::string& line,
+                                                               std::string& error);
 };
 
 }  // namespace zor::sim

@@ -39,10 +39,11 @@ MatchRecorder::MatchRecorder(MatchView& view, MatchRecord& record) : _view(view)
   buildings.OnBuilt() += [this](const std::shared_ptr<buildings::Building>& building) {
     if (_started && building->IsMovable()) ++_record.cardsBought[building->Model()->Id()];
   };
-  buildings.OnMerged() += [this](const std::shared_ptr<buildings::Building>& building, bool wasBuilt) {
-    ++_record.merges;
-    if (!wasBuilt) ++_record.cardsBought[building->Model()->Id()];
-  };
+  buildings.OnMerged() +=
+      [this](const std::shared_ptr<buildings::Building>& building, bool wasBuilt) {
+        ++_record.merges;
+        if (!wasBuilt) ++_record.cardsBought[building->Model()->Id()];
+      };
   units.OnWaveEnded() += [this] { HandleWaveEnded(); };
   units.OnRoundEnded() += [this](bool youWon) { HandleRoundEnded(youWon); };
   units.OnFightEnded() += [this](bool youWon) { HandleFightEnded(youWon); };
@@ -51,7 +52,8 @@ MatchRecorder::MatchRecorder(MatchView& view, MatchRecord& record) : _view(view)
 void MatchRecorder::HandleWaveEnded() {
   const units::UnitService& units = _view.Units();
   _record.unitsPerFight.push_back(static_cast<int>(units.WaveUnits().size()));
-  _record.powerPerRound.push_back({units.CalculatePower(units.WaveUnits()), units.CalculatePower(units.EnemyUnits())});
+  _record.powerPerRound.push_back(
+      {units.CalculatePower(units.WaveUnits()), units.CalculatePower(units.EnemyUnits())});
   for (const auto* army : {&units.WaveUnits(), &units.EnemyUnits()}) {
     for (const auto& unit : *army) {
       Fold(unit->Model()->Id());
@@ -111,6 +113,8 @@ void MatchRecorder::Fold(std::string_view text) {
   Fold(static_cast<std::uint64_t>(text.size()));
 }
 
-void MatchRecorder::Fold(float value) { Fold(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value))); }
+void MatchRecorder::Fold(float value) {
+  Fold(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value)));
+}
 
 }  // namespace zor::sim

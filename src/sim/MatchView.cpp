@@ -68,7 +68,8 @@ std::optional<glm::vec2> MatchView::PressPoint(const engine::GameObject& object)
     const engine::Transform& at = element.object->GetTransform();
     if (&at != &target && !at.IsChildOf(target)) continue;
     const glm::vec2 point = element.Center();
-    const engine::Component* receiver = engine::ui::PressReceiver(_collector.Elements(), point, _hits);
+    const engine::Component* receiver =
+        engine::ui::PressReceiver(_collector.Elements(), point, _hits);
     if (receiver == nullptr) continue;
     const engine::Transform& reached = receiver->GetTransform();
     if (&reached == &target || reached.IsChildOf(target)) return point;
@@ -93,17 +94,20 @@ void MatchView::ReadOffer() {
     const int slot = isBumper ? bumperSlot++ : 0;
     const std::optional<glm::vec2> point = PressPoint(card->GetGameObject());
     if (!point) continue;
-    const CardKind kind = isBumper ? CardKind::BUMPER
+    const CardKind kind = isBumper                                             ? CardKind::BUMPER
                           : dynamic_cast<ui::UnitCardUIView*>(card) != nullptr ? CardKind::UNIT
-                                                                                : CardKind::BUILDING;
-    _offer.push_back({kind, slot, kind == CardKind::UNIT ? nullptr : card->BuildingModel(), card->Price(), *point});
+                                                                               : CardKind::BUILDING;
+    _offer.push_back({kind, slot, kind == CardKind::UNIT ? nullptr : card->BuildingModel(),
+                      card->Price(), *point});
   }
   if (const engine::Transform* reroll = fight->GetTransform().Find("Bottom/Offer/Reroll")) {
     _reroll = PressPoint(reroll->GetGameObject());
   }
 }
 
-const std::vector<std::shared_ptr<maps::SquareCell>>& MatchView::Cells() const { return _map->Cells(); }
+const std::vector<std::shared_ptr<maps::SquareCell>>& MatchView::Cells() const {
+  return _map->Cells();
+}
 
 glm::vec2 MatchView::CellPoint(const maps::SquareCell& cell) const {
   const glm::vec3 p = _session.Scene().Context().mainCamera->WorldToScreenPoint(cell.Position());
@@ -111,14 +115,18 @@ glm::vec2 MatchView::CellPoint(const maps::SquareCell& cell) const {
 }
 
 bool MatchView::IsFree(const std::shared_ptr<maps::SquareCell>& cell) const {
-  return cell->View() != nullptr && cell->View()->IsBuildable() && _buildings->FindBuildingByCell(cell) == nullptr;
+  return cell->View() != nullptr && cell->View()->IsBuildable() &&
+         _buildings->FindBuildingByCell(cell) == nullptr;
 }
 
-std::shared_ptr<buildings::Building> MatchView::BuildingOn(const std::shared_ptr<maps::SquareCell>& cell) const {
+std::shared_ptr<buildings::Building> MatchView::BuildingOn(
+    const std::shared_ptr<maps::SquareCell>& cell) const {
   return _buildings->FindBuildingByCell(cell);
 }
 
-const std::vector<std::shared_ptr<buildings::Building>>& MatchView::Buildings() const { return _buildings->All(); }
+const std::vector<std::shared_ptr<buildings::Building>>& MatchView::Buildings() const {
+  return _buildings->All();
+}
 
 int MatchView::Tokens() const { return _currency->Tokens(); }
 float MatchView::WaveSecondsLeft() const { return _units->WaveTimer(); }

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/ui/UIElementCollector.h"
 #include "engine/ui/UIHit.h"
@@ -78,7 +77,8 @@ class MatchView {
   [[nodiscard]] glm::vec2 CellPoint(const maps::SquareCell& cell) const;
   // Nothing stands on it and a building may go there.
   [[nodiscard]] bool IsFree(const std::shared_ptr<maps::SquareCell>& cell) const;
-  [[nodiscard]] std::shared_ptr<buildings::Building> BuildingOn(const std::shared_ptr<maps::SquareCell>& cell) const;
+  [[nodiscard]] std::shared_ptr<buildings::Building> BuildingOn(
+      const std::shared_ptr<maps::SquareCell>& cell) const;
   [[nodiscard]] const std::vector<std::shared_ptr<buildings::Building>>& Buildings() const;
 
   [[nodiscard]] int Tokens() const;

@@ -21,7 +21,8 @@ ProgressBar::~ProgressBar() {
 void ProgressBar::Show(int done) {
   if (!_shown) return;
   const int filled = _total > 0 ? done * kWidth / _total : kWidth;
-  const std::string bar = std::string(static_cast<size_t>(filled), '#') + std::string(static_cast<size_t>(kWidth - filled), '.');
+  const std::string bar = std::string(static_cast<size_t>(filled), '#') +
+                          std::string(static_cast<size_t>(kWidth - filled), '.');
   std::fprintf(stderr, "\r[%s] %d/%d matches", bar.c_str(), done, _total);
   std::fflush(stderr);
 }

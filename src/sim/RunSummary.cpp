@@ -47,14 +47,15 @@ void RunSummary::Print(const std::vector<MatchRecord>& records, std::ostream& ou
   const Interval interval = WinInterval(wins, matches);
   out << "matches              " << matches << "\n";
   out << "win rate             " << Format("%.1f %%", 100.0 * wins / n) << " (95 % interval "
-      << Format("%.1f", 100.0 * interval.low) << " to " << Format("%.1f %%", 100.0 * interval.high) << ")\n";
+      << Format("%.1f", 100.0 * interval.low) << " to " << Format("%.1f %%", 100.0 * interval.high)
+      << ")\n";
   out << "mean rounds          " << Format("%.2f", rounds / n) << "\n";
   out << "mean match length    " << Format("%.2f min", seconds / n / 60.0) << "\n";
   out << "purchases by kind    total  per match  in matches\n";
   for (const auto& [kind, counts] : bought) {
     char line[128];
-    std::snprintf(line, sizeof line, "  %-18s %6d  %9.2f  %8.1f %%\n", kind.c_str(), counts.first, counts.first / n,
-                  100.0 * counts.second / n);
+    std::snprintf(line, sizeof line, "  %-18s %6d  %9.2f  %8.1f %%\n", kind.c_str(), counts.first,
+                  counts.first / n, 100.0 * counts.second / n);
     out << line;
   }
 }

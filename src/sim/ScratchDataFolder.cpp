@@ -13,7 +13,8 @@ namespace zor::sim {
 ScratchDataFolder::ScratchDataFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "battalion-sim-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) {
-    throw std::runtime_error("cannot make a temporary data folder in " + std::filesystem::temp_directory_path().string());
+    throw std::runtime_error("cannot make a temporary data folder in " +
+                             std::filesystem::temp_directory_path().string());
   }
   _path = pattern;
   engine::DataFolder::SetPath(_path);

@@ -79,7 +79,8 @@ int RunSimulate(const SimulateOptions& options) {
     setups.push_back({options.contentDir, bot, options.seed, match, options.matches});
   }
   Output output(options.out);
-  if (!output.Opened()) return Fail("simulate", "cannot write " + options.out->string(), kSimulateBadUsage);
+  if (!output.Opened())
+    return Fail("simulate", "cannot write " + options.out->string(), kSimulateBadUsage);
   std::vector<MatchRecord> records;
   bool ok = true;
   {
@@ -123,15 +124,16 @@ int RunSimulateMerge(const MergeOptions& options) {
       const MatchRecord& b = entry.record;
       if (a.runSeed != b.runSeed || a.bot != b.bot || a.matches != b.matches) {
         std::ostringstream fault;
-        fault << where << " is from another run (seed " << b.runSeed << ", bot " << b.bot << ", " << b.matches
-              << " matches) than " << first->where << " (seed " << a.runSeed << ", bot " << a.bot << ", "
-              << a.matches << " matches)";
+        fault << where << " is from another run (seed " << b.runSeed << ", bot " << b.bot << ", "
+              << b.matches << " matches) than " << first->where << " (seed " << a.runSeed
+              << ", bot " << a.bot << ", " << a.matches << " matches)";
         return Fail("simulate-merge", fault.str(), kSimulateFailed);
       }
       if (const auto it = byMatch.find(b.match); it != byMatch.end()) {
-        return Fail("simulate-merge",
-                    "match " + std::to_string(b.match) + " is in " + it->second.where + " and in " + where,
-                    kSimulateFailed);
+        return Fail(
+            "simulate-merge",
+            "match " + std::to_string(b.match) + " is in " + it->second.where + " and in " + where,
+            kSimulateFailed);
       }
       const int match = b.match;
       byMatch.emplace(match, std::move(entry));
@@ -153,7 +155,8 @@ int RunSimulateMerge(const MergeOptions& options) {
                 kSimulateFailed);
   }
   Output output(options.out);
-  if (!output.Opened()) return Fail("simulate-merge", "cannot write " + options.out->string(), kSimulateBadUsage);
+  if (!output.Opened())
+    return Fail("simulate-merge", "cannot write " + options.out->string(), kSimulateBadUsage);
   std::vector<MatchRecord> records;
   for (const auto& [match, entry] : byMatch) {
     output.Line(entry.line);

@@ -6,8 +6,8 @@ namespace zor::sim {
 
 // Exit statuses of the two commands.
 constexpr int kSimulateOk = 0;
-constexpr int kSimulateFailed = 1;     // a match failed, or shards that do not fit together
-constexpr int kSimulateBadUsage = 2;   // a wrong argument or an output that cannot be written
+constexpr int kSimulateFailed = 1;    // a match failed, or shards that do not fit together
+constexpr int kSimulateBadUsage = 2;  // a wrong argument or an output that cannot be written
 
 // `battalion simulate`: plays the run's matches, writes one JSON line per match in match order
 // to --out or standard output and the summary to standard error. With --out nothing is

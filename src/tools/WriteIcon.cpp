@@ -19,9 +19,12 @@ int main(int argc, char** argv) {
   }
   const std::string_view sizeText = argv[2];
   int size = 0;
-  const auto [end, fault] = std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size);
-  if (fault != std::errc() || end != sizeText.data() + sizeText.size() || size < 16 || size > 1024) {
-    std::cerr << "battalion-write-icon: SIZE must be 16 to 1024 pixels, not \"" << sizeText << "\"\n";
+  const auto [end, fault] =
+      std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size);
+  if (fault != std::errc() || end != sizeText.data() + sizeText.size() || size < 16 ||
+      size > 1024) {
+    std::cerr << "battalion-write-icon: SIZE must be 16 to 1024 pixels, not \"" << sizeText
+              << "\"\n";
     return 2;
   }
   try {
@@ -30,7 +33,8 @@ int main(int argc, char** argv) {
       std::cerr << "battalion-write-icon: " << argv[1] << ": an icon's sprite must be square\n";
       return 1;
     }
-    const engine::Image image = engine::SpriteRasterizer::Rasterize(sprite, static_cast<float>(size) / sprite.size.x);
+    const engine::Image image =
+        engine::SpriteRasterizer::Rasterize(sprite, static_cast<float>(size) / sprite.size.x);
     std::string error;
     if (!backends::WritePngFile(image, argv[3], error)) {
       std::cerr << "battalion-write-icon: " << error << "\n";

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/DataFolderLock.h"
 #include "game/installers/GameSession.h"
@@ -21,7 +20,8 @@ TEST(BattalionTest, HelpAndVersion) {
   EXPECT_EQ(help.status, 0);
   for (const char* option :
        {"--headless", "--frames N", "--script FILE", "--seed N", "--data-dir DIR", "--demo",
-        "--screenshot FILE", "--screenshot-at FRAME:FILE", "--record FILE", "--ui-dump FILE", "--version"}) {
+        "--screenshot FILE", "--screenshot-at FRAME:FILE", "--record FILE", "--ui-dump FILE",
+        "--version"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   const Outcome version = Battalion("--version");
@@ -49,13 +49,15 @@ TEST(BattalionTest, WrongArgumentsNameTheFaultShowTheUsageAndExitWithTwo) {
       {"--headless --frames 5 --ui-dump", "--ui-dump needs a value"},
       {"--headless --frames 5 --ui-dump ''", "--ui-dump needs a file name"},
       {"--screenshot-at", "--screenshot-at needs a value"},
-      {"--screenshot-at shot.png", "--screenshot-at needs FRAME:FILE (a whole number of frames, 0 or more, a colon and "
-                                   "a file name), not \"shot.png\""},
+      {"--screenshot-at shot.png",
+       "--screenshot-at needs FRAME:FILE (a whole number of frames, 0 or more, a colon and "
+       "a file name), not \"shot.png\""},
       {"--screenshot-at -1:shot.png", "--screenshot-at needs FRAME:FILE"},
       {"--screenshot-at ten:shot.png", "--screenshot-at needs FRAME:FILE"},
       {"--screenshot-at 10:", "--screenshot-at needs FRAME:FILE"},
       {"--headless --frames 5 --screenshot-at 1:a.png", "--screenshot-at needs the window"},
-      {"--frames 10 --screenshot-at 5:a.png --screenshot-at 11:b.png", "--screenshot-at 11:b.png is past the run's 10 frames"},
+      {"--frames 10 --screenshot-at 5:a.png --screenshot-at 11:b.png",
+       "--screenshot-at 11:b.png is past the run's 10 frames"},
       {"--record", "--record needs a value"},
       {"--record a.txt --record b.txt", "--record is given twice"},
       {"--record ''", "--record needs a file name"},
@@ -63,8 +65,10 @@ TEST(BattalionTest, WrongArgumentsNameTheFaultShowTheUsageAndExitWithTwo) {
       {"--headless --frames 5 --frames 6", "--frames is given twice"},
       {"--headless --headless --frames 5", "--headless is given twice"},
       {"--headless --frames 5 --seed 1 --seed 2", "--seed is given twice"},
-      {"check-content --frames 5", "check-content takes a folder (DIR or --content DIR), not --frames"},
-      {"check-content --headless", "check-content takes a folder (DIR or --content DIR), not --headless"},
+      {"check-content --frames 5",
+       "check-content takes a folder (DIR or --content DIR), not --frames"},
+      {"check-content --headless",
+       "check-content takes a folder (DIR or --content DIR), not --headless"},
       {"check-content somewhere --content elsewhere", "the content folder is given twice"},
       {"check-content --content", "--content needs a value"},
       {"--headless --frames 5 --content ''", "--content needs a folder"},
@@ -113,12 +117,13 @@ TEST(BattalionTest, ARunWhoseSavesFailShowsTheNoticeAndExitsWithOne) {
   TempFolder data;
   std::ofstream(data.Path() / "saveData") << "a file where the save folder goes";
   const auto dump = data.Path() / "ui.json";
-  const Outcome run = Battalion("--headless --frames 3 --ui-dump '" + dump.string() + "' --data-dir '" +
-                                data.Path().string() + "'");
+  const Outcome run = Battalion("--headless --frames 3 --ui-dump '" + dump.string() +
+                                "' --data-dir '" + data.Path().string() + "'");
   const std::string folder = (data.Path() / "saveData").string();
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("Failed to save data to: " + folder), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("battalion: progress could not be saved to " + folder), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("battalion: progress could not be saved to " + folder), std::string::npos)
+      << run.err;
   const nlohmann::json ui = nlohmann::json::parse(std::ifstream(dump));
   std::vector<std::string> notice;
   for (const auto& element : ui["elements"]) {
@@ -126,8 +131,9 @@ TEST(BattalionTest, ARunWhoseSavesFailShowsTheNoticeAndExitsWithOne) {
       notice.push_back(element["text"]);
     }
   }
-  EXPECT_EQ(notice, (std::vector<std::string>{"Progress could not be saved",
-                                               zor::installers::GameSession::ShownFolder(folder, std::getenv("HOME"))}));
+  EXPECT_EQ(notice, (std::vector<std::string>{
+                        "Progress could not be saved",
+                        zor::installers::GameSession::ShownFolder(folder, std::getenv("HOME"))}));
 }
 
 TEST(BattalionTest, ASecondCopyOnTheSameDataFolderIsToldItIsInUse) {
@@ -138,9 +144,11 @@ TEST(BattalionTest, ASecondCopyOnTheSameDataFolderIsToldItIsInUse) {
     ASSERT_EQ(first.GetState(), engine::DataFolderLock::State::HELD) << first.Error();
     const Outcome second = Battalion(run);
     EXPECT_EQ(second.status, 1);
-    EXPECT_NE(second.err.find("the data folder " + data.Path().string() + " is in use"), std::string::npos)
+    EXPECT_NE(second.err.find("the data folder " + data.Path().string() + " is in use"),
+              std::string::npos)
         << second.err;
-    EXPECT_FALSE(std::filesystem::exists(data.Path() / "saveData")) << "the second copy wrote nothing";
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "saveData"))
+        << "the second copy wrote nothing";
   }
   // Once the folder is free, a run takes it and clears what a copy stopped mid-save left.
   std::filesystem::create_directories(data.Path() / "saveData");
@@ -174,16 +182,21 @@ TEST(BattalionTest, AScriptFeedsTheRunAndABadLineStopsItBeforeTheFirstFrame) {
   std::ofstream(script) << "2 down 540 960\n\n4 tap 540 960\n";
   const Outcome bad = Battalion("--headless --frames 5 --script '" + script.string() + "'" + data);
   EXPECT_EQ(bad.status, 2);
-  EXPECT_NE(bad.err.find("battalion: " + script.string() + ":3: unknown action \"tap\""), std::string::npos)
+  EXPECT_NE(bad.err.find("battalion: " + script.string() + ":3: unknown action \"tap\""),
+            std::string::npos)
       << bad.err;
 
-  const Outcome missing = Battalion("--headless --frames 5 --script '" + (folder.Path() / "none.txt").string() + "'" + data);
+  const Outcome missing = Battalion("--headless --frames 5 --script '" +
+                                    (folder.Path() / "none.txt").string() + "'" + data);
   EXPECT_EQ(missing.status, 2);
-  EXPECT_NE(missing.err.find("none.txt: cannot read the script: no such file"), std::string::npos) << missing.err;
+  EXPECT_NE(missing.err.find("none.txt: cannot read the script: no such file"), std::string::npos)
+      << missing.err;
 
-  const Outcome aFolder = Battalion("--headless --frames 5 --script '" + folder.Path().string() + "'" + data);
+  const Outcome aFolder =
+      Battalion("--headless --frames 5 --script '" + folder.Path().string() + "'" + data);
   EXPECT_EQ(aFolder.status, 2);
-  EXPECT_NE(aFolder.err.find(": cannot read the script: a folder, not a file"), std::string::npos) << aFolder.err;
+  EXPECT_NE(aFolder.err.find(": cannot read the script: a folder, not a file"), std::string::npos)
+      << aFolder.err;
 }
 
 // A window run checks its script and its record's file before it needs a display.
@@ -194,9 +207,11 @@ TEST(BattalionTest, AWindowRunRefusesABadScriptOrAnUnwritableRecordInOneLine) {
   const std::string data = " --data-dir '" + folder.Path().string() + "'";
   const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
   const std::pair<std::string, std::string> cases[] = {
-      {"--script '" + script.string() + "'", script.string() + ":2: down while the pointer is already down"},
+      {"--script '" + script.string() + "'",
+       script.string() + ":2: down while the pointer is already down"},
       {"--record '" + (folder.Path() / "none" / "r.txt").string() + "'",
-       "--record " + (folder.Path() / "none" / "r.txt").string() + ": cannot write (No such file or directory)"},
+       "--record " + (folder.Path() / "none" / "r.txt").string() +
+           ": cannot write (No such file or directory)"},
   };
   for (const auto& [arguments, fault] : cases) {
     const Outcome run = Battalion("--frames 5 " + arguments + data, noDisplay);
@@ -228,10 +243,11 @@ TEST(BattalionTest, UIDumpListsTheVisibleScreenWhenTheRunEnds) {
   EXPECT_GT(rect[1].get<double>(), 960.0) << "in the lower half, measured from the top";
   EXPECT_FALSE(fightShown) << "the fight screen starts hidden";
 
-  const Outcome unwritable =
-      Battalion("--headless --frames 1 --ui-dump '" + (folder.Path() / "none" / "ui.json").string() + "'" + data);
+  const Outcome unwritable = Battalion("--headless --frames 1 --ui-dump '" +
+                                       (folder.Path() / "none" / "ui.json").string() + "'" + data);
   EXPECT_EQ(unwritable.status, 1);
-  EXPECT_NE(unwritable.err.find("battalion: cannot write the UI dump to"), std::string::npos) << unwritable.err;
+  EXPECT_NE(unwritable.err.find("battalion: cannot write the UI dump to"), std::string::npos)
+      << unwritable.err;
 }
 
 TEST(BattalionTest, TheConsoleTakesTypedCommandsAndShowsItsHistoryInTheUIDump) {
@@ -245,8 +261,9 @@ TEST(BattalionTest, TheConsoleTakesTypedCommandsAndShowsItsHistoryInTheUIDump) {
                            "10 text \"jump\"\n"
                            "11 key Return\n";
   const auto dump = folder.Path() / "ui.json";
-  const Outcome run = Battalion("--headless --console --frames 14 --script '" + script.string() + "' --ui-dump '" +
-                                dump.string() + "' --data-dir '" + folder.Path().string() + "'");
+  const Outcome run =
+      Battalion("--headless --console --frames 14 --script '" + script.string() + "' --ui-dump '" +
+                dump.string() + "' --data-dir '" + folder.Path().string() + "'");
   ASSERT_EQ(run.status, 0) << run.err;
   const nlohmann::json ui = nlohmann::json::parse(std::ifstream(dump));
   std::vector<std::string> history;
@@ -268,25 +285,29 @@ TEST(BattalionTest, TheConsoleTakesTypedCommandsAndShowsItsHistoryInTheUIDump) {
   }
   EXPECT_NE(std::find(history.begin(), echo, "add_gold"), echo);
   const std::vector<std::string> tail(history.end() - 4, history.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"help", "gold: 25", "add_gold 25", "Invalid command: jump"}));
+  EXPECT_EQ(tail,
+            (std::vector<std::string>{"help", "gold: 25", "add_gold 25", "Invalid command: jump"}));
   // An unknown name keeps its text in the field (shown with the caret).
   EXPECT_EQ(field.substr(0, 4), "jump");
 
   // What each command does is shown beside its name in the suggestions.
   std::ofstream(script) << "5 key BackQuote\n6 text \"add_\"\n";
-  ASSERT_EQ(Battalion("--headless --console --frames 10 --script '" + script.string() + "' --ui-dump '" + dump.string() +
-                      "' --data-dir '" + folder.Path().string() + "'")
-                .status,
-            0);
+  ASSERT_EQ(
+      Battalion("--headless --console --frames 10 --script '" + script.string() + "' --ui-dump '" +
+                dump.string() + "' --data-dir '" + folder.Path().string() + "'")
+          .status,
+      0);
   const nlohmann::json typed = nlohmann::json::parse(std::ifstream(dump));
   std::vector<std::string> suggestions;
   for (const auto& entry : typed["elements"]) {
-    if (entry.value("path", "").starts_with("ConsoleView/Panel/AutoComplete/") && entry.contains("text")) {
+    if (entry.value("path", "").starts_with("ConsoleView/Panel/AutoComplete/") &&
+        entry.contains("text")) {
       suggestions.push_back(entry["text"]);
     }
   }
-  EXPECT_EQ(suggestions, (std::vector<std::string>{"add_tokens - N: adds N tokens to this match",
-                                                   "add_gold - N: adds N gold (changes saved progress)"}));
+  EXPECT_EQ(suggestions,
+            (std::vector<std::string>{"add_tokens - N: adds N tokens to this match",
+                                      "add_gold - N: adds N gold (changes saved progress)"}));
   EXPECT_NE(run.err.find("Console: 2 static commands loaded"), std::string::npos) << run.err;
 }
 
@@ -297,11 +318,13 @@ TEST(BattalionTest, CheckContentValidatesTheGameContent) {
   TempFolder broken;
   std::ofstream(broken.Path() / "AppConfig.json")
       << R"({"record": "AppConfig", "_targetFrameRate": 0})";
-  for (const std::string& folder : {"'" + broken.Path().string() + "'", "--content '" + broken.Path().string() + "'"}) {
+  for (const std::string& folder :
+       {"'" + broken.Path().string() + "'", "--content '" + broken.Path().string() + "'"}) {
     const Outcome faulty = Battalion("check-content " + folder);
     EXPECT_EQ(faulty.status, 1) << folder;
     EXPECT_NE(faulty.out.find("_targetFrameRate: must be at least 1"), std::string::npos)
-        << folder << "\n" << faulty.out;
+        << folder << "\n"
+        << faulty.out;
   }
 }
 
@@ -315,9 +338,11 @@ TEST(BattalionTest, TheGameReadsTheContentFolderCheckContentReads) {
   EXPECT_EQ(Battalion("--headless --frames 2" + from + data).status, 0);
 
   std::ofstream(content / "sprites" / "white.json") << R"({"size": [100000, 4], "shapes": []})";
-  std::ofstream(content / "audio" / "click.json") << R"({"tempo": 120, "tracks": [{"notes": [{"pitch": "C4", "length": -1}]}]})";
-  const std::string faults[] = {"content/sprites/white.json: size: width and height must be 1 to 4096 pixels",
-                                "content/audio/click.json: tracks[0].notes[0].length: must be more than 0"};
+  std::ofstream(content / "audio" / "click.json")
+      << R"({"tempo": 120, "tracks": [{"notes": [{"pitch": "C4", "length": -1}]}]})";
+  const std::string faults[] = {
+      "content/sprites/white.json: size: width and height must be 1 to 4096 pixels",
+      "content/audio/click.json: tracks[0].notes[0].length: must be more than 0"};
   const Outcome check = Battalion("check-content" + from);
   EXPECT_EQ(check.status, 1);
   const Outcome headless = Battalion("--headless --frames 2" + from + data);
@@ -330,8 +355,9 @@ TEST(BattalionTest, TheGameReadsTheContentFolderCheckContentReads) {
     const Outcome window = Battalion("--frames 2" + from + data);
     EXPECT_EQ(window.status, 1);
     EXPECT_NE(window.err.find(faults[0]), std::string::npos) << window.err;
-    EXPECT_EQ(window.err.find("--headless"), std::string::npos) << "a content fault is no reason to go headless\n"
-                                                                 << window.err;
+    EXPECT_EQ(window.err.find("--headless"), std::string::npos)
+        << "a content fault is no reason to go headless\n"
+        << window.err;
   }
 }
 

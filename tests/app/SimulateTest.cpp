@@ -2,11 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "sim/BotTable.h"
 #include "sim/RunSummary.h"
@@ -47,7 +46,8 @@ TEST(SimulateTest, EveryBotPlaysAWholeMatchThroughToItsEnd) {
     EXPECT_EQ(match["unitsPerFight"].size(), static_cast<size_t>(rounds));
     EXPECT_EQ(match["powerPerRound"].size(), static_cast<size_t>(rounds));
     EXPECT_GT(match["seconds"].get<double>(), 0.0);
-    EXPECT_GE(match["tokensEarned"].get<int>(), match["tokensSpent"].get<int>() - 30) << "30 at the start";
+    EXPECT_GE(match["tokensEarned"].get<int>(), match["tokensSpent"].get<int>() - 30)
+        << "30 at the start";
     EXPECT_NE(run.err.find("win rate"), std::string::npos) << run.err;
     if (bot.name == "idle") {
       EXPECT_TRUE(match["cardsBought"].empty());
@@ -75,7 +75,8 @@ TEST(SimulateTest, TheSameArgumentsGiveTheSameBytesForAnyNumberOfJobs) {
     checksums.push_back(lines[i]["checksum"]);
   }
   std::sort(checksums.begin(), checksums.end());
-  EXPECT_EQ(std::unique(checksums.begin(), checksums.end()), checksums.end()) << "every match is its own";
+  EXPECT_EQ(std::unique(checksums.begin(), checksums.end()), checksums.end())
+      << "every match is its own";
   const Outcome otherSeed = Battalion("simulate --matches 4 --bot random --seed 12");
   EXPECT_NE(once.out, otherSeed.out);
 }
@@ -87,8 +88,8 @@ TEST(SimulateTest, FourShardsMergedEqualTheSingleRun) {
   std::string files;
   for (int k = 0; k < 4; ++k) {
     const auto file = temp.Path() / ("shard" + std::to_string(k));
-    const Outcome shard = Battalion("simulate --matches 6 --bot random --seed 3 --shard " + std::to_string(k) +
-                                    "/4 --out " + Quoted(file));
+    const Outcome shard = Battalion("simulate --matches 6 --bot random --seed 3 --shard " +
+                                    std::to_string(k) + "/4 --out " + Quoted(file));
     ASSERT_EQ(shard.status, 0) << shard.err;
     EXPECT_TRUE(shard.out.empty());
     files += " " + Quoted(file);
@@ -100,13 +101,19 @@ TEST(SimulateTest, FourShardsMergedEqualTheSingleRun) {
 
   // A shard left out, a shard given twice, a shard of another run: nothing is written.
   const auto out = temp.Path() / "merged";
-  const auto shard = [&](int k) { return " " + Quoted(temp.Path() / ("shard" + std::to_string(k))); };
+  const auto shard = [&](int k) {
+    return " " + Quoted(temp.Path() / ("shard" + std::to_string(k)));
+  };
   const auto other = temp.Path() / "other";
-  ASSERT_EQ(Battalion("simulate --matches 6 --bot random --seed 4 --shard 1/4 --out " + Quoted(other)).status, 0);
+  ASSERT_EQ(
+      Battalion("simulate --matches 6 --bot random --seed 4 --shard 1/4 --out " + Quoted(other))
+          .status,
+      0);
   const std::pair<std::string, std::string> faults[] = {
       {shard(0) + shard(1) + shard(3), "the run's 6 matches lack 1 (a shard left out?): 2"},
       {shard(0) + shard(1) + shard(2) + shard(3) + shard(2), "match 2 is in "},
-      {shard(0) + " " + Quoted(other) + shard(2) + shard(3), "is from another run (seed 4, bot random, 6 matches)"},
+      {shard(0) + " " + Quoted(other) + shard(2) + shard(3),
+       "is from another run (seed 4, bot random, 6 matches)"},
   };
   for (const auto& [arguments, fault] : faults) {
     const Outcome bad = Battalion("simulate-merge --out " + Quoted(out) + arguments);
@@ -146,7 +153,8 @@ TEST(SimulateTest, WrongArgumentsNameTheFaultOnOneLineAndWriteNothing) {
     const std::string command = words.substr(0, words.find(' '));
     const Outcome run = Battalion(command + " --out " + Quoted(out) + words.substr(command.size()));
     EXPECT_EQ(run.status, 2) << arguments;
-    EXPECT_EQ(run.err.rfind("battalion " + command + ": " + fault, 0), 0u) << arguments << "\n" << run.err;
+    EXPECT_EQ(run.err.rfind("battalion " + command + ": " + fault, 0), 0u) << arguments << "\n"
+                                                                           << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << arguments << "\n" << run.err;
     EXPECT_TRUE(run.out.empty()) << arguments;
     EXPECT_TRUE(std::filesystem::is_empty(temp.Path())) << arguments;
@@ -157,28 +165,34 @@ TEST(SimulateTest, HelpPrintsTheUsageOfBothWords) {
   for (const char* word : {"simulate", "simulate-merge"}) {
     const Outcome help = Battalion(std::string(word) + " --help");
     EXPECT_EQ(help.status, 0) << word << "\n" << help.err;
-    EXPECT_NE(help.out.find("battalion simulate-merge FILE..."), std::string::npos) << word << "\n" << help.out;
+    EXPECT_NE(help.out.find("battalion simulate-merge FILE..."), std::string::npos) << word << "\n"
+                                                                                    << help.out;
   }
 }
 
 TEST(SimulateTest, MatchesPlayInTheirOwnFoldersAndLeaveThePlayersSavesAlone) {
   TempFolder home, scratch, temp;
   const auto out = temp.Path() / "run.jsonl";
-  const Outcome run = Battalion("simulate --matches 2 --bot random --jobs 2 --out " + Quoted(out),
-                                "HOME=" + Quoted(home.Path()) + " XDG_DATA_HOME=" + Quoted(home.Path() / "data") +
-                                    " TMPDIR=" + Quoted(scratch.Path()));
+  const Outcome run =
+      Battalion("simulate --matches 2 --bot random --jobs 2 --out " + Quoted(out),
+                "HOME=" + Quoted(home.Path()) + " XDG_DATA_HOME=" + Quoted(home.Path() / "data") +
+                    " TMPDIR=" + Quoted(scratch.Path()));
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(Lines(ReadFile(out)).size(), 2u);
   EXPECT_TRUE(std::filesystem::is_empty(home.Path())) << "no save folder of the player's";
   EXPECT_TRUE(std::filesystem::is_empty(scratch.Path())) << "each match's folder is removed";
-  EXPECT_EQ(std::vector(std::filesystem::directory_iterator(temp.Path()), {}).size(), 1u) << "no partial file left";
+  EXPECT_EQ(std::vector(std::filesystem::directory_iterator(temp.Path()), {}).size(), 1u)
+      << "no partial file left";
 }
 
 TEST(SimulateTest, WinIntervalIsTheWilsonScoreInterval) {
   const struct {
     int wins, matches;
     double low, high;
-  } cases[] = {{0, 10, 0.0, 0.2775}, {5, 10, 0.2366, 0.7634}, {10, 10, 0.7225, 1.0}, {600, 1000, 0.5693, 0.6299}};
+  } cases[] = {{0, 10, 0.0, 0.2775},
+               {5, 10, 0.2366, 0.7634},
+               {10, 10, 0.7225, 1.0},
+               {600, 1000, 0.5693, 0.6299}};
   for (const auto& c : cases) {
     const auto interval = zor::sim::RunSummary::WinInterval(c.wins, c.matches);
     EXPECT_NEAR(interval.low, c.low, 1e-4) << c.wins << "/" << c.matches;

@@ -43,7 +43,8 @@ enum class Kind { BOOL, INT, NUMBER, TEXT };
 
 const std::map<std::string, std::vector<std::pair<std::string, Kind>>>& Records() {
   static const std::map<std::string, std::vector<std::pair<std::string, Kind>>> records = {
-      {"userService", {{"Username", Kind::TEXT}, {"IconIndex", Kind::INT}, {"Trophies", Kind::INT}}},
+      {"userService",
+       {{"Username", Kind::TEXT}, {"IconIndex", Kind::INT}, {"Trophies", Kind::INT}}},
       {"levelService", {{"Level", Kind::INT}}},
       {"currencyService", {{"_gold", Kind::NUMBER}, {"Diamonds", Kind::NUMBER}}},
       {"audioService",
@@ -54,10 +55,14 @@ const std::map<std::string, std::vector<std::pair<std::string, Kind>>>& Records(
 
 bool Holds(const json& value, Kind kind) {
   switch (kind) {
-    case Kind::BOOL: return value.is_boolean();
-    case Kind::INT: return value.is_number_integer();
-    case Kind::NUMBER: return value.is_number();
-    case Kind::TEXT: return value.is_string();
+    case Kind::BOOL:
+      return value.is_boolean();
+    case Kind::INT:
+      return value.is_number_integer();
+    case Kind::NUMBER:
+      return value.is_number();
+    case Kind::TEXT:
+      return value.is_string();
   }
   return false;
 }
@@ -77,7 +82,8 @@ std::map<std::string, json> ReadRecords(const fs::path& saveFolder) {
     text << in.rdbuf();
     const json record = json::parse(text.str(), nullptr, false);
     bool whole = record.is_object() && record.size() == keys.size();
-    for (const auto& [key, kind] : keys) whole = whole && record.contains(key) && Holds(record[key], kind);
+    for (const auto& [key, kind] : keys)
+      whole = whole && record.contains(key) && Holds(record[key], kind);
     if (!whole) throw Failure{file.string() + " is not a whole record: \"" + text.str() + "\""};
     found[name] = record;
   }
@@ -92,7 +98,8 @@ void Check(const std::map<std::string, json>& before, const std::map<std::string
   int temporaries = 0;
   for (const auto& entry : fs::directory_iterator(saveFolder)) {
     const std::string file = entry.path().filename().string();
-    if (file.find(".bad") != std::string::npos) throw Failure{"the game found a damaged file: " + file};
+    if (file.find(".bad") != std::string::npos)
+      throw Failure{"the game found a damaged file: " + file};
     if (file.find(".tmp-") != std::string::npos) ++temporaries;
   }
   // The start of every run clears what the last one left; a kill leaves one at most.
@@ -113,8 +120,8 @@ void Check(const std::map<std::string, json>& before, const std::map<std::string
       throw Failure{"the profile changed from " + was.dump() + " to " + now.dump()};
     }
     if (advanced == 0 && now["Trophies"] != was["Trophies"]) {
-      throw Failure{"trophies changed from " + was["Trophies"].dump() + " to " + now["Trophies"].dump() +
-                    " without a match ending"};
+      throw Failure{"trophies changed from " + was["Trophies"].dump() + " to " +
+                    now["Trophies"].dump() + " without a match ending"};
     }
   }
 }
@@ -126,8 +133,8 @@ struct Run {
 
 Run Play(const fs::path& data, std::uint64_t seed, long killAt, const fs::path& countFile) {
   const std::string frames = std::to_string(kFrames), seedText = std::to_string(seed);
-  std::vector<std::string> args = {BATTALION_EXE, "--headless", "--demo", "--frames", frames,
-                                   "--seed", seedText, "--data-dir", data.string()};
+  std::vector<std::string> args = {BATTALION_EXE, "--headless", "--demo",     "--frames",   frames,
+                                   "--seed",      seedText,     "--data-dir", data.string()};
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
   env.push_back(std::string("LD_PRELOAD=") + KILL_SHIM);
@@ -145,11 +152,13 @@ Run Play(const fs::path& data, std::uint64_t seed, long killAt, const fs::path& 
   posix_spawn_file_actions_init(&actions);
   // The game's own lines (a log of a failed save) are not this tool's output.
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, (data / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, (data / "stderr.txt").c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) throw Failure{std::string("cannot start ") + argv[0] + ": " + std::strerror(spawned)};
+  if (spawned != 0)
+    throw Failure{std::string("cannot start ") + argv[0] + ": " + std::strerror(spawned)};
   int raw = 0;
   while (waitpid(pid, &raw, 0) < 0 && errno == EINTR) {
   }
@@ -198,7 +207,8 @@ int main(int argc, char** argv) {
   try {
     // A run that is not killed tells how many calls a start and a whole match make.
     const Run dry = Play(data, seed, 0, countFile);
-    if (dry.killed || dry.status != 0) throw Failure{"the first run, not killed, failed with " + std::to_string(dry.status)};
+    if (dry.killed || dry.status != 0)
+      throw Failure{"the first run, not killed, failed with " + std::to_string(dry.status)};
     long calls = ReadCount(countFile);
     if (calls <= 0) throw Failure{"the kill shim saw no save file call"};
     std::map<std::string, json> records = ReadRecords(saveFolder);
@@ -209,8 +219,8 @@ int main(int argc, char** argv) {
       fs::remove(countFile);
       const Run run = Play(data, seed + static_cast<std::uint64_t>(round), at, countFile);
       if (!run.killed && run.status != 0) {
-        throw Failure{"round " + std::to_string(round) + ": the game exited with " + std::to_string(run.status) +
-                      " (see " + (data / "stderr.txt").string() + ")"};
+        throw Failure{"round " + std::to_string(round) + ": the game exited with " +
+                      std::to_string(run.status) + " (see " + (data / "stderr.txt").string() + ")"};
       }
       killed += run.killed ? 1 : 0;
       // Later starts make fewer calls than the first (the profile exists): aim at what a run
@@ -220,15 +230,19 @@ int main(int argc, char** argv) {
       try {
         Check(records, now, saveFolder);
       } catch (Failure& failure) {
-        failure.what = "round " + std::to_string(round) + " (killed at call " + std::to_string(at) + "): " + failure.what;
+        failure.what = "round " + std::to_string(round) + " (killed at call " + std::to_string(at) +
+                       "): " + failure.what;
         throw;
       }
       records = now;
     }
-    const int level = records.contains("levelService") ? records["levelService"]["Level"].get<int>() : 0;
-    std::cout << "kill_injection: " << rounds << " rounds, " << killed << " killed at a save file call (of "
-              << calls << " a whole run makes now), " << rounds - killed << " ran to the end; every file was a whole "
-              << "record, none was damaged, progress never went back; match count " << level << "\n";
+    const int level =
+        records.contains("levelService") ? records["levelService"]["Level"].get<int>() : 0;
+    std::cout << "kill_injection: " << rounds << " rounds, " << killed
+              << " killed at a save file call (of " << calls << " a whole run makes now), "
+              << rounds - killed << " ran to the end; every file was a whole "
+              << "record, none was damaged, progress never went back; match count " << level
+              << "\n";
   } catch (const Failure& failure) {
     std::cerr << "kill_injection: " << failure.what << "\n";
     keep = true;

@@ -25,7 +25,8 @@ const char* Env(const char* name) {
 
 bool UnderFolder(const char* path) {
   const char* folder = Env("BATTALION_KILL_DIR");
-  return folder != nullptr && path != nullptr && std::strncmp(path, folder, std::strlen(folder)) == 0;
+  return folder != nullptr && path != nullptr &&
+         std::strncmp(path, folder, std::strlen(folder)) == 0;
 }
 
 bool FdUnderFolder(int fd) {

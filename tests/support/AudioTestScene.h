@@ -8,8 +8,8 @@
 #include "framework/audio/AudioView.h"
 #include "framework/core/ZorCoroutineRunner.h"
 #include "support/EngineContent.h"
-#include "support/RecordingAudioDevice.h"
 #include "support/ProcessState.h"
+#include "support/RecordingAudioDevice.h"
 
 // A scene with a device that records every call and knows the clips "chime"
 // (0.5 s), "menu" and "fight", and content holding the audio view template "PFB_AudioView".
@@ -23,9 +23,7 @@ class AudioTestScene {
     scene.Context().content = &content.content;
     scene.Context().audio = &device;
   }
-  ~AudioTestScene() {
-    ResetProcessStateForTests();
-  }
+  ~AudioTestScene() { ResetProcessStateForTests(); }
   AudioTestScene(const AudioTestScene&) = delete;
   AudioTestScene& operator=(const AudioTestScene&) = delete;
 

@@ -1,15 +1,14 @@
 #pragma once
 
+#include <stdlib.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
-
-#include <stdlib.h>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/DataFolder.h"
 #include "engine/render/DrawList.h"
@@ -31,10 +30,13 @@ namespace zor::testing {
 class ArmyFolder {
  public:
   explicit ArmyFolder(int unitsPerWave) : _previousData(engine::DataFolder::Path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "battalion-army-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder in " + pattern);
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "battalion-army-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+      throw std::runtime_error("cannot make a folder in " + pattern);
     _path = pattern;
-    std::filesystem::copy(BATTALION_CONTENT_DIR, Content(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(BATTALION_CONTENT_DIR, Content(),
+                          std::filesystem::copy_options::recursive);
     const std::filesystem::path settingsFile = Content() / "settings" / "UnitServiceSettings.json";
     nlohmann::ordered_json settings = nlohmann::ordered_json::parse(std::ifstream(settingsFile));
     settings["_unitsPerWave"] = unitsPerWave;
@@ -65,7 +67,8 @@ class DrawnGame {
   explicit DrawnGame(const std::filesystem::path& content, std::uint64_t seed = 1)
       : _fresh(), session(content, seed) {
     session.SetScreenSize(kScreen);
-    renderer.AddOverlay([this](engine::DrawList& list, glm::vec2) { ui.Draw(session.Scene(), list); });
+    renderer.AddOverlay(
+        [this](engine::DrawList& list, glm::vec2) { ui.Draw(session.Scene(), list); });
     session.Step();
     for (core::IZorService* service : session.Installer()->Services()) {
       if (auto* found = dynamic_cast<units::UnitService*>(service)) units = found;
@@ -75,7 +78,9 @@ class DrawnGame {
   }
 
   void Step() { session.Step(); }
-  void Draw() { renderer.Render(session.Scene(), session.Scene().Context().mainCamera, kScreen, frame); }
+  void Draw() {
+    renderer.Render(session.Scene(), session.Scene().Context().mainCamera, kScreen, frame);
+  }
 
   // Steps until the fight is on; false if it did not start within the limit.
   // Units in the scene: in the cannon's queue, on the board, in the arena.

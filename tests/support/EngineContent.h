@@ -2,9 +2,9 @@
 
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
-#include <initializer_list>
 #include <vector>
 
 #include "engine/content/Content.h"

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
@@ -19,12 +19,12 @@
 #include "game/features/map/IMapService.h"
 #include "game/features/map/SquareCell.h"
 #include "game/features/map/SquareCellView.h"
+#include "game/features/ui/FightUIView.h"
+#include "game/features/ui/HUDUIView.h"
 #include "game/features/units/IUnitService.h"
 #include "game/features/user/IUserService.h"
 #include "game/installers/AppInstaller.h"
 #include "game/installers/GameSession.h"
-#include "game/features/ui/FightUIView.h"
-#include "game/features/ui/HUDUIView.h"
 #include "game/services/ui/HUDUIService.h"
 #include "support/ProcessState.h"
 #include "support/TempDataFolder.h"
@@ -102,7 +102,8 @@ class MatchDriver {
   std::shared_ptr<maps::SquareCell> FreeCell() const {
     for (auto it = map->Cells().rbegin(); it != map->Cells().rend(); ++it) {
       const auto& cell = *it;
-      if (cell->View() != nullptr && cell->View()->IsBuildable() && buildings->FindBuildingByCell(cell) == nullptr) {
+      if (cell->View() != nullptr && cell->View()->IsBuildable() &&
+          buildings->FindBuildingByCell(cell) == nullptr) {
         return cell;
       }
     }
@@ -119,7 +120,8 @@ class MatchDriver {
     const nlohmann::json dump = engine::ui::DumpUI(session.Scene());
     for (const auto& element : dump["elements"]) {
       const std::string path = element["path"];
-      if (path.rfind(screen + "/", 0) == 0 && element.contains("text")) texts.push_back(element["text"]);
+      if (path.rfind(screen + "/", 0) == 0 && element.contains("text"))
+        texts.push_back(element["text"]);
     }
     return texts;
   }

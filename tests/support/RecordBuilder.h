@@ -1,10 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/content/Content.h"
 #include "engine/content/ContentErrors.h"
@@ -42,7 +41,8 @@ class RecordBuilder {
     engine::ContentErrors errors;
     // The record's content id, which a record type may hide behind an Id() of its own.
     const std::string& id = static_cast<const engine::Record&>(record).Id();
-    engine::JsonFieldReader reader(fields, std::string(R::kRecordType) + " " + id, "", _content, errors, nullptr);
+    engine::JsonFieldReader reader(fields, std::string(R::kRecordType) + " " + id, "", _content,
+                                   errors, nullptr);
     record.Describe(reader);
     reader.ReportUnknownKeys({});
     if (errors.HasErrors()) throw std::invalid_argument(errors.Format());

@@ -23,7 +23,9 @@ class RecordingAudioDevice : public engine::IAudioDevice {
   bool IsSilent() const override { return true; }
   void PlayMusic(std::string_view clip) override { calls.push_back("music " + std::string(clip)); }
   void StopMusic() override { calls.push_back("stop music"); }
-  void SetMusicPaused(bool paused) override { calls.push_back(paused ? "pause music" : "resume music"); }
+  void SetMusicPaused(bool paused) override {
+    calls.push_back(paused ? "pause music" : "resume music");
+  }
   void PlaySound(int player, std::string_view clip) override {
     calls.push_back("sound " + std::to_string(player) + " " + std::string(clip));
   }

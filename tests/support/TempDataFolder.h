@@ -10,7 +10,8 @@
 #include "support/TempFolder.h"
 
 // Points the game's persistent data folder at a fresh temporary folder for one test and
-// restores the previous one afterwards, forgetting the saves that failed meanwhile. Save files are named as the game names them
+// restores the previous one afterwards, forgetting the saves that failed meanwhile. Save files are
+// named as the game names them
 // ("userService"), without folder or extension.
 class TempDataFolder {
  public:

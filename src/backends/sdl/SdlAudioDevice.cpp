@@ -42,7 +42,8 @@ std::vector<std::uint8_t> Wav(const std::vector<std::int16_t>& samples) {
 
 }  // namespace
 
-std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(const engine::AudioClipLibrary& clips, std::string& error) {
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(const engine::AudioClipLibrary& clips,
+                                                     std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = std::string("no sound device: ") + SDL_GetError();
     return nullptr;
@@ -58,7 +59,8 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(const engine::AudioClipLibr
   for (const auto& [name, clip] : clips.Clips()) {
     Clip& entry = device->_clips[name];
     entry.length = clip.Length();
-    entry.wav = std::async(std::launch::async, [clip = clip] { return Wav(clip.Synthesize(kSampleRate)); });
+    entry.wav =
+        std::async(std::launch::async, [clip = clip] { return Wav(clip.Synthesize(kSampleRate)); });
   }
   return device;
 }
@@ -71,7 +73,8 @@ Mix_Chunk* SdlAudioDevice::Chunk(std::string_view name) {
     const std::vector<std::uint8_t> wav = clip.wav.get();
     clip.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     if (clip.chunk == nullptr) {
-      engine::Log::Error("sound clip \"" + found->first + "\" could not be prepared: " + Mix_GetError());
+      engine::Log::Error("sound clip \"" + found->first +
+                         "\" could not be prepared: " + Mix_GetError());
     }
   }
   return clip.chunk;

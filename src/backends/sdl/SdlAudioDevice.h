@@ -1,5 +1,8 @@
 #pragma once
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include <cstdint>
 #include <future>
 #include <map>
@@ -7,9 +10,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <SDL.h>
-#include <SDL_mixer.h>
 
 #include "engine/audio/IAudioDevice.h"
 
@@ -26,7 +26,8 @@ namespace backends {
 class SdlAudioDevice : public engine::IAudioDevice {
  public:
   // nullptr with `error` set when no sound device can be opened.
-  static std::unique_ptr<SdlAudioDevice> Open(const engine::AudioClipLibrary& clips, std::string& error);
+  static std::unique_ptr<SdlAudioDevice> Open(const engine::AudioClipLibrary& clips,
+                                              std::string& error);
   ~SdlAudioDevice() override;
   SdlAudioDevice(const SdlAudioDevice&) = delete;
   SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <SDL.h>
+
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteGeometry.h"
@@ -23,7 +23,8 @@ class SdlDrawListRenderer {
   void Draw(const engine::DrawList& list, float scale);
 
  private:
-  void DrawTriangles(const engine::DrawList& list, const engine::DrawList::Command& command, float scale);
+  void DrawTriangles(const engine::DrawList& list, const engine::DrawList::Command& command,
+                     float scale);
   void DrawSprite(const engine::SpriteDraw& sprite, float scale);
   void DrawText(const engine::TextDraw& text, float scale);
 

@@ -36,7 +36,8 @@ engine::Image SdlFonts::RenderText(const std::string& utf8, float pixelHeight) {
   image.height = rgba->h;
   image.rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
   for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(&image.rgba[static_cast<size_t>(y) * rgba->w * 4], static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+    std::memcpy(&image.rgba[static_cast<size_t>(y) * rgba->w * 4],
+                static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
                 static_cast<size_t>(rgba->w) * 4);
   }
   SDL_FreeSurface(rgba);

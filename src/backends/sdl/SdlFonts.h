@@ -1,10 +1,10 @@
 #pragma once
 
+#include <SDL_ttf.h>
+
 #include <map>
 #include <string>
 #include <utility>
-
-#include <SDL_ttf.h>
 
 #include "engine/sprites/IGlyphSource.h"
 

@@ -13,23 +13,39 @@ std::string_view SdlKeyName(SDL_Keycode key) {
   if (key >= SDLK_0 && key <= SDLK_9) return kDigits[key - SDLK_0];
   if (key >= SDLK_F1 && key <= SDLK_F12) return kFunctions[key - SDLK_F1];
   switch (key) {
-    case SDLK_ESCAPE: return "Escape";
-    case SDLK_BACKQUOTE: return "BackQuote";
+    case SDLK_ESCAPE:
+      return "Escape";
+    case SDLK_BACKQUOTE:
+      return "BackQuote";
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return "Return";
-    case SDLK_BACKSPACE: return "Backspace";
-    case SDLK_TAB: return "Tab";
-    case SDLK_SPACE: return "Space";
-    case SDLK_DELETE: return "Delete";
-    case SDLK_UP: return "Up";
-    case SDLK_DOWN: return "Down";
-    case SDLK_LEFT: return "Left";
-    case SDLK_RIGHT: return "Right";
-    case SDLK_HOME: return "Home";
-    case SDLK_END: return "End";
-    case SDLK_PAGEUP: return "PageUp";
-    case SDLK_PAGEDOWN: return "PageDown";
-    default: return {};
+    case SDLK_KP_ENTER:
+      return "Return";
+    case SDLK_BACKSPACE:
+      return "Backspace";
+    case SDLK_TAB:
+      return "Tab";
+    case SDLK_SPACE:
+      return "Space";
+    case SDLK_DELETE:
+      return "Delete";
+    case SDLK_UP:
+      return "Up";
+    case SDLK_DOWN:
+      return "Down";
+    case SDLK_LEFT:
+      return "Left";
+    case SDLK_RIGHT:
+      return "Right";
+    case SDLK_HOME:
+      return "Home";
+    case SDLK_END:
+      return "End";
+    case SDLK_PAGEUP:
+      return "PageUp";
+    case SDLK_PAGEDOWN:
+      return "PageDown";
+    default:
+      return {};
   }
 }
 

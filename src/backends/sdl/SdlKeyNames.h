@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include <SDL_keycode.h>
+
+#include <string_view>
 
 namespace backends {
 

@@ -1,12 +1,11 @@
 #include "backends/sdl/SdlPlatform.h"
 
-#include <cstdlib>
-#include <utility>
-
-#include <glm/common.hpp>
-
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <glm/common.hpp>
+#include <utility>
 
 #include "backends/sdl/SdlAudioDevice.h"
 #include "backends/sdl/SdlDrawListRenderer.h"
@@ -21,7 +20,8 @@
 
 namespace backends {
 
-std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& options, std::string& error) {
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& options,
+                                                 std::string& error) {
   engine::SpriteLibrary sprites;
   engine::AudioClipLibrary clips;
   try {
@@ -33,7 +33,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& optio
   }
 
   const char* chosenDriver = std::getenv("SDL_VIDEODRIVER");
-  if (chosenDriver == nullptr && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+  if (chosenDriver == nullptr && std::getenv("DISPLAY") == nullptr &&
+      std::getenv("WAYLAND_DISPLAY") == nullptr) {
     error = "no display available (neither DISPLAY nor WAYLAND_DISPLAY is set)";
     return nullptr;
   }
@@ -46,20 +47,22 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& optio
   std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
   // When no display answers, SDL falls back to drawing into memory: nobody would see the game.
   const std::string driver = SDL_GetCurrentVideoDriver();
-  if ((driver == "offscreen" || driver == "dummy") && (chosenDriver == nullptr || driver != chosenDriver)) {
+  if ((driver == "offscreen" || driver == "dummy") &&
+      (chosenDriver == nullptr || driver != chosenDriver)) {
     error = "no display available (the display in DISPLAY or WAYLAND_DISPLAY does not answer)";
     return nullptr;
   }
-  platform->_window = SDL_CreateWindow("Bumper Battalion", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options.windowWidth, options.windowHeight,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  platform->_window = SDL_CreateWindow(
+      "Bumper Battalion", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
+      options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (platform->_window == nullptr) {
     error = std::string("no display available (") + SDL_GetError() + ")";
     return nullptr;
   }
   const Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   platform->_renderer = SDL_CreateRenderer(platform->_window, -1, flags);
-  if (platform->_renderer == nullptr) platform->_renderer = SDL_CreateRenderer(platform->_window, -1, 0);
+  if (platform->_renderer == nullptr)
+    platform->_renderer = SDL_CreateRenderer(platform->_window, -1, 0);
   if (platform->_renderer == nullptr) {
     error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
     return nullptr;
@@ -76,10 +79,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& optio
   }
   platform->UpdateScreens();
   // Sprites are painted at the size a full-height window needs, then scaled down smoothly.
-  platform->_sprites = std::make_unique<SdlSpriteTextures>(platform->_renderer, std::move(sprites), *platform->_fonts,
-                                                           std::max(1.0f, platform->_drawScreen.Scale()));
+  platform->_sprites = std::make_unique<SdlSpriteTextures>(
+      platform->_renderer, std::move(sprites), *platform->_fonts,
+      std::max(1.0f, platform->_drawScreen.Scale()));
   platform->_texts = std::make_unique<SdlTextCache>(platform->_renderer, *platform->_fonts);
-  platform->_drawer = std::make_unique<SdlDrawListRenderer>(platform->_renderer, *platform->_sprites, *platform->_texts);
+  platform->_drawer = std::make_unique<SdlDrawListRenderer>(platform->_renderer,
+                                                            *platform->_sprites, *platform->_texts);
 
   platform->_audio = SdlAudioDevice::Open(clips, platform->_audioProblem);
   if (!platform->_audio) platform->_silentAudio = engine::SilentAudioDevice(clips.Lengths());
@@ -105,7 +110,8 @@ engine::IAudioDevice& SdlPlatform::Audio() {
 }
 
 double SdlPlatform::RealTime() const {
-  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void SdlPlatform::UpdateScreens() {
@@ -130,7 +136,9 @@ bool SdlPlatform::PollEvents(std::vector<engine::InputEvent>& events) {
 
 void SdlPlatform::HandleEvent(const SDL_Event& event, std::vector<engine::InputEvent>& events) {
   using Action = engine::InputEvent::Action;
-  const auto pointer = [&](Action action, glm::vec2 point) { events.push_back({action, point, {}}); };
+  const auto pointer = [&](Action action, glm::vec2 point) {
+    events.push_back({action, point, {}});
+  };
   const auto mousePoint = [&](int x, int y) {
     return _eventScreen.WindowToGame({static_cast<float>(x), static_cast<float>(y)});
   };
@@ -138,7 +146,8 @@ void SdlPlatform::HandleEvent(const SDL_Event& event, std::vector<engine::InputE
   const auto fingerPoint = [&](float x, float y) {
     int width = 0, height = 0;
     SDL_GetWindowSize(_window, &width, &height);
-    return _eventScreen.WindowToGame({x * static_cast<float>(width), y * static_cast<float>(height)});
+    return _eventScreen.WindowToGame(
+        {x * static_cast<float>(width), y * static_cast<float>(height)});
   };
   switch (event.type) {
     case SDL_QUIT:
@@ -159,7 +168,8 @@ void SdlPlatform::HandleEvent(const SDL_Event& event, std::vector<engine::InputE
       }
       break;
     case SDL_MOUSEMOTION:
-      if (event.motion.which != SDL_TOUCH_MOUSEID) pointer(Action::Move, mousePoint(event.motion.x, event.motion.y));
+      if (event.motion.which != SDL_TOUCH_MOUSEID)
+        pointer(Action::Move, mousePoint(event.motion.x, event.motion.y));
       break;
     case SDL_FINGERDOWN:
       if (!_primaryFinger) {
@@ -168,7 +178,8 @@ void SdlPlatform::HandleEvent(const SDL_Event& event, std::vector<engine::InputE
       }
       break;
     case SDL_FINGERMOTION:
-      if (_primaryFinger == event.tfinger.fingerId) pointer(Action::Move, fingerPoint(event.tfinger.x, event.tfinger.y));
+      if (_primaryFinger == event.tfinger.fingerId)
+        pointer(Action::Move, fingerPoint(event.tfinger.x, event.tfinger.y));
       break;
     case SDL_FINGERUP:
       if (_primaryFinger == event.tfinger.fingerId) {
@@ -198,8 +209,8 @@ void SdlPlatform::DrawLetterboxed(const engine::DrawList& frame) {
   SDL_RenderClear(_renderer);  // the bars
   const glm::vec2 offset = _drawScreen.Offset();
   const glm::vec2 size = glm::ceil(_drawScreen.Size() * _drawScreen.Scale());
-  const SDL_Rect game{static_cast<int>(offset.x), static_cast<int>(offset.y), static_cast<int>(size.x),
-                      static_cast<int>(size.y)};
+  const SDL_Rect game{static_cast<int>(offset.x), static_cast<int>(offset.y),
+                      static_cast<int>(size.x), static_cast<int>(size.y)};
   SDL_RenderSetViewport(_renderer, &game);
   _drawer->Draw(frame, _drawScreen.Scale());
 }
@@ -221,12 +232,14 @@ bool SdlPlatform::SaveScreenshot(const std::string& path, std::string& error) {
   SDL_RenderSetViewport(_renderer, nullptr);
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(_renderer, &width, &height);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
   if (surface == nullptr) {
     error = SDL_GetError();
     return false;
   }
-  bool saved = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0;
+  bool saved = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels,
+                                    surface->pitch) == 0;
   if (!saved) error = std::string("cannot read the frame back: ") + SDL_GetError();
   if (saved && IMG_SavePNG(surface, path.c_str()) != 0) {
     error = "cannot write " + path + ": " + IMG_GetError();

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <utility>
+#include <SDL.h>
 
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
-
-#include <SDL.h>
 
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/input/InputEvent.h"

@@ -23,14 +23,15 @@ const SdlSpriteTextures::Sprite* SdlSpriteTextures::Find(std::string_view name) 
   const engine::SpriteDescription* description = _library.Find(name);
   if (description == nullptr) return nullptr;
   const engine::Image image = engine::SpriteRasterizer::Rasterize(*description, _scale, &_glyphs);
-  SDL_Texture* texture =
-      SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STATIC, image.width, image.height);
   if (texture != nullptr) {  // otherwise drawn as nothing, like an unknown sprite
     SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   }
-  const Sprite& made = _sprites.emplace(std::string(name), Sprite{texture, description->size, description->slice})
-                           .first->second;
+  const Sprite& made =
+      _sprites.emplace(std::string(name), Sprite{texture, description->size, description->slice})
+          .first->second;
   return texture != nullptr ? &made : nullptr;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <array>
+#include <glm/vec2.hpp>
 #include <map>
 #include <string>
 #include <string_view>
-
-#include <SDL.h>
-#include <glm/vec2.hpp>
 
 #include "engine/sprites/SpriteLibrary.h"
 
@@ -28,7 +28,8 @@ class SdlSpriteTextures {
 
   // `scale`: texture pixels per sprite pixel, so sprites stay sharp on large windows. `glyphs`
   // must outlive this.
-  SdlSpriteTextures(SDL_Renderer* renderer, engine::SpriteLibrary sprites, engine::IGlyphSource& glyphs, float scale);
+  SdlSpriteTextures(SDL_Renderer* renderer, engine::SpriteLibrary sprites,
+                    engine::IGlyphSource& glyphs, float scale);
   ~SdlSpriteTextures();
   SdlSpriteTextures(const SdlSpriteTextures&) = delete;
   SdlSpriteTextures& operator=(const SdlSpriteTextures&) = delete;

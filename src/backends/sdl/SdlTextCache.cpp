@@ -1,8 +1,8 @@
 #include "backends/sdl/SdlTextCache.h"
 
-#include <cmath>
-
 #include <SDL_ttf.h>
+
+#include <cmath>
 
 #include "backends/sdl/SdlFonts.h"
 
@@ -14,20 +14,25 @@ constexpr std::size_t kSpareNodes = 64;
 
 int WrapAlign(engine::TextAlign align) {
   switch (align) {
-    case engine::TextAlign::Start: return TTF_WRAPPED_ALIGN_LEFT;
-    case engine::TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
-    case engine::TextAlign::End: return TTF_WRAPPED_ALIGN_RIGHT;
+    case engine::TextAlign::Start:
+      return TTF_WRAPPED_ALIGN_LEFT;
+    case engine::TextAlign::Center:
+      return TTF_WRAPPED_ALIGN_CENTER;
+    case engine::TextAlign::End:
+      return TTF_WRAPPED_ALIGN_RIGHT;
   }
   return TTF_WRAPPED_ALIGN_CENTER;
 }
 
 }  // namespace
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer, SdlFonts& fonts) : _renderer(renderer), _fonts(fonts) {
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, SdlFonts& fonts)
+    : _renderer(renderer), _fonts(fonts) {
   // Nodes ready for the first new texts, before any entry has aged out.
   _spareNodes.reserve(kSpareNodes);
   for (std::size_t i = 0; i < kSpareNodes; ++i) {
-    const auto made = _entries.emplace(Key<std::string>{{}, -1, static_cast<int>(i), 0, 0}, Entry{}).first;
+    const auto made =
+        _entries.emplace(Key<std::string>{{}, -1, static_cast<int>(i), 0, 0}, Entry{}).first;
     _spareNodes.push_back(_entries.extract(made));
   }
 }
@@ -39,14 +44,14 @@ SdlTextCache::~SdlTextCache() {
   }
 }
 
-SDL_Texture* SdlTextCache::Render(const engine::TextDraw& text, int pixelSize, int outline, int wrapWidth, int& width,
-                                  int& height) {
+SDL_Texture* SdlTextCache::Render(const engine::TextDraw& text, int pixelSize, int outline,
+                                  int wrapWidth, int& width, int& height) {
   TTF_Font* font = _fonts.Get(pixelSize, outline);
   if (font == nullptr) return nullptr;
   TTF_SetFontWrappedAlign(font, WrapAlign(text.horizontal));
   // A wrap width of 0 still breaks lines at '\n'.
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                        static_cast<Uint32>(wrapWidth));
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+      font, text.text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
   if (surface == nullptr) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
   width = surface->w;
@@ -60,8 +65,10 @@ const SdlTextCache::Entry* SdlTextCache::Get(const engine::TextDraw& text, float
   if (text.text.empty()) return nullptr;
   const int pixelSize = std::max(1, static_cast<int>(std::lround(text.size * scale)));
   const int outline = static_cast<int>(std::lround(text.outlineWidth * scale));
-  const int wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::lround(text.rect.width * scale))) : 0;
-  const Key<std::string_view> key{text.text, pixelSize, outline, wrapWidth, static_cast<int>(text.horizontal)};
+  const int wrapWidth =
+      text.wrap ? std::max(1, static_cast<int>(std::lround(text.rect.width * scale))) : 0;
+  const Key<std::string_view> key{text.text, pixelSize, outline, wrapWidth,
+                                  static_cast<int>(text.horizontal)};
   if (auto found = _entries.find(key); found != _entries.end()) {
     found->second.lastUsed = _frame;
     return &found->second;
@@ -76,7 +83,10 @@ const SdlTextCache::Entry* SdlTextCache::Get(const engine::TextDraw& text, float
   }
   entry.lastUsed = _frame;
   if (_spareNodes.empty()) {
-    return &_entries.emplace(Key<std::string>{std::string(key.text), pixelSize, outline, wrapWidth, key.align}, entry)
+    return &_entries
+                .emplace(Key<std::string>{std::string(key.text), pixelSize, outline, wrapWidth,
+                                          key.align},
+                         entry)
                 .first->second;
   }
   Entries::node_type node = std::move(_spareNodes.back());

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
-
-#include <SDL.h>
 
 #include "engine/render/DrawList.h"
 
@@ -60,7 +60,8 @@ class SdlTextCache {
   };
   using Entries = std::map<Key<std::string>, Entry, KeyLess>;
 
-  SDL_Texture* Render(const engine::TextDraw& text, int pixelSize, int outline, int wrapWidth, int& width, int& height);
+  SDL_Texture* Render(const engine::TextDraw& text, int pixelSize, int outline, int wrapWidth,
+                      int& width, int& height);
 
   SDL_Renderer* _renderer;
   SdlFonts& _fonts;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/scene/Ref.h"
 
@@ -27,7 +26,7 @@ struct AnimationChannel {
 
   Ref<GameObject> target;  // empty: the animator's own object
   Property property = Property::Offset;
-  std::vector<Key> keys;   // in time order
+  std::vector<Key> keys;  // in time order
 
   void Describe(Fields& fields);
   // The value at normalised time t: held before the first key and after the last.

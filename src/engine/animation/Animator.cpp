@@ -39,7 +39,8 @@ void Animator::Describe(Fields& fields) {
     fields.Fault("_defaultState", "unknown state " + Quoted(_defaultState));
   }
   for (const AnimatorTransition& t : _transitions) {
-    if (!t.from.empty() && FindState(t.from) < 0) fields.Fault("_transitions", "unknown state " + Quoted(t.from));
+    if (!t.from.empty() && FindState(t.from) < 0)
+      fields.Fault("_transitions", "unknown state " + Quoted(t.from));
     if (FindState(t.to) < 0) fields.Fault("_transitions", "unknown state " + Quoted(t.to));
     bool known = t.parameter.empty();
     for (const AnimatorParameter& p : _parameters) known = known || p.name == t.parameter;
@@ -49,7 +50,8 @@ void Animator::Describe(Fields& fields) {
 
 void Animator::Awake() {
   _values.clear();
-  for (const AnimatorParameter& p : _parameters) _values.push_back({StringToHash(p.name), p.type, p.defaultValue});
+  for (const AnimatorParameter& p : _parameters)
+    _values.push_back({StringToHash(p.name), p.type, p.defaultValue});
   _links.clear();
   for (const AnimatorTransition& t : _transitions) {
     const int to = FindState(t.to);
@@ -94,7 +96,8 @@ bool Animator::Play(std::string_view state, float normalizedTime) {
 bool Animator::HasState(std::string_view state) const { return FindState(state) >= 0; }
 
 std::string_view Animator::CurrentState() const {
-  return _current < 0 ? std::string_view() : std::string_view(_states[static_cast<std::size_t>(_current)].name);
+  return _current < 0 ? std::string_view()
+                      : std::string_view(_states[static_cast<std::size_t>(_current)].name);
 }
 
 float Animator::NormalizedTime() const {
@@ -176,7 +179,8 @@ bool Animator::Allows(const Link& link) {
   if (link.exitTime >= 0.0f && NormalizedTime() < link.exitTime) return false;
   if (link.parameter < 0) return true;
   const Value& v = _values[static_cast<std::size_t>(link.parameter)];
-  if (v.type == AnimatorParameter::Type::Trigger) return v.value && link.condition == AnimatorTransition::Condition::If;
+  if (v.type == AnimatorParameter::Type::Trigger)
+    return v.value && link.condition == AnimatorTransition::Condition::If;
   return v.value == (link.condition == AnimatorTransition::Condition::If);
 }
 

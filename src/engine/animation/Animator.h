@@ -1,11 +1,10 @@
 #pragma once
 
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/animation/AnimatorParameter.h"
 #include "engine/animation/AnimatorState.h"
@@ -68,7 +67,7 @@ class Animator final : public Component {
     bool value;
   };
   struct Link {
-    int from;       // -1: any state
+    int from;  // -1: any state
     int to;
     int parameter;  // index into _values, -1: none
     AnimatorTransition::Condition condition;

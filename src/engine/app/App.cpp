@@ -21,9 +21,11 @@ void App::Guarded(F&& phase) {
 }
 
 void App::Step(float deltaTime, float unscaledDeltaTime) {
-  Guarded([&] { _scene.RunSystems(SceneSystem::Phase::BeforeUpdate, deltaTime, unscaledDeltaTime); });
+  Guarded(
+      [&] { _scene.RunSystems(SceneSystem::Phase::BeforeUpdate, deltaTime, unscaledDeltaTime); });
   Guarded([&] { _scene.Update(deltaTime); });
-  Guarded([&] { _scene.RunSystems(SceneSystem::Phase::AfterUpdate, deltaTime, unscaledDeltaTime); });
+  Guarded(
+      [&] { _scene.RunSystems(SceneSystem::Phase::AfterUpdate, deltaTime, unscaledDeltaTime); });
   Guarded([&] { _scene.RunSystems(SceneSystem::Phase::Late, deltaTime, unscaledDeltaTime); });
   Guarded([&] { _scene.FlushDestroyed(); });
 }

@@ -6,7 +6,8 @@ namespace engine {
 
 AudioClipLibrary AudioClipLibrary::Load(const std::filesystem::path& directory) {
   AudioClipLibrary library;
-  for (const auto& file : JsonFileList(directory)) library._clips.emplace(file.stem().string(), NoteClip::Load(file));
+  for (const auto& file : JsonFileList(directory))
+    library._clips.emplace(file.stem().string(), NoteClip::Load(file));
   return library;
 }
 

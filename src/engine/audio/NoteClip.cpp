@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-
 #include <glm/gtc/constants.hpp>
 
 #include "engine/content/ContentError.h"
@@ -22,16 +21,21 @@ Waveform ParseWaveform(const JsonObjectReader& track) {
   if (name == "triangle") return Waveform::Triangle;
   if (name == "sawtooth") return Waveform::Sawtooth;
   if (name == "noise") return Waveform::Noise;
-  track.Fail("waveform", "unknown waveform \"" + name + "\" (sine, square, triangle, sawtooth, noise)");
+  track.Fail("waveform",
+             "unknown waveform \"" + name + "\" (sine, square, triangle, sawtooth, noise)");
 }
 
 // One period's shape at phase in [0, 1).
 float Wave(Waveform waveform, float phase, std::uint32_t& noise) {
   switch (waveform) {
-    case Waveform::Sine: return std::sin(glm::two_pi<float>() * phase);
-    case Waveform::Square: return phase < 0.5f ? 1.0f : -1.0f;
-    case Waveform::Triangle: return phase < 0.5f ? 4.0f * phase - 1.0f : 3.0f - 4.0f * phase;
-    case Waveform::Sawtooth: return 2.0f * phase - 1.0f;
+    case Waveform::Sine:
+      return std::sin(glm::two_pi<float>() * phase);
+    case Waveform::Square:
+      return phase < 0.5f ? 1.0f : -1.0f;
+    case Waveform::Triangle:
+      return phase < 0.5f ? 4.0f * phase - 1.0f : 3.0f - 4.0f * phase;
+    case Waveform::Sawtooth:
+      return 2.0f * phase - 1.0f;
     case Waveform::Noise:
       // A fixed xorshift keeps the clip the same on every run.
       noise ^= noise << 13;
@@ -105,11 +109,13 @@ NoteClip NoteClip::Parse(const nlohmann::json& json, const std::string& source) 
       const std::string pitch = noteJson.String("pitch");
       note.frequency = PitchFrequency(pitch);
       if (note.frequency < 0.0f) {
-        noteJson.Fail("pitch", "unknown pitch \"" + pitch + "\" (like \"C4\", \"F#5\", \"Bb3\" or \"rest\")");
+        noteJson.Fail(
+            "pitch", "unknown pitch \"" + pitch + "\" (like \"C4\", \"F#5\", \"Bb3\" or \"rest\")");
       }
       note.beats = noteJson.Number("length");
       if (!(note.beats > 0.0f && note.beats <= kMaxBeats)) {
-        noteJson.Fail("length", "must be more than 0 and at most " + std::to_string(static_cast<int>(kMaxBeats)) + " beats");
+        noteJson.Fail("length", "must be more than 0 and at most " +
+                                    std::to_string(static_cast<int>(kMaxBeats)) + " beats");
       }
       note.volume = noteJson.NumberIn("volume", 0.0f, 1.0f, 1.0f);
       noteJson.Finish();
@@ -121,7 +127,8 @@ NoteClip NoteClip::Parse(const nlohmann::json& json, const std::string& source) 
   root.Finish();
   // The whole clip is synthesised into memory at start.
   if (clip.Length() > kMaxSeconds) {
-    root.Fail("tracks", "the clip lasts more than " + std::to_string(static_cast<int>(kMaxSeconds)) + " s");
+    root.Fail("tracks",
+              "the clip lasts more than " + std::to_string(static_cast<int>(kMaxSeconds)) + " s");
   }
   return clip;
 }
@@ -151,14 +158,16 @@ std::vector<std::int16_t> NoteClip::Synthesize(int sampleRate) const {
     for (const Note& note : track.notes) {
       const float length = note.beats * secondsPerBeat;
       const size_t first = static_cast<size_t>(std::lround(noteStart * sampleRate));
-      const size_t last = std::min(total, static_cast<size_t>(std::lround((noteStart + length) * sampleRate)));
+      const size_t last =
+          std::min(total, static_cast<size_t>(std::lround((noteStart + length) * sampleRate)));
       noteStart += length;
       if (note.frequency <= 0.0f) continue;
       const float gain = volume * track.volume * note.volume;
       for (size_t i = first; i < last; ++i) {
         const float t = static_cast<float>(i - first) / static_cast<float>(sampleRate);
         const float phase = std::fmod(t * note.frequency, 1.0f);
-        mix[i] += gain * EnvelopeLevel(track.envelope, t, length) * Wave(track.waveform, phase, noise);
+        mix[i] +=
+            gain * EnvelopeLevel(track.envelope, t, length) * Wave(track.waveform, phase, noise);
       }
     }
   }

@@ -2,10 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -44,7 +43,8 @@ class NoteClip {
 
   // `source` names the file in fault messages. Throws ContentError.
   static NoteClip Parse(const nlohmann::json& json, const std::string& source);
-  static NoteClip Load(const std::filesystem::path& file, const std::string& source = {});  // source: file
+  static NoteClip Load(const std::filesystem::path& file,
+                       const std::string& source = {});  // source: file
 
   // Hertz of a pitch name, 0 for "rest", -1 for a name that is not a pitch.
   static float PitchFrequency(const std::string& pitch);

@@ -33,8 +33,8 @@ Ray Camera::ScreenPointToRay(glm::vec2 screenPoint) const {
   const glm::quat rotation = t.Rotation();
   const glm::vec2 offset = (screenPoint - _screenSize * 0.5f) / PixelsPerUnit();
   const glm::vec3 forward = rotation * glm::vec3(0.0f, 0.0f, 1.0f);
-  const glm::vec3 origin = t.Position() + rotation * glm::vec3(offset.x, offset.y, 0.0f) +
-                           forward * _nearClipPlane;
+  const glm::vec3 origin =
+      t.Position() + rotation * glm::vec3(offset.x, offset.y, 0.0f) + forward * _nearClipPlane;
   return {origin, forward};
 }
 

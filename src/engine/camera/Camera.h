@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string_view>
-
 #include <glm/glm.hpp>
+#include <string_view>
 
 #include "engine/camera/Ray.h"
 #include "engine/scene/Component.h"

@@ -21,7 +21,9 @@ class ComponentRegistry {
 
   // nullptr when the name is not registered.
   [[nodiscard]] std::unique_ptr<Component> Create(std::string_view name) const;
-  [[nodiscard]] bool Has(std::string_view name) const { return _factories.contains(std::string(name)); }
+  [[nodiscard]] bool Has(std::string_view name) const {
+    return _factories.contains(std::string(name));
+  }
 
  private:
   std::map<std::string, std::function<std::unique_ptr<Component>()>, std::less<>> _factories;

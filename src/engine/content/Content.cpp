@@ -14,13 +14,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<fs::path> JsonFiles(const fs::path& folder, const std::vector<std::string>& skipFolders) {
+std::vector<fs::path> JsonFiles(const fs::path& folder,
+                                const std::vector<std::string>& skipFolders) {
   std::vector<fs::path> files;
   std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
-    if (it->is_directory() &&
-        std::find(skipFolders.begin(), skipFolders.end(), it->path().filename().string()) != skipFolders.end()) {
+  for (auto it = fs::recursive_directory_iterator(folder, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->is_directory() && std::find(skipFolders.begin(), skipFolders.end(),
+                                        it->path().filename().string()) != skipFolders.end()) {
       it.disable_recursion_pending();
       continue;
     }
@@ -32,7 +33,8 @@ std::vector<fs::path> JsonFiles(const fs::path& folder, const std::vector<std::s
 
 }  // namespace
 
-bool Content::Load(const fs::path& folder, ContentErrors& errors, const std::vector<std::string>& skipFolders) {
+bool Content::Load(const fs::path& folder, ContentErrors& errors,
+                   const std::vector<std::string>& skipFolders) {
   _folder = folder;
   if (!fs::is_directory(folder)) {
     errors.Error(folder.string(), "", "no such content folder");
@@ -52,7 +54,9 @@ bool Content::Load(const fs::path& folder, ContentErrors& errors, const std::vec
     const std::string stem = file.stem().string();
     if (json.is_object() && json.contains("object")) {
       if (_templates.contains(stem)) {
-        errors.Error(shown, "", "a second template named \"" + stem + "\" (first in " + _templates.find(stem)->second.file + ")");
+        errors.Error(shown, "",
+                     "a second template named \"" + stem + "\" (first in " +
+                         _templates.find(stem)->second.file + ")");
         continue;
       }
       if (json.size() != 1) errors.Error(shown, "", "a template file holds only \"object\"");
@@ -74,7 +78,9 @@ bool Content::Load(const fs::path& folder, ContentErrors& errors, const std::vec
       }
       auto& ofType = _records[type];
       if (ofType.contains(id)) {
-        errors.Error(shown, "id", "a second " + type + " with id \"" + id + "\" (first in " + _recordFiles[ofType[id].get()] + ")");
+        errors.Error(shown, "id",
+                     "a second " + type + " with id \"" + id + "\" (first in " +
+                         _recordFiles[ofType[id].get()] + ")");
         continue;
       }
       std::shared_ptr<Record> record = factory->second();
@@ -83,7 +89,8 @@ bool Content::Load(const fs::path& folder, ContentErrors& errors, const std::vec
       _recordFiles[record.get()] = shown;
       loaded.push_back({record, shown, std::move(json)});
     } else {
-      errors.Error(shown, "", "neither a record ({\"record\": TYPE, ...}) nor a template ({\"object\": ...})");
+      errors.Error(shown, "",
+                   "neither a record ({\"record\": TYPE, ...}) nor a template ({\"object\": ...})");
     }
   }
 

@@ -44,14 +44,17 @@ class Content {
 
   [[nodiscard]] const Template* FindTemplate(std::string_view name) const;
   // Every object template by name.
-  [[nodiscard]] const std::map<std::string, Template, std::less<>>& Templates() const { return _templates; }
+  [[nodiscard]] const std::map<std::string, Template, std::less<>>& Templates() const {
+    return _templates;
+  }
   // Every template's name, in name order.
   [[nodiscard]] std::vector<std::string> TemplateNames() const {
     std::vector<std::string> names;
     for (const auto& [name, objectTemplate] : _templates) names.push_back(name);
     return names;
   }
-  [[nodiscard]] std::shared_ptr<Record> FindRecord(std::string_view type, std::string_view id) const;
+  [[nodiscard]] std::shared_ptr<Record> FindRecord(std::string_view type,
+                                                   std::string_view id) const;
   template <class R>
   [[nodiscard]] std::shared_ptr<R> Find(std::string_view id) const {
     return std::dynamic_pointer_cast<R>(FindRecord(R::kRecordType, id));

@@ -11,7 +11,8 @@ class ContentErrors {
  public:
   struct Fault {
     std::string file;  // as given to the loader, e.g. "content/units/archer.json"
-    std::string path;  // JSON path inside the file, e.g. "_unitClassDamageMultipliers[1]._unitClass"
+    std::string
+        path;  // JSON path inside the file, e.g. "_unitClassDamageMultipliers[1]._unitClass"
     std::string rule;  // what is wrong, e.g. "unknown class \"SHEILD\""
     bool warning = false;
   };

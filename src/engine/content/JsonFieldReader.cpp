@@ -40,9 +40,9 @@ bool ParseHexColor(const std::string& text, glm::vec4& out) {
 
 }  // namespace
 
-JsonFieldReader::JsonFieldReader(const nlohmann::json& object, std::string file, std::string basePath,
-                                 const Content* content, ContentErrors& errors,
-                                 std::vector<DeferredObject>* deferObjects)
+JsonFieldReader::JsonFieldReader(const nlohmann::json& object, std::string file,
+                                 std::string basePath, const Content* content,
+                                 ContentErrors& errors, std::vector<DeferredObject>* deferObjects)
     : _file(std::move(file)), _content(content), _errors(errors), _deferObjects(deferObjects) {
   _levels.push_back({&object, std::move(basePath), {}});
 }
@@ -156,7 +156,8 @@ void JsonFieldReader::Field(std::string_view name, glm::vec4& value) {
   }
   if (v != nullptr && v->is_string()) {
     Value(name);  // marks it read
-    if (!ParseHexColor(v->get<std::string>(), value)) Error(name, "expected a colour like \"#RRGGBB\"");
+    if (!ParseHexColor(v->get<std::string>(), value))
+      Error(name, "expected a colour like \"#RRGGBB\"");
     return;
   }
   float n[4];
@@ -199,7 +200,8 @@ void JsonFieldReader::EnumField(std::string_view name, int& value,
   Error(name, "unknown value " + v->dump() + " (one of " + choices + ")");
 }
 
-void JsonFieldReader::ObjectField(std::string_view name, const std::function<bool(GameObject*)>& bind) {
+void JsonFieldReader::ObjectField(std::string_view name,
+                                  const std::function<bool(GameObject*)>& bind) {
   const nlohmann::json* v = Value(name);
   if (v == nullptr) return;
   if (v->is_null()) {
@@ -223,7 +225,8 @@ void JsonFieldReader::RecordField(std::string_view name, std::string_view record
   const std::string id = v->get<std::string>();
   std::shared_ptr<Record> record =
       _content != nullptr ? _content->FindRecord(recordType, id) : nullptr;
-  if (record == nullptr) return Error(name, "unknown " + std::string(recordType) + " " + Quoted(id));
+  if (record == nullptr)
+    return Error(name, "unknown " + std::string(recordType) + " " + Quoted(id));
   if (!bind(record)) Error(name, Quoted(id) + " is not a " + std::string(recordType));
 }
 
@@ -258,7 +261,8 @@ int JsonFieldReader::BeginList(std::string_view name, int currentCount) {
 void JsonFieldReader::BeginItem(int index) {
   const Level& list = _levels.back();
   _levels.push_back({&(*list.node)[static_cast<std::size_t>(index)],
-                     list.path + "[" + std::to_string(index) + "]", {}});
+                     list.path + "[" + std::to_string(index) + "]",
+                     {}});
 }
 
 void JsonFieldReader::EndItem() { _levels.pop_back(); }

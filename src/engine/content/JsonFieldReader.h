@@ -1,10 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/content/ContentErrors.h"
 #include "engine/scene/Fields.h"
@@ -46,7 +45,8 @@ class JsonFieldReader final : public Fields {
   void Fault(std::string_view field, std::string_view rule) override;
 
  protected:
-  void EnumField(std::string_view name, int& value, const std::vector<std::string_view>& names) override;
+  void EnumField(std::string_view name, int& value,
+                 const std::vector<std::string_view>& names) override;
   void ObjectField(std::string_view name, const std::function<bool(GameObject*)>& bind) override;
   void RecordField(std::string_view name, std::string_view recordType,
                    const std::function<bool(const std::shared_ptr<Record>&)>& bind) override;

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-nlohmann::json JsonObjectReader::ParseFile(const std::filesystem::path& file, const std::string& source) {
+nlohmann::json JsonObjectReader::ParseFile(const std::filesystem::path& file,
+                                           const std::string& source) {
   std::string error;
   std::optional<nlohmann::json> json = ReadJsonFile(file, error);
   if (!json) throw ContentError(source + ": " + error);
@@ -59,7 +60,8 @@ float JsonObjectReader::NumberIn(std::string_view key, float low, float high) co
   return value;
 }
 
-float JsonObjectReader::NumberIn(std::string_view key, float low, float high, float fallback) const {
+float JsonObjectReader::NumberIn(std::string_view key, float low, float high,
+                                 float fallback) const {
   return Has(key) ? NumberIn(key, low, high) : fallback;
 }
 

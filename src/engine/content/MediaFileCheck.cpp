@@ -30,8 +30,13 @@ void CheckEach(const Content& content, const char* folder, Read read, ContentErr
 }  // namespace
 
 void CheckMediaFiles(const Content& content, ContentErrors& errors) {
-  CheckEach(content, "sprites", [](const auto& file, const std::string& shown) { SpriteDescription::Load(file, shown); }, errors);
-  CheckEach(content, "audio", [](const auto& file, const std::string& shown) { NoteClip::Load(file, shown); }, errors);
+  CheckEach(
+      content, "sprites",
+      [](const auto& file, const std::string& shown) { SpriteDescription::Load(file, shown); },
+      errors);
+  CheckEach(
+      content, "audio",
+      [](const auto& file, const std::string& shown) { NoteClip::Load(file, shown); }, errors);
 }
 
 }  // namespace engine

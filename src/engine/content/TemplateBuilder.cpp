@@ -30,8 +30,8 @@ TemplateBuilder::TemplateBuilder(Scene& scene, const Content& content, ContentEr
     : _scene(scene), _content(content), _errors(errors) {}
 
 GameObject& TemplateBuilder::Build(const Template& objectTemplate, Transform* parent, bool awake) {
-  GameObject& root = BuildNode(objectTemplate.root, objectTemplate.file, "object", objectTemplate.name,
-                               parent, 0);
+  GameObject& root =
+      BuildNode(objectTemplate.root, objectTemplate.file, "object", objectTemplate.name, parent, 0);
   ResolveReferences();
   ValidateComponents();
   if (awake) _scene.AwakeTree(root);
@@ -55,19 +55,23 @@ GameObject& TemplateBuilder::BuildNode(const nlohmann::json& node, const std::st
 }
 
 GameObject& TemplateBuilder::CreateNodeObject(const nlohmann::json& node, const std::string& file,
-                                              const std::string& path, const std::string& defaultName,
-                                              Transform* parent, int depth) {
+                                              const std::string& path,
+                                              const std::string& defaultName, Transform* parent,
+                                              int depth) {
   const auto nameIt = node.find("name");
-  std::string name = nameIt != node.end() && nameIt->is_string() ? nameIt->get<std::string>() : defaultName;
+  std::string name =
+      nameIt != node.end() && nameIt->is_string() ? nameIt->get<std::string>() : defaultName;
   const auto templateIt = node.find("template");
   if (templateIt != node.end()) {
-    const Template* inner = templateIt->is_string() ? _content.FindTemplate(templateIt->get<std::string>()) : nullptr;
+    const Template* inner =
+        templateIt->is_string() ? _content.FindTemplate(templateIt->get<std::string>()) : nullptr;
     if (inner == nullptr) {
       _errors.Error(file, path + ".template", "unknown template " + templateIt->dump());
     } else if (depth >= kMaxNesting) {
       _errors.Error(file, path + ".template", "templates nest too deep (does one contain itself?)");
     } else {
-      GameObject& object = BuildNode(inner->root, inner->file, "object", inner->name, parent, depth + 1);
+      GameObject& object =
+          BuildNode(inner->root, inner->file, "object", inner->name, parent, depth + 1);
       if (nameIt != node.end()) object.SetName(name);
       return object;
     }
@@ -75,21 +79,24 @@ GameObject& TemplateBuilder::CreateNodeObject(const nlohmann::json& node, const 
   return _scene.CreateObject(name, parent);
 }
 
-void TemplateBuilder::ReadTransform(const nlohmann::json& node, const std::string& file, const std::string& path,
-                                    Transform& t) {
+void TemplateBuilder::ReadTransform(const nlohmann::json& node, const std::string& file,
+                                    const std::string& path, Transform& t) {
   glm::vec3 position = t.LocalPosition();
   glm::vec3 euler{0.0f};
   glm::vec3 scale = t.LocalScale();
-  if (!ReadVec3(node, "position", position)) _errors.Error(file, path + ".position", "expected a list of 3 numbers");
-  if (!ReadVec3(node, "scale", scale)) _errors.Error(file, path + ".scale", "expected a list of 3 numbers");
-  if (!ReadVec3(node, "rotation", euler)) _errors.Error(file, path + ".rotation", "expected a list of 3 numbers");
+  if (!ReadVec3(node, "position", position))
+    _errors.Error(file, path + ".position", "expected a list of 3 numbers");
+  if (!ReadVec3(node, "scale", scale))
+    _errors.Error(file, path + ".scale", "expected a list of 3 numbers");
+  if (!ReadVec3(node, "rotation", euler))
+    _errors.Error(file, path + ".rotation", "expected a list of 3 numbers");
   t.SetLocalPosition(position);
   t.SetLocalScale(scale);
   if (node.contains("rotation")) t.SetLocalRotation(EulerRotation(euler));
 }
 
-void TemplateBuilder::ReadObjectFlags(const nlohmann::json& node, const std::string& file, const std::string& path,
-                                      GameObject& object) {
+void TemplateBuilder::ReadObjectFlags(const nlohmann::json& node, const std::string& file,
+                                      const std::string& path, GameObject& object) {
   if (const auto it = node.find("active"); it != node.end()) {
     if (it->is_boolean()) {
       object.SetActive(it->get<bool>());
@@ -104,11 +111,12 @@ void TemplateBuilder::ReadObjectFlags(const nlohmann::json& node, const std::str
       _errors.Error(file, path + ".layer", "expected a whole number");
     }
   }
-  if (const auto it = node.find("tag"); it != node.end() && it->is_string()) object.SetTag(it->get<std::string>());
+  if (const auto it = node.find("tag"); it != node.end() && it->is_string())
+    object.SetTag(it->get<std::string>());
 }
 
-void TemplateBuilder::AttachComponents(const nlohmann::json& node, const std::string& file, const std::string& path,
-                                       GameObject& object) {
+void TemplateBuilder::AttachComponents(const nlohmann::json& node, const std::string& file,
+                                       const std::string& path, GameObject& object) {
   const auto it = node.find("components");
   if (it == node.end()) return;
   if (!it->is_array()) {
@@ -120,8 +128,8 @@ void TemplateBuilder::AttachComponents(const nlohmann::json& node, const std::st
   }
 }
 
-void TemplateBuilder::AttachComponent(const nlohmann::json& c, const std::string& file, const std::string& cpath,
-                                      GameObject& object) {
+void TemplateBuilder::AttachComponent(const nlohmann::json& c, const std::string& file,
+                                      const std::string& cpath, GameObject& object) {
   const auto typeIt = c.find("type");
   if (!c.is_object() || typeIt == c.end() || !typeIt->is_string()) {
     _errors.Error(file, cpath, "a component needs a \"type\"");
@@ -141,8 +149,8 @@ void TemplateBuilder::AttachComponent(const nlohmann::json& c, const std::string
   _authored.push_back({&attached, &c, file, cpath});
 }
 
-void TemplateBuilder::BuildChildren(const nlohmann::json& node, const std::string& file, const std::string& path,
-                                    Transform& parent, int depth) {
+void TemplateBuilder::BuildChildren(const nlohmann::json& node, const std::string& file,
+                                    const std::string& path, Transform& parent, int depth) {
   const auto it = node.find("children");
   if (it == node.end()) return;
   if (!it->is_array()) {
@@ -157,8 +165,9 @@ void TemplateBuilder::BuildChildren(const nlohmann::json& node, const std::strin
     if (child.is_object() && child.contains("name") && child["name"].is_string()) {
       const auto [first, added] = named.emplace(child["name"].get<std::string>(), i);
       if (!added) {
-        _errors.Error(file, childPath + ".name", "a second child named \"" + first->first + "\" (the first is children[" +
-                                                 std::to_string(first->second) + "])");
+        _errors.Error(file, childPath + ".name",
+                      "a second child named \"" + first->first + "\" (the first is children[" +
+                          std::to_string(first->second) + "])");
       }
     }
     BuildNode(child, file, childPath, "Object", &parent, depth);
@@ -167,8 +176,8 @@ void TemplateBuilder::BuildChildren(const nlohmann::json& node, const std::strin
 
 void TemplateBuilder::ReportUnknownNodeKeys(const nlohmann::json& node, const std::string& file,
                                             const std::string& path) {
-  static const char* const kKnown[] = {"name", "template", "position", "rotation", "scale", "active",
-                                       "layer", "tag", "components", "children"};
+  static const char* const kKnown[] = {"name",   "template", "position", "rotation",   "scale",
+                                       "active", "layer",    "tag",      "components", "children"};
   for (const auto& [key, value] : node.items()) {
     bool known = false;
     for (const char* k : kKnown) known = known || key == k;
@@ -180,8 +189,8 @@ void TemplateBuilder::ResolveReferences() {
   for (Deferred& d : _deferred) {
     Transform* target = d.holder->GetTransform().Find(d.reference.path);
     if (target == nullptr) {
-      _errors.Error(d.file, d.reference.faultPath, "no object at \"" + d.reference.path + "\" from " +
-                                                       d.holder->Name());
+      _errors.Error(d.file, d.reference.faultPath,
+                    "no object at \"" + d.reference.path + "\" from " + d.holder->Name());
       continue;
     }
     if (!d.reference.bind(&target->GetGameObject())) {
@@ -201,7 +210,8 @@ void TemplateBuilder::ValidateComponents() {
 }
 
 GameObject& Scene::Instantiate(const Template& objectTemplate, Transform* parent) {
-  if (_context.content == nullptr) throw std::runtime_error("no content to instantiate " + objectTemplate.name);
+  if (_context.content == nullptr)
+    throw std::runtime_error("no content to instantiate " + objectTemplate.name);
   ContentErrors errors;
   TemplateBuilder builder(*this, *_context.content, errors);
   GameObject& root = builder.Build(objectTemplate, parent, true);
@@ -210,7 +220,8 @@ GameObject& Scene::Instantiate(const Template& objectTemplate, Transform* parent
 }
 
 GameObject& Scene::Instantiate(const TemplateRef& objectTemplate, Transform* parent) {
-  if (objectTemplate.target == nullptr) throw std::runtime_error("template \"" + objectTemplate.name + "\" is not loaded");
+  if (objectTemplate.target == nullptr)
+    throw std::runtime_error("template \"" + objectTemplate.name + "\" is not loaded");
   return Instantiate(*objectTemplate.target, parent);
 }
 

@@ -36,22 +36,26 @@ class TemplateBuilder {
     std::string path;
   };
 
-  GameObject& BuildNode(const nlohmann::json& node, const std::string& file, const std::string& path,
-                        const std::string& defaultName, Transform* parent, int depth);
+  GameObject& BuildNode(const nlohmann::json& node, const std::string& file,
+                        const std::string& path, const std::string& defaultName, Transform* parent,
+                        int depth);
   // The steps of one node, in this order. The object comes from the node's template if it
   // names one (renamed only when the node has a name of its own), else it is a new one.
-  GameObject& CreateNodeObject(const nlohmann::json& node, const std::string& file, const std::string& path,
-                               const std::string& defaultName, Transform* parent, int depth);
-  void ReadTransform(const nlohmann::json& node, const std::string& file, const std::string& path, Transform& t);
+  GameObject& CreateNodeObject(const nlohmann::json& node, const std::string& file,
+                               const std::string& path, const std::string& defaultName,
+                               Transform* parent, int depth);
+  void ReadTransform(const nlohmann::json& node, const std::string& file, const std::string& path,
+                     Transform& t);
   void ReadObjectFlags(const nlohmann::json& node, const std::string& file, const std::string& path,
                        GameObject& object);
-  void AttachComponents(const nlohmann::json& node, const std::string& file, const std::string& path,
-                        GameObject& object);
+  void AttachComponents(const nlohmann::json& node, const std::string& file,
+                        const std::string& path, GameObject& object);
   void AttachComponent(const nlohmann::json& c, const std::string& file, const std::string& cpath,
                        GameObject& object);
   void BuildChildren(const nlohmann::json& node, const std::string& file, const std::string& path,
                      Transform& parent, int depth);
-  void ReportUnknownNodeKeys(const nlohmann::json& node, const std::string& file, const std::string& path);
+  void ReportUnknownNodeKeys(const nlohmann::json& node, const std::string& file,
+                             const std::string& path);
   void ResolveReferences();
   void ValidateComponents();
 

@@ -1,7 +1,5 @@
 #include "engine/core/DataFolder.h"
 
-#include "engine/core/TextFile.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
+
+#include "engine/core/TextFile.h"
 
 namespace engine {
 

@@ -47,7 +47,8 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::
 
 std::string Shortened(std::string_view text, std::size_t maxChars) {
   if (text.size() <= maxChars) return std::string(text);
-  return std::string(text.substr(0, maxChars)) + "... (" + std::to_string(text.size()) + " characters)";
+  return std::string(text.substr(0, maxChars)) + "... (" + std::to_string(text.size()) +
+         " characters)";
 }
 
 }  // namespace engine

@@ -55,11 +55,12 @@ void Input::PointerRelease(glm::vec2 gamePoint) { Feed({EventKind::Release, game
 void Input::KeyPress(std::string_view name) { _keys.emplace_back(name); }
 
 bool Input::IsKeyName(std::string_view name) {
-  static constexpr std::string_view kNamed[] = {"Escape", "BackQuote", "Return", "Backspace", "Tab", "Space",
-                                                "Delete", "Up",        "Down",   "Left",      "Right", "Home",
-                                                "End",    "PageUp",    "PageDown"};
+  static constexpr std::string_view kNamed[] = {
+      "Escape", "BackQuote", "Return", "Backspace", "Tab", "Space",  "Delete",  "Up",
+      "Down",   "Left",      "Right",  "Home",      "End", "PageUp", "PageDown"};
   if (std::find(std::begin(kNamed), std::end(kNamed), name) != std::end(kNamed)) return true;
-  if (name.size() == 1) return (name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9');
+  if (name.size() == 1)
+    return (name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9');
   if (name.size() >= 2 && name.size() <= 3 && name[0] == 'F') {
     int number = 0;
     for (const char c : name.substr(1)) {

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <glm/vec2.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 namespace engine {
 

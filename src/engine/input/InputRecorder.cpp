@@ -7,11 +7,13 @@
 
 namespace engine {
 
-std::unique_ptr<InputRecorder> InputRecorder::Open(const std::filesystem::path& file, std::string& error) {
+std::unique_ptr<InputRecorder> InputRecorder::Open(const std::filesystem::path& file,
+                                                   std::string& error) {
   errno = 0;
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   if (!out) {
-    error = file.string() + ": cannot write (" + (errno != 0 ? std::strerror(errno) : "unknown reason") + ")";
+    error = file.string() + ": cannot write (" +
+            (errno != 0 ? std::strerror(errno) : "unknown reason") + ")";
     return nullptr;
   }
   return std::unique_ptr<InputRecorder>(new InputRecorder(std::move(out)));

@@ -2,11 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include <glm/vec2.hpp>
 
 #include "engine/input/InputEvent.h"
 

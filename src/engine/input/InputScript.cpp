@@ -47,12 +47,14 @@ bool ParseCoordinate(std::string_view word, float& out) {
   if (last != end || word.empty()) return false;
   if (ec == std::errc::result_out_of_range) {
     // from_chars leaves the value alone; strtod tells an underflow (0) from an overflow.
-    out = std::abs(std::strtod(std::string(word).c_str(), nullptr)) < 1.0 ? 0.0f : std::numeric_limits<float>::infinity();
+    out = std::abs(std::strtod(std::string(word).c_str(), nullptr)) < 1.0
+              ? 0.0f
+              : std::numeric_limits<float>::infinity();
     return true;
   }
   if (ec != std::errc()) return false;
   out = std::abs(value) > std::numeric_limits<float>::max() ? std::numeric_limits<float>::infinity()
-                                                              : static_cast<float>(value);
+                                                            : static_cast<float>(value);
   return true;
 }
 
@@ -88,7 +90,8 @@ std::string_view WithoutComment(std::string_view line) {
 std::string ParseQuoted(std::string_view rest, std::string& out) {
   std::size_t i = 0;
   while (i < rest.size() && (rest[i] == ' ' || rest[i] == '\t')) ++i;
-  if (i == rest.size() || rest[i] != '"') return "expected FRAME text \"TEXT\" with the text in double quotes";
+  if (i == rest.size() || rest[i] != '"')
+    return "expected FRAME text \"TEXT\" with the text in double quotes";
   for (++i; i < rest.size(); ++i) {
     if (rest[i] == '\\' && i + 1 < rest.size() && (rest[i + 1] == '"' || rest[i + 1] == '\\')) {
       out.push_back(rest[++i]);
@@ -107,7 +110,8 @@ std::string ParseKeyboardLine(const std::vector<std::string_view>& words, std::s
                               InputScript::Event& event) {
   if (words[1] == "text") {
     event.action = InputScript::Action::Text;
-    const std::size_t afterAction = static_cast<std::size_t>(words[1].data() - line.data()) + words[1].size();
+    const std::size_t afterAction =
+        static_cast<std::size_t>(words[1].data() - line.data()) + words[1].size();
     return ParseQuoted(line.substr(afterAction), event.text);
   }
   event.action = InputScript::Action::Key;
@@ -118,8 +122,8 @@ std::string ParseKeyboardLine(const std::vector<std::string_view>& words, std::s
 }
 
 // Reads one non-empty line into `event`; returns what is wrong, or nothing.
-std::string ParseLine(const std::vector<std::string_view>& words, std::string_view line, glm::vec2 screenSize,
-                      InputScript::Event& event) {
+std::string ParseLine(const std::vector<std::string_view>& words, std::string_view line,
+                      glm::vec2 screenSize, InputScript::Event& event) {
   if (words.size() >= 2 && (words[1] == "text" || words[1] == "key")) {
     if (!ParseNumber(words[0], event.frame) || event.frame < 0) {
       return "frame " + Quoted(words[0]) + " is not a whole number of 0 or more";
@@ -127,8 +131,9 @@ std::string ParseLine(const std::vector<std::string_view>& words, std::string_vi
     return ParseKeyboardLine(words, line, event);
   }
   if (words.size() != 4) {
-    return "expected FRAME ACTION X Y (ACTION one of down, move, up), FRAME text \"TEXT\" or FRAME key NAME, found " + std::to_string(words.size()) +
-           " word" + (words.size() == 1 ? "" : "s");
+    return "expected FRAME ACTION X Y (ACTION one of down, move, up), FRAME text \"TEXT\" or FRAME "
+           "key NAME, found " +
+           std::to_string(words.size()) + " word" + (words.size() == 1 ? "" : "s");
   }
   if (!ParseNumber(words[0], event.frame) || event.frame < 0) {
     return "frame " + Quoted(words[0]) + " is not a whole number of 0 or more";
@@ -147,8 +152,8 @@ std::string ParseLine(const std::vector<std::string_view>& words, std::string_vi
   if (!ParseCoordinate(words[2], x)) return "x " + Quoted(words[2]) + " is not a number";
   if (!ParseCoordinate(words[3], y)) return "y " + Quoted(words[3]) + " is not a number";
   if (!(x >= 0.0f && x <= screenSize.x && y >= 0.0f && y <= screenSize.y)) {
-    return "point (" + Number(x) + ", " + Number(y) + ") is off the " + Number(screenSize.x) + " x " +
-           Number(screenSize.y) + " screen";
+    return "point (" + Number(x) + ", " + Number(y) + ") is off the " + Number(screenSize.x) +
+           " x " + Number(screenSize.y) + " screen";
   }
   event.point = {x, screenSize.y - y};
   return {};
@@ -156,8 +161,8 @@ std::string ParseLine(const std::vector<std::string_view>& words, std::string_vi
 
 }  // namespace
 
-std::optional<InputScript> InputScript::Parse(std::string_view text, std::string_view source, glm::vec2 screenSize,
-                                              std::string& error) {
+std::optional<InputScript> InputScript::Parse(std::string_view text, std::string_view source,
+                                              glm::vec2 screenSize, std::string& error) {
   InputScript script;
   bool pointerDown = false;
   int lineNumber = 0;
@@ -175,24 +180,27 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     std::string fault = ParseLine(words, line, screenSize, event);
     if (fault.empty() && !script._events.empty() && event.frame < script._events.back().frame) {
       fault = "frame " + std::to_string(event.frame) + " comes after frame " +
-              std::to_string(script._events.back().frame) + " (line " + std::to_string(script._events.back().line) +
-              "); frames never go back";
+              std::to_string(script._events.back().frame) + " (line " +
+              std::to_string(script._events.back().line) + "); frames never go back";
     }
     // Input ignores a second press or a release without a press: the script meant something else.
-    if (fault.empty() && event.action == Action::Down && pointerDown) fault = "down while the pointer is already down";
-    if (fault.empty() && event.action == Action::Up && !pointerDown) fault = "up while the pointer is not down";
+    if (fault.empty() && event.action == Action::Down && pointerDown)
+      fault = "down while the pointer is already down";
+    if (fault.empty() && event.action == Action::Up && !pointerDown)
+      fault = "up while the pointer is not down";
     if (!fault.empty()) {
       error = std::string(source) + ":" + std::to_string(lineNumber) + ": " + fault;
       return std::nullopt;
     }
-    if (event.action == Action::Down || event.action == Action::Up) pointerDown = event.action == Action::Down;
+    if (event.action == Action::Down || event.action == Action::Up)
+      pointerDown = event.action == Action::Down;
     script._events.push_back(event);
   }
   return script;
 }
 
-std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, glm::vec2 screenSize,
-                                             std::string& error) {
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& file,
+                                             glm::vec2 screenSize, std::string& error) {
   std::string fault;
   const std::optional<std::string> text = ReadTextFile(file, kMaxScriptBytes, fault);
   if (!text) {
@@ -216,7 +224,9 @@ std::string InputScript::Line(int frame, const InputEvent& event, glm::vec2 scre
     case Action::Down:
     case Action::Move:
     case Action::Up: {
-      line += event.action == Action::Down ? " down " : event.action == Action::Up ? " up " : " move ";
+      line += event.action == Action::Down ? " down "
+              : event.action == Action::Up ? " up "
+                                           : " move ";
       line += ShortestNumber(event.point.x) + " " + ShortestNumber(screenSize.y - event.point.y);
       break;
     }

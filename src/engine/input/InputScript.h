@@ -3,12 +3,11 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/input/InputEvent.h"
 
@@ -33,8 +32,8 @@ class InputScript {
 
   // The whole script, or nothing with "SOURCE:LINE: what is wrong" in `error` for the first
   // bad line. `source` names the script in messages.
-  static std::optional<InputScript> Parse(std::string_view text, std::string_view source, glm::vec2 screenSize,
-                                          std::string& error);
+  static std::optional<InputScript> Parse(std::string_view text, std::string_view source,
+                                          glm::vec2 screenSize, std::string& error);
   static std::optional<InputScript> Load(const std::filesystem::path& file, glm::vec2 screenSize,
                                          std::string& error);
 

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
-
 #include <glm/common.hpp>
+#include <utility>
 
 #include "engine/input/Input.h"
 
@@ -40,7 +39,8 @@ void WindowInput::FeedStep(int frame, const std::vector<InputEvent>& polled, glm
     });
     return;
   }
-  if (_withheldRelease) Deliver(frame, *std::exchange(_withheldRelease, std::nullopt), screen, input);
+  if (_withheldRelease)
+    Deliver(frame, *std::exchange(_withheldRelease, std::nullopt), screen, input);
   for (const InputEvent& event : polled) Deliver(frame, event, screen, input);
 }
 
@@ -53,7 +53,8 @@ void WindowInput::Withhold(const std::vector<InputEvent>& polled) {
 void WindowInput::Deliver(int frame, InputEvent event, glm::vec2 screen, Input& input) {
   if (IsPointer(event)) {
     const glm::vec2 point = event.point;
-    const bool onScreen = point.x >= 0.0f && point.y >= 0.0f && point.x <= screen.x && point.y <= screen.y;
+    const bool onScreen =
+        point.x >= 0.0f && point.y >= 0.0f && point.x <= screen.x && point.y <= screen.y;
     if (event.action == Action::Down && !onScreen) return;
     event.point = glm::round(glm::clamp(point, glm::vec2(0.0f), screen) * kGrid) / kGrid;
   }

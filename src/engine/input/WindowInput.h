@@ -1,10 +1,9 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/input/IStepInput.h"
 #include "engine/input/InputEvent.h"
@@ -35,7 +34,8 @@ class WindowInput : public IStepInput {
 
   // Starts the input of step `frame` (Input::BeginFrame) and hands it its events: the script's
   // due by then, else `polled` (game points of a screen of `screen`).
-  void FeedStep(int frame, const std::vector<InputEvent>& polled, glm::vec2 screen, Input& input) override;
+  void FeedStep(int frame, const std::vector<InputEvent>& polled, glm::vec2 screen,
+                Input& input) override;
   // A release no step saw goes to the next step, so a drag does not stay held.
   void Withhold(const std::vector<InputEvent>& polled) override;
 

@@ -25,8 +25,7 @@ namespace engine {
 [[nodiscard]] glm::quat Slerp(const glm::quat& from, const glm::quat& to, float t);
 
 // Turns `from` towards `to` by at most `maxDegrees`; reaches `to` at once when they coincide.
-[[nodiscard]] glm::quat RotateTowards(const glm::quat& from, const glm::quat& to,
-                                      float maxDegrees);
+[[nodiscard]] glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees);
 
 // Vector equality used across the game: squared difference below 1e-10.
 [[nodiscard]] bool ApproximatelyEqual(const glm::vec3& a, const glm::vec3& b);

@@ -37,7 +37,8 @@ void ParticleEmitter::Describe(Fields& fields) {
   if (!(_lifetime > 0.0f)) fields.Fault("_lifetime", "must be greater than 0");
   if (_burstCount < 0) fields.Fault("_burstCount", "must not be negative");
   if (!(_rateOverTime >= 0.0f)) fields.Fault("_rateOverTime", "must not be negative");
-  if (_maxParticles < 1 || _maxParticles > kMostParticles) fields.Fault("_maxParticles", "must be in 1..10000");
+  if (_maxParticles < 1 || _maxParticles > kMostParticles)
+    fields.Fault("_maxParticles", "must be in 1..10000");
 }
 
 void ParticleEmitter::Awake() {

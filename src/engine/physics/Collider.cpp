@@ -1,9 +1,9 @@
 #include "engine/physics/Collider.h"
 
+#include <box2d/box2d.h>
+
 #include <cmath>
 #include <cstring>
-
-#include <box2d/box2d.h>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Fields.h"
@@ -90,7 +90,8 @@ void Collider::CreateFixture() {
     circle.m_p.Set(_shape.center.x, _shape.center.y);
     def.shape = &circle;
   } else {
-    box.SetAsBox(_shape.size.x * 0.5f, _shape.size.y * 0.5f, b2Vec2(_shape.center.x, _shape.center.y), 0.0f);
+    box.SetAsBox(_shape.size.x * 0.5f, _shape.size.y * 0.5f,
+                 b2Vec2(_shape.center.x, _shape.center.y), 0.0f);
     def.shape = &box;
   }
   def.density = 1.0f;

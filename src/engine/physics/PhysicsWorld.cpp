@@ -1,9 +1,9 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
 #include <tuple>
-
-#include <box2d/box2d.h>
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
@@ -43,7 +43,8 @@ struct PhysicsWorld::Box2D {
     std::vector<TriggerContact>& _contacts;
   };
 
-  explicit Box2D(std::vector<TriggerContact>& contacts) : world(b2Vec2(0.0f, 0.0f)), collector(contacts) {
+  explicit Box2D(std::vector<TriggerContact>& contacts)
+      : world(b2Vec2(0.0f, 0.0f)), collector(contacts) {
     // Teleported bodies have no velocity, and sleeping bodies stop seeing their sensors.
     world.SetAllowSleeping(false);
     // No time-of-impact pass: bodies have no speed of their own to sweep (they move by
@@ -111,14 +112,17 @@ void PhysicsWorld::DeliverContacts() {
   if (_contacts.empty()) return;
   _delivering.swap(_contacts);
   _contacts.clear();
-  std::sort(_delivering.begin(), _delivering.end(), [](const TriggerContact& x, const TriggerContact& y) {
-    return std::tie(x.entered, x.triggerOrder, x.otherOrder) < std::tie(y.entered, y.triggerOrder, y.otherOrder);
-  });
+  std::sort(_delivering.begin(), _delivering.end(),
+            [](const TriggerContact& x, const TriggerContact& y) {
+              return std::tie(x.entered, x.triggerOrder, x.otherOrder) <
+                     std::tie(y.entered, y.triggerOrder, y.otherOrder);
+            });
   for (const TriggerContact& contact : _delivering) {
     GameObject* trigger = contact.trigger.Resolve();
     GameObject* other = contact.other.Resolve();
     // An object destroyed by an earlier handler this frame takes no further part.
-    if (trigger == nullptr || other == nullptr || trigger->IsDestroyed() || other->IsDestroyed()) continue;
+    if (trigger == nullptr || other == nullptr || trigger->IsDestroyed() || other->IsDestroyed())
+      continue;
     Notify(*trigger, *other, contact.entered);
     Notify(*other, *trigger, contact.entered);
   }

@@ -17,8 +17,7 @@ int HexDigit(char c) {
 
 Color ColorFromHex(std::string_view hex) {
   const auto fail = [&] {
-    return std::invalid_argument("colour \"" + std::string(hex) +
-                                 "\" is not #rrggbb or #rrggbbaa");
+    return std::invalid_argument("colour \"" + std::string(hex) + "\" is not #rrggbb or #rrggbbaa");
   };
   if (hex.empty() || hex[0] != '#' || (hex.size() != 7 && hex.size() != 9)) throw fail();
   float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -33,8 +32,8 @@ Color ColorFromHex(std::string_view hex) {
 
 std::string ColorToHex(const Color& color) {
   char text[10];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", ChannelToByte(color.x), ChannelToByte(color.y), ChannelToByte(color.z),
-                ChannelToByte(color.w));
+  std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", ChannelToByte(color.x),
+                ChannelToByte(color.y), ChannelToByte(color.z), ChannelToByte(color.w));
   return text;
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec4.hpp>
 #include <string>
 #include <string_view>
-
-#include <glm/vec4.hpp>
 
 namespace engine {
 
@@ -35,7 +34,8 @@ inline std::uint8_t ChannelToByte(float channel) {
 }
 
 inline Rgba8 ToRgba8(const Color& color) {
-  return {ChannelToByte(color.x), ChannelToByte(color.y), ChannelToByte(color.z), ChannelToByte(color.w)};
+  return {ChannelToByte(color.x), ChannelToByte(color.y), ChannelToByte(color.z),
+          ChannelToByte(color.w)};
 }
 
 // "#rrggbb" or "#rrggbbaa". Throws std::invalid_argument naming the text otherwise.

@@ -28,7 +28,8 @@ std::span<DrawVertex> DrawList::AddTriangles(size_t count) {
   const size_t needed = first + count * 3;
   // Grown by half again at least: a list filled from empty each frame would otherwise grow to
   // each new largest frame exactly, and allocate at every one.
-  if (needed > _vertices.capacity()) _vertices.reserve(std::max(needed, _vertices.capacity() * 3 / 2));
+  if (needed > _vertices.capacity())
+    _vertices.reserve(std::max(needed, _vertices.capacity() * 3 / 2));
   _vertices.resize(needed);
   _commands.back().count += static_cast<std::uint32_t>(count * 3);
   return {_vertices.data() + first, count * 3};

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/render/Color.h"
 
@@ -38,8 +37,8 @@ struct SpriteDraw {
   FillMethod fillMethod = FillMethod::Horizontal;
   float fillAmount = 1.0f;  // 0..1; 1 draws the whole sprite (nine-sliced if it has slices)
   FillOrigin fillOrigin = FillOrigin::Left;
-  bool fillClockwise = true;      // Radial360 only
-  float rotationDegrees = 0.0f;   // counter-clockwise as seen, about the rect's centre
+  bool fillClockwise = true;     // Radial360 only
+  float rotationDegrees = 0.0f;  // counter-clockwise as seen, about the rect's centre
 };
 
 enum class TextAlign { Start, Center, End };  // left/top, centre, right/bottom
@@ -51,9 +50,9 @@ struct TextDraw {
   Color color = kWhite;
   TextAlign horizontal = TextAlign::Center;
   TextAlign vertical = TextAlign::Center;
-  bool wrap = false;         // break lines at the rect's width
+  bool wrap = false;  // break lines at the rect's width
   bool bold = false;
-  float outlineWidth = 0.0f; // logical pixels; 0 draws no outline
+  float outlineWidth = 0.0f;  // logical pixels; 0 draws no outline
   Color outlineColor = kBlack;
 };
 
@@ -78,8 +77,8 @@ class DrawList {
   // Room for `count` triangles (three corners each) for the caller to fill; valid until the
   // list changes again.
   std::span<DrawVertex> AddTriangles(size_t count);
-  void AddQuad(const DrawVertex& topLeft, const DrawVertex& topRight,
-               const DrawVertex& bottomRight, const DrawVertex& bottomLeft);
+  void AddQuad(const DrawVertex& topLeft, const DrawVertex& topRight, const DrawVertex& bottomRight,
+               const DrawVertex& bottomLeft);
   void AddRect(const ScreenRect& rect, const Color& color);
   void AddSprite(SpriteDraw sprite) { AddSprite() = std::move(sprite); }
   void AddText(TextDraw text) { AddText() = std::move(text); }

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 #include <map>
 #include <tuple>
 #include <vector>
-
-#include <glm/geometric.hpp>
-#include <glm/gtc/constants.hpp>
 
 namespace engine {
 namespace {
@@ -19,7 +18,8 @@ struct Detail {
   int sphereRings;  // pole to pole
   int capRings;     // pole to equator of a capsule's end
 };
-constexpr std::array<Detail, MeshLibrary::kDetailLevels> kDetails{{{12, 6, 3}, {8, 4, 2}, {6, 4, 2}}};
+constexpr std::array<Detail, MeshLibrary::kDetailLevels> kDetails{
+    {{12, 6, 3}, {8, 4, 2}, {6, 4, 2}}};
 
 class MeshBuilder {
  public:
@@ -36,7 +36,8 @@ class MeshBuilder {
  private:
   // Corners are made by the same formulas wherever they are shared, so equal means the same.
   std::uint32_t Index(glm::vec3 p) {
-    const auto [it, added] = _indices.try_emplace({p.x, p.y, p.z}, static_cast<std::uint32_t>(_mesh.positions.size()));
+    const auto [it, added] =
+        _indices.try_emplace({p.x, p.y, p.z}, static_cast<std::uint32_t>(_mesh.positions.size()));
     if (added) _mesh.positions.push_back(p);
     return it->second;
   }
@@ -49,7 +50,8 @@ class MeshBuilder {
 // closes with exactly equal corners.
 glm::vec3 Around(int segment, int segments, float radius, float y) {
   const int wrapped = segment % segments;
-  const float angle = glm::two_pi<float>() * static_cast<float>(wrapped) / static_cast<float>(segments);
+  const float angle =
+      glm::two_pi<float>() * static_cast<float>(wrapped) / static_cast<float>(segments);
   return {radius * std::cos(angle), y, -radius * std::sin(angle)};
 }
 
@@ -83,10 +85,12 @@ Mesh Frustum(float bottomRadius, float topRadius, int segments) {
   const glm::vec3 bottomCentre{0, -h, 0};
   const glm::vec3 topCentre{0, h, 0};
   for (int s = 0; s < segments; ++s) {
-    const glm::vec3 b0 = Around(s, segments, bottomRadius, -h), b1 = Around(s + 1, segments, bottomRadius, -h);
+    const glm::vec3 b0 = Around(s, segments, bottomRadius, -h),
+                    b1 = Around(s + 1, segments, bottomRadius, -h);
     b.Triangle(bottomCentre, b1, b0);
     if (topRadius > 0.0f) {
-      const glm::vec3 t0 = Around(s, segments, topRadius, h), t1 = Around(s + 1, segments, topRadius, h);
+      const glm::vec3 t0 = Around(s, segments, topRadius, h),
+                      t1 = Around(s + 1, segments, topRadius, h);
       b.Quad(b0, b1, t1, t0);
       b.Triangle(topCentre, t0, t1);
     } else {
@@ -158,13 +162,20 @@ Mesh Plane() {
 
 Mesh Build(PrimitiveKind kind, const Detail& detail) {
   switch (kind) {
-    case PrimitiveKind::Box: return Box();
-    case PrimitiveKind::Wedge: return Wedge();
-    case PrimitiveKind::Cylinder: return Frustum(0.5f, 0.5f, detail.segments);
-    case PrimitiveKind::Sphere: return Sphere(detail);
-    case PrimitiveKind::Capsule: return Capsule(detail);
-    case PrimitiveKind::Cone: return Frustum(0.5f, 0.0f, detail.segments);
-    case PrimitiveKind::Plane: return Plane();
+    case PrimitiveKind::Box:
+      return Box();
+    case PrimitiveKind::Wedge:
+      return Wedge();
+    case PrimitiveKind::Cylinder:
+      return Frustum(0.5f, 0.5f, detail.segments);
+    case PrimitiveKind::Sphere:
+      return Sphere(detail);
+    case PrimitiveKind::Capsule:
+      return Capsule(detail);
+    case PrimitiveKind::Cone:
+      return Frustum(0.5f, 0.0f, detail.segments);
+    case PrimitiveKind::Plane:
+      return Plane();
   }
   return Box();
 }
@@ -176,7 +187,8 @@ const Mesh& MeshLibrary::Get(PrimitiveKind kind, int detail) {
   static const Levels meshes = [] {
     Levels built;
     for (PrimitiveKind k : kAllPrimitiveKinds) {
-      for (int level = 0; level < kDetailLevels; ++level) built[static_cast<size_t>(k)][level] = Build(k, kDetails[level]);
+      for (int level = 0; level < kDetailLevels; ++level)
+        built[static_cast<size_t>(k)][level] = Build(k, kDetails[level]);
     }
     return built;
   }();

@@ -1,9 +1,8 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/Transform.h"

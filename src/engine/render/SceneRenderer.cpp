@@ -82,7 +82,8 @@ void SortStable(std::vector<T>& items, std::vector<T>& buffer) {
 // match finds it.
 template <class T>
 void KeepRoom(std::vector<T>& items) {
-  if (items.size() > items.capacity() / 2) items.reserve(std::max<std::size_t>(items.size() * 2, 256));
+  if (items.size() > items.capacity() / 2)
+    items.reserve(std::max<std::size_t>(items.size() * 2, 256));
 }
 
 }  // namespace
@@ -91,7 +92,8 @@ float SceneRenderer::Shade(const glm::vec3& normal) const {
   return kAmbient + (1.0f - kAmbient) * std::max(0.0f, -glm::dot(normal, _lightDirection));
 }
 
-void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 screenSize, DrawList& list) {
+void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 screenSize,
+                           DrawList& list) {
   list.Clear();
   list.SetBackground(_background);
   if (camera != nullptr) {
@@ -102,7 +104,8 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
     KeepRoom(_emitters);
 
     // Toward the viewer in world space: faces pointing away from it are hidden.
-    const View view{WorldToScreen(*camera), screenSize.y, -camera->GetTransform().Forward(), _lightDirection};
+    const View view{WorldToScreen(*camera), screenSize.y, -camera->GetTransform().Forward(),
+                    _lightDirection};
     const bool sameView = view == _view;
     _view = view;
     _triangles.swap(_lastTriangles);
@@ -128,13 +131,19 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
       }
       const auto draw = static_cast<std::uint32_t>(_draws.size());
       const auto count = static_cast<std::uint32_t>(_triangles.size()) - first;
-      _draws.push_back({renderer, linear, renderer->GetColor(), renderer->Primitive(), first, count,
+      _draws.push_back({renderer,
+                        linear,
+                        renderer->GetColor(),
+                        renderer->Primitive(),
+                        first,
+                        count,
                         {origin.x, _view.screenHeight - origin.y}});
       const int sortingOrder = renderer->SortingOrder();
       for (std::uint32_t i = first; i < first + count; ++i) {
         const RelativeTriangle& t = _triangles[i];
         const float top = t.top + toWorld[3].y;
-        _order.push_back({SortKey(sortingOrder, top <= kFloorHeight, top, t.depth + origin.z), i, draw});
+        _order.push_back(
+            {SortKey(sortingOrder, top <= kFloorHeight, top, t.depth + origin.z), i, draw});
       }
     }
     AddParticles(*camera);
@@ -157,13 +166,17 @@ const SceneRenderer::MeshDraw* SceneRenderer::LastFrameDraw(const MeshRenderer& 
     return &_lastDraws[_lastDrawCursor++];
   }
   // Something was added or removed: look it up by address from here on.
-  const auto byRenderer = [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); };
+  const auto byRenderer = [](const auto& a, const auto& b) {
+    return std::less<>()(a.first, b.first);
+  };
   if (_lastDrawIndex.empty()) {
-    for (std::uint32_t i = 0; i < _lastDraws.size(); ++i) _lastDrawIndex.emplace_back(_lastDraws[i].renderer, i);
+    for (std::uint32_t i = 0; i < _lastDraws.size(); ++i)
+      _lastDrawIndex.emplace_back(_lastDraws[i].renderer, i);
     std::sort(_lastDrawIndex.begin(), _lastDrawIndex.end(), byRenderer);
   }
   const std::pair<const MeshRenderer*, std::uint32_t> wanted{&renderer, 0};
-  const auto found = std::lower_bound(_lastDrawIndex.begin(), _lastDrawIndex.end(), wanted, byRenderer);
+  const auto found =
+      std::lower_bound(_lastDrawIndex.begin(), _lastDrawIndex.end(), wanted, byRenderer);
   if (found == _lastDrawIndex.end() || found->first != &renderer) return nullptr;
   _lastDrawCursor = found->second + 1;
   return &_lastDraws[found->second];
@@ -172,7 +185,8 @@ const SceneRenderer::MeshDraw* SceneRenderer::LastFrameDraw(const MeshRenderer& 
 void SceneRenderer::AddMesh(const MeshRenderer& renderer, const glm::mat4& toWorld) {
   const glm::mat4 toScreen = _view.worldToScreen * toWorld;
   // Round shapes are cut finer the larger they show.
-  const float diameter = std::max(glm::length(glm::vec2(toScreen[0])), glm::length(glm::vec2(toScreen[2])));
+  const float diameter =
+      std::max(glm::length(glm::vec2(toScreen[0])), glm::length(glm::vec2(toScreen[2])));
   const Mesh& mesh = MeshLibrary::Get(renderer.Primitive(), MeshLibrary::DetailFor(diameter));
   const glm::mat3 linearToScreen(toScreen);
   const glm::vec3 heightRow{toWorld[0].y, toWorld[1].y, toWorld[2].y};
@@ -194,7 +208,12 @@ void SceneRenderer::AddMesh(const MeshRenderer& renderer, const glm::mat4& toWor
     const glm::vec4& a = _corners[face.a];
     const glm::vec4& b = _corners[face.b];
     const glm::vec4& c = _corners[face.c];
-    _triangles.push_back({{a.x, a.y}, {b.x, b.y}, {c.x, c.y}, (a.z + b.z + c.z) / 3.0f, std::max({a.w, b.w, c.w}), shaded});
+    _triangles.push_back({{a.x, a.y},
+                          {b.x, b.y},
+                          {c.x, c.y},
+                          (a.z + b.z + c.z) / 3.0f,
+                          std::max({a.w, b.w, c.w}),
+                          shaded});
   }
 }
 
@@ -218,10 +237,11 @@ void SceneRenderer::Collect(const GameObject& object) {
 void SceneRenderer::AddParticles(const Camera& camera) {
   // Particles are placed on screen directly: their draw has no renderer and no shift.
   const auto draw = static_cast<std::uint32_t>(_draws.size());
-  _draws.push_back({nullptr, glm::mat3(0.0f), kWhite, PrimitiveKind::Plane, static_cast<std::uint32_t>(_triangles.size()), 0,
-                    glm::vec2(0.0f)});
+  _draws.push_back({nullptr, glm::mat3(0.0f), kWhite, PrimitiveKind::Plane,
+                    static_cast<std::uint32_t>(_triangles.size()), 0, glm::vec2(0.0f)});
   const glm::mat4& worldToScreen = _view.worldToScreen;
-  const float pixelsPerUnit = glm::length(glm::vec2(worldToScreen * glm::vec4(camera.GetTransform().Right(), 0.0f)));
+  const float pixelsPerUnit =
+      glm::length(glm::vec2(worldToScreen * glm::vec4(camera.GetTransform().Right(), 0.0f)));
   for (const ParticleEmitter* emitter : _emitters) {
     for (const Particle& particle : emitter->Particles()) {
       if (particle.color.w <= 0.0f || particle.size <= 0.0f) continue;

@@ -2,10 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <glm/glm.hpp>
 #include <utility>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/render/Color.h"
 #include "engine/render/DrawList.h"
@@ -39,7 +38,9 @@ class SceneRenderer {
   using Overlay = std::function<void(DrawList& list, glm::vec2 screenSize)>;
 
   // Direction the light travels, in world space; need not be unit length.
-  void SetLightDirection(const glm::vec3& direction) { _lightDirection = glm::normalize(direction); }
+  void SetLightDirection(const glm::vec3& direction) {
+    _lightDirection = glm::normalize(direction);
+  }
   [[nodiscard]] const glm::vec3& LightDirection() const { return _lightDirection; }
   void SetBackground(const Color& color) { _background = color; }
   void AddOverlay(Overlay overlay) { _overlays.push_back(std::move(overlay)); }
@@ -99,14 +100,16 @@ class SceneRenderer {
   View _view;
   std::vector<const MeshRenderer*> _renderers;
   std::vector<const ParticleEmitter*> _emitters;
-  std::vector<glm::vec4> _corners;  // one mesh's corners from its origin: screen x, y down, depth; world height
+  std::vector<glm::vec4>
+      _corners;  // one mesh's corners from its origin: screen x, y down, depth; world height
   std::vector<RelativeTriangle> _triangles;
   std::vector<MeshDraw> _draws;
   // Last frame's, for renderers that have only moved.
   std::vector<RelativeTriangle> _lastTriangles;
   std::vector<MeshDraw> _lastDraws;
   std::size_t _lastDrawCursor = 0;  // the scene walks in the same order frame after frame
-  std::vector<std::pair<const MeshRenderer*, std::uint32_t>> _lastDrawIndex;  // by renderer, when the order changed
+  std::vector<std::pair<const MeshRenderer*, std::uint32_t>>
+      _lastDrawIndex;  // by renderer, when the order changed
   std::vector<SortedTriangle> _order;
   std::vector<SortedTriangle> _sortBuffer;
 };

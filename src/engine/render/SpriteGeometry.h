@@ -1,9 +1,8 @@
 #pragma once
 
 #include <array>
-#include <vector>
-
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 
@@ -21,8 +20,8 @@ struct TexturedVertex {
 // logical pixels in the corners of a sliced sprite.
 class SpriteGeometry {
  public:
-  static void Build(const SpriteDraw& sprite, glm::vec2 spriteSize, const std::array<float, 4>& slice,
-                    std::vector<TexturedVertex>& triangles);
+  static void Build(const SpriteDraw& sprite, glm::vec2 spriteSize,
+                    const std::array<float, 4>& slice, std::vector<TexturedVertex>& triangles);
 };
 
 }  // namespace engine

@@ -64,7 +64,7 @@ class Component {
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;
-  bool _emptyUpdate = false;  // Update is the base one: the walk need not call it again
+  bool _emptyUpdate = false;      // Update is the base one: the walk need not call it again
   bool _enabledNotified = false;  // whether OnEnable was the last of OnEnable/OnDisable sent
 };
 

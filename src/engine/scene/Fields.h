@@ -1,14 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/scene/Ref.h"
 
@@ -49,7 +48,7 @@ class Fields {
 
   // An enumeration authored by its member name; `names[i]` is the name of value i.
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   void Field(std::string_view name, E& value, const std::vector<std::string_view>& names) {
     int raw = static_cast<int>(value);
     EnumField(name, raw, names);
@@ -65,7 +64,7 @@ class Fields {
 
   // A shared authored record, authored by its id.
   template <class R>
-    requires std::is_base_of_v<Record, R>
+  requires std::is_base_of_v<Record, R>
   void Field(std::string_view name, std::shared_ptr<R>& value) {
     RecordField(name, R::kRecordType, [&value](const std::shared_ptr<Record>& record) {
       value = std::dynamic_pointer_cast<R>(record);
@@ -75,7 +74,7 @@ class Fields {
 
   // A nested struct with its own Describe.
   template <class S>
-    requires requires(S s, Fields& f) { s.Describe(f); }
+  requires requires(S s, Fields& f) { s.Describe(f); }
   void Field(std::string_view name, S& value) {
     if (BeginObject(name)) {
       value.Describe(*this);
@@ -106,8 +105,7 @@ class Fields {
   virtual void EnumField(std::string_view name, int& value,
                          const std::vector<std::string_view>& names) = 0;
   // `bind` returns false when the object has no component of the field's type.
-  virtual void ObjectField(std::string_view name,
-                           const std::function<bool(GameObject*)>& bind) = 0;
+  virtual void ObjectField(std::string_view name, const std::function<bool(GameObject*)>& bind) = 0;
   // `bind` returns false when the record has the wrong type.
   virtual void RecordField(std::string_view name, std::string_view recordType,
                            const std::function<bool(const std::shared_ptr<Record>&)>& bind) = 0;

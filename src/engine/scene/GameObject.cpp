@@ -45,7 +45,8 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, bool deferAw
 }
 
 void GameObject::WakeUpdateWalk() {
-  for (Transform* t = &_transform; t != nullptr; t = t->Parent()) t->GetGameObject()._updateIdle = false;
+  for (Transform* t = &_transform; t != nullptr; t = t->Parent())
+    t->GetGameObject()._updateIdle = false;
 }
 
 void GameObject::NotifyActiveChanged() {

@@ -117,7 +117,8 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
   if (!includeInactive && !ActiveInHierarchy()) return nullptr;
   if (T* own = GetComponent<T>()) return own;
   for (int i = 0; i < _transform.ChildCount(); ++i) {
-    if (T* found = _transform.GetChild(i).GetGameObject().GetComponentInChildren<T>(includeInactive)) {
+    if (T* found =
+            _transform.GetChild(i).GetGameObject().GetComponentInChildren<T>(includeInactive)) {
       return found;
     }
   }

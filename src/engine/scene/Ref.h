@@ -44,9 +44,7 @@ class Ref {
   void Reset() { *this = Ref(); }
   [[nodiscard]] const ObjectHandle& Handle() const { return _handle; }
 
-  friend bool operator==(const Ref& a, const Ref& b) {
-    return a.Get() == b.Get();
-  }
+  friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
 
  private:
   ObjectHandle _handle;

@@ -147,7 +147,8 @@ void Scene::UpdateTree(GameObject& object, float deltaTime) {
   // Judged after the walk, so what the hooks added meanwhile counts. Disabled components and
   // inactive children count as idle: enabling or activating them wakes the walk again.
   bool idle = true;
-  for (const auto& c : object._components) idle = idle && (!c->_enabled || (c->_started && c->_emptyUpdate));
+  for (const auto& c : object._components)
+    idle = idle && (!c->_enabled || (c->_started && c->_emptyUpdate));
   for (int i = 0; i < t.ChildCount() && idle; ++i) {
     const GameObject& child = t.GetChild(i).GetGameObject();
     idle = !child._activeSelf || child._destroyed || child._updateIdle;

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-void ForEachTemplateInstance(const Content& content, const std::function<void(const Template&, GameObject&)>& visit) {
+void ForEachTemplateInstance(const Content& content,
+                             const std::function<void(const Template&, GameObject&)>& visit) {
   Scene scratch;
   scratch.Context().content = &content;
   for (const std::string& name : content.TemplateNames()) {

@@ -1,7 +1,6 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/GameObject.h"
@@ -16,7 +15,8 @@ glm::mat4 Transform::LocalMatrix() const {
 
 const glm::mat4& Transform::LocalToWorldMatrix() const {
   if ((_dirty & kMatrixBit) != 0) {
-    _localToWorld = _parent == nullptr ? LocalMatrix() : _parent->LocalToWorldMatrix() * LocalMatrix();
+    _localToWorld =
+        _parent == nullptr ? LocalMatrix() : _parent->LocalToWorldMatrix() * LocalMatrix();
     _dirty &= ~kMatrixBit;
   }
   return _localToWorld;

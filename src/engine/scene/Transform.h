@@ -1,10 +1,9 @@
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -60,7 +59,9 @@ class Transform {
   // the world placement is kept; otherwise the local values are kept.
   void SetParent(Transform* parent, bool worldPositionStays = true);
   [[nodiscard]] int ChildCount() const { return static_cast<int>(_children.size()); }
-  [[nodiscard]] Transform& GetChild(int index) const { return *_children[static_cast<std::size_t>(index)]; }
+  [[nodiscard]] Transform& GetChild(int index) const {
+    return *_children[static_cast<std::size_t>(index)];
+  }
   [[nodiscard]] int SiblingIndex() const;
   void SetAsLastSibling();
   // Finds a descendant by a '/'-separated path of names ("Tiers/T1"); nullptr if absent.

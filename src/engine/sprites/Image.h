@@ -12,7 +12,9 @@ struct Image {
   int height = 0;
   std::vector<std::uint8_t> rgba;  // width * height * 4
 
-  const std::uint8_t* Pixel(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+  const std::uint8_t* Pixel(int x, int y) const {
+    return &rgba[(static_cast<size_t>(y) * width + x) * 4];
+  }
 };
 
 }  // namespace engine

@@ -17,8 +17,8 @@ bool IsCoordinate(const nlohmann::json& value) {
   return value.is_number() && std::abs(value.get<double>()) <= kMaxCoordinate;
 }
 
-glm::vec2 ReadPoint(const JsonObjectReader& reader, std::string_view key, const nlohmann::json& value,
-                    bool bounded = true) {
+glm::vec2 ReadPoint(const JsonObjectReader& reader, std::string_view key,
+                    const nlohmann::json& value, bool bounded = true) {
   if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
     reader.Fail(key, "must be a point [x, y]");
   }
@@ -32,7 +32,8 @@ glm::vec2 Point(const JsonObjectReader& reader, std::string_view key) {
   return ReadPoint(reader, key, reader.Array(key));
 }
 
-std::vector<glm::vec2> Points(const JsonObjectReader& reader, std::string_view key, size_t atLeast) {
+std::vector<glm::vec2> Points(const JsonObjectReader& reader, std::string_view key,
+                              size_t atLeast) {
   const nlohmann::json& list = reader.Array(key);
   std::vector<glm::vec2> points;
   for (size_t i = 0; i < list.size(); ++i) {
@@ -79,11 +80,13 @@ SpriteShape ParseShape(const JsonObjectReader& reader) {
       break;
     case Type::Rect: {
       const nlohmann::json& rect = reader.Array("rect");
-      if (rect.size() != 4 || !rect[0].is_number() || !rect[1].is_number() || !rect[2].is_number() ||
-          !rect[3].is_number() || rect[2].get<float>() < 0 || rect[3].get<float>() < 0) {
+      if (rect.size() != 4 || !rect[0].is_number() || !rect[1].is_number() ||
+          !rect[2].is_number() || !rect[3].is_number() || rect[2].get<float>() < 0 ||
+          rect[3].get<float>() < 0) {
         reader.Fail("rect", "must be [x, y, width, height] with a width and height of 0 or more");
       }
-      if (!IsCoordinate(rect[0]) || !IsCoordinate(rect[1]) || !IsCoordinate(rect[2]) || !IsCoordinate(rect[3])) {
+      if (!IsCoordinate(rect[0]) || !IsCoordinate(rect[1]) || !IsCoordinate(rect[2]) ||
+          !IsCoordinate(rect[3])) {
         reader.Fail("rect", "coordinates must be within -16384 to 16384");
       }
       shape.rectMin = {rect[0].get<float>(), rect[1].get<float>()};
@@ -112,9 +115,11 @@ SpriteShape ParseShape(const JsonObjectReader& reader) {
       break;
   }
   const bool strokeOnly = shape.type == Type::Line || shape.type == Type::Arc;
-  if (strokeOnly && shape.fill) reader.Fail("fill", "a line or arc has no inside to fill; use \"stroke\"");
+  if (strokeOnly && shape.fill)
+    reader.Fail("fill", "a line or arc has no inside to fill; use \"stroke\"");
   if (shape.type == Type::Glyph && shape.stroke) reader.Fail("stroke", "a glyph is filled only");
-  if (!shape.fill && !shape.stroke) reader.Fail(strokeOnly ? "stroke" : "fill", "missing (the shape would be invisible)");
+  if (!shape.fill && !shape.stroke)
+    reader.Fail(strokeOnly ? "stroke" : "fill", "missing (the shape would be invisible)");
   reader.Finish();
   return shape;
 }
@@ -125,17 +130,20 @@ SpriteDescription SpriteDescription::Parse(const nlohmann::json& json, const std
   const JsonObjectReader root(json, source);
   SpriteDescription sprite;
   sprite.size = ReadPoint(root, "size", root.Array("size"), false);  // bounded more tightly below
-  if (!(sprite.size.x >= 1.0f && sprite.size.y >= 1.0f && sprite.size.x <= 4096.0f && sprite.size.y <= 4096.0f)) {
+  if (!(sprite.size.x >= 1.0f && sprite.size.y >= 1.0f && sprite.size.x <= 4096.0f &&
+        sprite.size.y <= 4096.0f)) {
     root.Fail("size", "width and height must be 1 to 4096 pixels");
   }
   if (root.Has("slice")) {
     const nlohmann::json& slice = root.Array("slice");
     if (slice.size() != 4) root.Fail("slice", "must be [left, top, right, bottom]");
     for (size_t i = 0; i < 4; ++i) {
-      if (!slice[i].is_number() || slice[i].get<float>() < 0) root.Fail("slice", "margins must be numbers of 0 or more");
+      if (!slice[i].is_number() || slice[i].get<float>() < 0)
+        root.Fail("slice", "margins must be numbers of 0 or more");
       sprite.slice[i] = slice[i].get<float>();
     }
-    if (sprite.slice[0] + sprite.slice[2] > sprite.size.x || sprite.slice[1] + sprite.slice[3] > sprite.size.y) {
+    if (sprite.slice[0] + sprite.slice[2] > sprite.size.x ||
+        sprite.slice[1] + sprite.slice[3] > sprite.size.y) {
       root.Fail("slice", "margins are larger than the sprite");
     }
   }
@@ -145,7 +153,8 @@ SpriteDescription SpriteDescription::Parse(const nlohmann::json& json, const std
   return sprite;
 }
 
-SpriteDescription SpriteDescription::Load(const std::filesystem::path& file, const std::string& source) {
+SpriteDescription SpriteDescription::Load(const std::filesystem::path& file,
+                                          const std::string& source) {
   const std::string shown = source.empty() ? file.string() : source;
   return Parse(JsonObjectReader::ParseFile(file, shown), shown);
 }

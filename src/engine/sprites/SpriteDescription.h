@@ -2,12 +2,11 @@
 
 #include <array>
 #include <filesystem>
+#include <glm/vec2.hpp>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <glm/vec2.hpp>
-#include <nlohmann/json.hpp>
 
 #include "engine/render/Color.h"
 
@@ -34,15 +33,15 @@ struct SpriteShape {
   std::optional<Color> stroke;
   float strokeWidth = 4.0f;
   glm::vec2 center{0.0f, 0.0f};
-  float radius = 0.0f;        // circle, arc, rect corners
+  float radius = 0.0f;  // circle, arc, rect corners
   glm::vec2 rectMin{0.0f, 0.0f};
   glm::vec2 rectSize{0.0f, 0.0f};
   std::vector<glm::vec2> points;  // polygon, line
   bool closed = false;            // line
   float fromDegrees = 0.0f;       // arc
   float toDegrees = 0.0f;
-  std::string text;  // glyph
-  float size = 0.0f; // glyph pixel height
+  std::string text;   // glyph
+  float size = 0.0f;  // glyph pixel height
 };
 
 struct SpriteDescription {
@@ -54,7 +53,8 @@ struct SpriteDescription {
 
   // `source` names the file in fault messages. Throws ContentError.
   static SpriteDescription Parse(const nlohmann::json& json, const std::string& source);
-  static SpriteDescription Load(const std::filesystem::path& file, const std::string& source = {});  // source: file
+  static SpriteDescription Load(const std::filesystem::path& file,
+                                const std::string& source = {});  // source: file
 };
 
 }  // namespace engine

@@ -6,7 +6,8 @@ namespace engine {
 
 SpriteLibrary SpriteLibrary::Load(const std::filesystem::path& directory) {
   SpriteLibrary library;
-  for (const auto& file : JsonFileList(directory)) library._sprites.emplace(file.stem().string(), SpriteDescription::Load(file));
+  for (const auto& file : JsonFileList(directory))
+    library._sprites.emplace(file.stem().string(), SpriteDescription::Load(file));
   return library;
 }
 

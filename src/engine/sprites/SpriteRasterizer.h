@@ -12,7 +12,8 @@ class IGlyphSource;
 class SpriteRasterizer {
  public:
   // `scale`: image pixels per sprite pixel.
-  static Image Rasterize(const SpriteDescription& sprite, float scale = 1.0f, IGlyphSource* glyphs = nullptr);
+  static Image Rasterize(const SpriteDescription& sprite, float scale = 1.0f,
+                         IGlyphSource* glyphs = nullptr);
 };
 
 }  // namespace engine

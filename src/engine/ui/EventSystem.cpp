@@ -75,7 +75,8 @@ void EventSystem::PointerDown(glm::vec2 position) {
   _clickTarget = click.component;
   // A press on nothing selectable clears the selection (a field loses the focus).
   SetSelectedGameObject(nullptr);
-  if (const auto down = UIRaycaster::FindHandler<IPointerDownHandler>(top); down.handler != nullptr) {
+  if (const auto down = UIRaycaster::FindHandler<IPointerDownHandler>(top);
+      down.handler != nullptr) {
     down.handler->OnPointerDown(event);
   }
 }
@@ -86,11 +87,13 @@ void EventSystem::PointerUp(glm::vec2 position) {
   Component* pressed = _clickTarget.Get();
   _upTarget.Reset();
   _clickTarget.Reset();
-  if (upTarget != nullptr && upTarget->Enabled()) dynamic_cast<IPointerUpHandler*>(upTarget)->OnPointerUp(event);
+  if (upTarget != nullptr && upTarget->Enabled())
+    dynamic_cast<IPointerUpHandler*>(upTarget)->OnPointerUp(event);
   if (pressed == nullptr || !pressed->IsActiveAndEnabled()) return;
   _raycaster.RaycastAll(GetScene(), position, _hits);
   GameObject* top = _hits.empty() ? nullptr : _hits.front().gameObject;
-  if (const auto click = UIRaycaster::FindHandler<IPointerClickHandler>(top); click.component == pressed) {
+  if (const auto click = UIRaycaster::FindHandler<IPointerClickHandler>(top);
+      click.component == pressed) {
     click.handler->OnPointerClick(event);
   }
 }

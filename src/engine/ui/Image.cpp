@@ -14,8 +14,10 @@ void Image::Describe(Fields& fields) {
   fields.Field("_fillClockwise", _fillClockwise);
   fields.Field("_fillAmount", _fillAmount);
   if (!fields.IsReading()) return;
-  if (!(_fillAmount >= 0.0f && _fillAmount <= 1.0f)) fields.Fault("_fillAmount", "must be between 0 and 1");
-  const bool sideways = _fillOrigin == ImageFillOrigin::LEFT || _fillOrigin == ImageFillOrigin::RIGHT;
+  if (!(_fillAmount >= 0.0f && _fillAmount <= 1.0f))
+    fields.Fault("_fillAmount", "must be between 0 and 1");
+  const bool sideways =
+      _fillOrigin == ImageFillOrigin::LEFT || _fillOrigin == ImageFillOrigin::RIGHT;
   if (_fillMethod == ImageFillMethod::HORIZONTAL && !sideways) {
     fields.Fault("_fillOrigin", "a HORIZONTAL fill starts LEFT or RIGHT");
   }

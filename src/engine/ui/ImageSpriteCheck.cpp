@@ -40,9 +40,11 @@ class ImageTypes {
 };
 
 void CheckNode(const nlohmann::json& node, const std::string& file, const std::string& path,
-               const std::set<std::string, std::less<>>& sprites, ImageTypes& images, ContentErrors& errors) {
+               const std::set<std::string, std::less<>>& sprites, ImageTypes& images,
+               ContentErrors& errors) {
   if (!node.is_object()) return;
-  if (const auto components = node.find("components"); components != node.end() && components->is_array()) {
+  if (const auto components = node.find("components");
+      components != node.end() && components->is_array()) {
     for (std::size_t i = 0; i < components->size(); ++i) {
       const nlohmann::json& component = (*components)[i];
       if (!component.is_object() || !images.IsImage(component.value("type", ""))) continue;
@@ -50,13 +52,15 @@ void CheckNode(const nlohmann::json& node, const std::string& file, const std::s
       if (sprite == component.end() || !sprite->is_string()) continue;
       const std::string& name = sprite->get_ref<const std::string&>();
       if (!name.empty() && !sprites.contains(name)) {
-        errors.Error(file, path + ".components[" + std::to_string(i) + "]._sprite", "unknown sprite \"" + name + "\"");
+        errors.Error(file, path + ".components[" + std::to_string(i) + "]._sprite",
+                     "unknown sprite \"" + name + "\"");
       }
     }
   }
   if (const auto children = node.find("children"); children != node.end() && children->is_array()) {
     for (std::size_t i = 0; i < children->size(); ++i) {
-      CheckNode((*children)[i], file, path + ".children[" + std::to_string(i) + "]", sprites, images, errors);
+      CheckNode((*children)[i], file, path + ".children[" + std::to_string(i) + "]", sprites,
+                images, errors);
     }
   }
 }

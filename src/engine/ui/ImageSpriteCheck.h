@@ -9,8 +9,8 @@ class ContentErrors;
 
 namespace engine::ui {
 
-// Names every Image (of any registered kind) in the content's templates whose `_sprite` is not a sprite of the
-// content's sprites/ folder (such an image would silently draw nothing).
+// Names every Image (of any registered kind) in the content's templates whose `_sprite` is not a
+// sprite of the content's sprites/ folder (such an image would silently draw nothing).
 void CheckImageSprites(const Content& content, ContentErrors& errors);
 
 // Whether `name` is a sprite of the content's sprites/ folder.

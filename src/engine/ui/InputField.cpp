@@ -45,7 +45,8 @@ void InputField::Describe(Fields& fields) {
   fields.Field("_interactable", _interactable);
   fields.Field("_textComponent", _textComponent);
   fields.Field("_placeholder", _placeholder);
-  if (fields.IsReading() && _characterLimit < 0) fields.Fault("_characterLimit", "must not be negative");
+  if (fields.IsReading() && _characterLimit < 0)
+    fields.Fault("_characterLimit", "must not be negative");
 }
 
 void InputField::Awake() {
@@ -84,7 +85,8 @@ bool InputField::IsInteractable() const {
 }
 
 void InputField::Select() {
-  if (EventSystem* events = EventSystem::Of(GetScene())) events->SetSelectedGameObject(&GetGameObject());
+  if (EventSystem* events = EventSystem::Of(GetScene()))
+    events->SetSelectedGameObject(&GetGameObject());
   _blinkTime = 0.0f;
   Refresh();
 }
@@ -146,7 +148,8 @@ void InputField::Insert(std::string_view typed) {
     const auto c = static_cast<unsigned char>(typed[i]);
     if (c < 0x20 || c == 0x7F) continue;
     const std::size_t end = NextBoundary(typed, i);
-    if (_characterLimit > 0 && CharacterCount(_text) + CharacterCount(accepted) >= _characterLimit) break;
+    if (_characterLimit > 0 && CharacterCount(_text) + CharacterCount(accepted) >= _characterLimit)
+      break;
     accepted.append(typed.substr(i, end - i));
   }
   if (accepted.empty()) return;
@@ -158,7 +161,8 @@ void InputField::Insert(std::string_view typed) {
 void InputField::Refresh() {
   const bool focused = IsFocused();
   if (engine::ui::Text* shown = _textComponent.Get()) {
-    const bool caretOn = focused && std::fmod(_blinkTime, kCaretBlinkPeriod) < kCaretBlinkPeriod * 0.5f;
+    const bool caretOn =
+        focused && std::fmod(_blinkTime, kCaretBlinkPeriod) < kCaretBlinkPeriod * 0.5f;
     shown->SetText(caretOn ? _text.substr(0, _caret) + "|" + _text.substr(_caret) : _text);
   }
   if (Graphic* placeholder = _placeholder.Get()) {

@@ -30,7 +30,8 @@ void RectTransform::Awake() { SetAnchoredPosition(_anchoredPosition); }
 RectTransform::Rect RectTransform::ParentRect() const {
   const Transform* parent = GetTransform().Parent();
   if (parent == nullptr) return {};
-  if (const auto* rect = parent->GetGameObject().GetComponent<RectTransform>()) return rect->LocalRect();
+  if (const auto* rect = parent->GetGameObject().GetComponent<RectTransform>())
+    return rect->LocalRect();
   return {};
 }
 
@@ -60,7 +61,9 @@ glm::vec2 RectTransform::AnchoredPosition() const {
   return glm::vec2(GetTransform().LocalPosition()) - _placedReference;
 }
 
-void RectTransform::SetAnchoredPosition(glm::vec2 position) { PlaceAt(AnchorReference(), position); }
+void RectTransform::SetAnchoredPosition(glm::vec2 position) {
+  PlaceAt(AnchorReference(), position);
+}
 
 void RectTransform::PlaceAt(glm::vec2 reference, glm::vec2 anchoredPosition) {
   _placedReference = reference;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
@@ -75,7 +74,7 @@ class RectTransform final : public Component {
   glm::vec2 _pivot{0.5f};
   glm::vec2 _anchoredPosition{0.0f};  // authored value; the Transform holds it afterwards
   glm::vec2 _sizeDelta{100.0f};
-  glm::vec2 _placedReference{0.0f};   // the anchor point the local position was placed against
+  glm::vec2 _placedReference{0.0f};  // the anchor point the local position was placed against
 };
 
 }  // namespace engine::ui

@@ -7,9 +7,15 @@
 namespace engine::ui {
 
 enum class TextAlignment {
-  UPPER_LEFT, UPPER_CENTER, UPPER_RIGHT,
-  MIDDLE_LEFT, MIDDLE_CENTER, MIDDLE_RIGHT,
-  LOWER_LEFT, LOWER_CENTER, LOWER_RIGHT,
+  UPPER_LEFT,
+  UPPER_CENTER,
+  UPPER_RIGHT,
+  MIDDLE_LEFT,
+  MIDDLE_CENTER,
+  MIDDLE_RIGHT,
+  LOWER_LEFT,
+  LOWER_CENTER,
+  LOWER_RIGHT,
 };
 
 // A UTF-8 label drawn inside its rectangle. Font size is in reference pixels. Not a raycast

@@ -48,7 +48,8 @@ nlohmann::json DumpUI(Scene& scene) {
     entry["path"] = e.object->Path();
     entry["rect"] = {min.x, screen.y - max.y, max.x - min.x, max.y - min.y};
     if (const auto* text = dynamic_cast<const Text*>(e.graphic)) entry["text"] = text->String();
-    if (const auto* image = dynamic_cast<const Image*>(e.graphic); image != nullptr && !image->Sprite().empty()) {
+    if (const auto* image = dynamic_cast<const Image*>(e.graphic);
+        image != nullptr && !image->Sprite().empty()) {
       entry["sprite"] = image->Sprite();
     }
     entry["alpha"] = e.alpha;

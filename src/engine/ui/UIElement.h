@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-
 #include <glm/glm.hpp>
 
 namespace engine {
@@ -18,8 +17,8 @@ class RectTransform;
 struct UIElement {
   GameObject* object = nullptr;
   RectTransform* rect = nullptr;
-  Graphic* graphic = nullptr;     // the enabled Image or Text on the object, if any
-  const Canvas* canvas = nullptr; // the root canvas it is drawn with
+  Graphic* graphic = nullptr;      // the enabled Image or Text on the object, if any
+  const Canvas* canvas = nullptr;  // the root canvas it is drawn with
   // Screen corners (game points: logical pixels, y up): bottom-left, top-left, top-right,
   // bottom-right of the rectangle.
   std::array<glm::vec2, 4> corners{};

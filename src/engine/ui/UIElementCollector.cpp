@@ -38,7 +38,8 @@ const std::vector<UIElement>& UIElementCollector::Collect(Scene& scene) {
     if (world && camera == nullptr) continue;
     canvas->FitToScreen(_screenSize);
     const auto* rect = canvas->GetGameObject().GetComponent<RectTransform>();
-    Visit(canvas->GetGameObject(), {canvas, 1.0f, true, rect != nullptr ? rect->ParentRect() : RectTransform::Rect{}},
+    Visit(canvas->GetGameObject(),
+          {canvas, 1.0f, true, rect != nullptr ? rect->ParentRect() : RectTransform::Rect{}},
           world ? camera : nullptr);
   }
   return _elements;
@@ -56,12 +57,14 @@ void UIElementCollector::FindCanvases(GameObject& object) {
 
 void UIElementCollector::Visit(GameObject& object, Inherited inherited, const Camera* camera) {
   if (!object.ActiveSelf() || object.IsDestroyed()) return;
-  if (const auto* group = object.GetComponent<CanvasGroup>(); group != nullptr && group->Enabled()) {
+  if (const auto* group = object.GetComponent<CanvasGroup>();
+      group != nullptr && group->Enabled()) {
     inherited.alpha *= group->Alpha();
     inherited.blocksRaycasts = inherited.blocksRaycasts && group->BlocksRaycasts();
   }
   auto* rect = object.GetComponent<RectTransform>();
-  if (rect != nullptr && &object != &inherited.canvas->GetGameObject()) rect->ReanchorIn(inherited.parentRect);
+  if (rect != nullptr && &object != &inherited.canvas->GetGameObject())
+    rect->ReanchorIn(inherited.parentRect);
   // After the re-anchoring above; kept by the transform while nothing moves.
   const glm::mat4& toWorld = object.GetTransform().LocalToWorldMatrix();
   const auto screenPoint = [&](glm::vec2 local) {
@@ -72,7 +75,8 @@ void UIElementCollector::Visit(GameObject& object, Inherited inherited, const Ca
   if (rect != nullptr) {
     const RectTransform::Rect local = rect->LocalRectIn(inherited.parentRect);
     childRect = local;
-    if (auto* layout = object.GetComponent<LayoutGroup>(); layout != nullptr && layout->Enabled()) layout->Arrange();
+    if (auto* layout = object.GetComponent<LayoutGroup>(); layout != nullptr && layout->Enabled())
+      layout->Arrange();
     UIElement element;
     element.object = &object;
     element.rect = rect;
@@ -85,9 +89,9 @@ void UIElementCollector::Visit(GameObject& object, Inherited inherited, const Ca
     const glm::vec2 max = local.Max();
     element.corners = {screenPoint(local.min), screenPoint({local.min.x, max.y}), screenPoint(max),
                        screenPoint({max.x, local.min.y})};
-    element.pixelsPerUnit = local.size.y > 0.0f
-                                ? glm::length(element.corners[1] - element.corners[0]) / local.size.y
-                                : glm::length(screenPoint({0.0f, 1.0f}) - screenPoint({0.0f, 0.0f}));
+    element.pixelsPerUnit =
+        local.size.y > 0.0f ? glm::length(element.corners[1] - element.corners[0]) / local.size.y
+                            : glm::length(screenPoint({0.0f, 1.0f}) - screenPoint({0.0f, 0.0f}));
     _elements.push_back(element);
   }
   inherited.parentRect = childRect;

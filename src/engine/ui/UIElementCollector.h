@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIElement.h"

@@ -19,7 +19,8 @@ bool IsUsable(const Component& control) {
 
 }  // namespace
 
-Component* PressReceiver(const std::vector<UIElement>& elements, glm::vec2 point, std::vector<UIHit>& hits) {
+Component* PressReceiver(const std::vector<UIElement>& elements, glm::vec2 point,
+                         std::vector<UIHit>& hits) {
   UIRaycaster::RaycastAll(elements, point, hits);
   if (hits.empty()) return nullptr;
   GameObject* top = hits.front().gameObject;

@@ -18,7 +18,9 @@ constexpr float kDegrees = 180.0f / 3.14159265358979f;
 class Placement {
  public:
   Placement(const UIElement& e, float screenHeight)
-      : _origin(e.corners[0]), _across(e.corners[3] - e.corners[0]), _up(e.corners[1] - e.corners[0]),
+      : _origin(e.corners[0]),
+        _across(e.corners[3] - e.corners[0]),
+        _up(e.corners[1] - e.corners[0]),
         _screenHeight(screenHeight) {}
 
   [[nodiscard]] glm::vec2 At(glm::vec2 uv) const {
@@ -32,7 +34,9 @@ class Placement {
     const float h = glm::length(_up);
     return {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
   }
-  [[nodiscard]] float RotationDegrees() const { return std::atan2(_across.y, _across.x) * kDegrees; }
+  [[nodiscard]] float RotationDegrees() const {
+    return std::atan2(_across.y, _across.x) * kDegrees;
+  }
 
  private:
   glm::vec2 _origin;
@@ -43,25 +47,33 @@ class Placement {
 
 FillMethod ToFillMethod(ImageFillMethod m) {
   switch (m) {
-    case ImageFillMethod::HORIZONTAL: return FillMethod::Horizontal;
-    case ImageFillMethod::VERTICAL: return FillMethod::Vertical;
-    case ImageFillMethod::RADIAL_360: return FillMethod::Radial360;
+    case ImageFillMethod::HORIZONTAL:
+      return FillMethod::Horizontal;
+    case ImageFillMethod::VERTICAL:
+      return FillMethod::Vertical;
+    case ImageFillMethod::RADIAL_360:
+      return FillMethod::Radial360;
   }
   return FillMethod::Horizontal;
 }
 
 FillOrigin ToFillOrigin(ImageFillOrigin o) {
   switch (o) {
-    case ImageFillOrigin::BOTTOM: return FillOrigin::Bottom;
-    case ImageFillOrigin::RIGHT: return FillOrigin::Right;
-    case ImageFillOrigin::TOP: return FillOrigin::Top;
-    case ImageFillOrigin::LEFT: return FillOrigin::Left;
+    case ImageFillOrigin::BOTTOM:
+      return FillOrigin::Bottom;
+    case ImageFillOrigin::RIGHT:
+      return FillOrigin::Right;
+    case ImageFillOrigin::TOP:
+      return FillOrigin::Top;
+    case ImageFillOrigin::LEFT:
+      return FillOrigin::Left;
   }
   return FillOrigin::Left;
 }
 
 void AddQuad(DrawList& frame, const Placement& p, glm::vec2 min, glm::vec2 max, engine::Rgba8 c) {
-  frame.AddQuad({p.At({min.x, max.y}), c}, {p.At(max), c}, {p.At({max.x, min.y}), c}, {p.At(min), c});
+  frame.AddQuad({p.At({min.x, max.y}), c}, {p.At(max), c}, {p.At({max.x, min.y}), c},
+                {p.At(min), c});
 }
 
 // A plain rectangle showing `amount` of itself, the way a sprite would be filled.
@@ -84,7 +96,8 @@ void AddFilledRect(DrawList& frame, const Placement& p, const Image& image, engi
         AddQuad(frame, p, {0.0f, 0.0f}, {1.0f, f}, c);
       }
       return;
-    case ImageFillMethod::RADIAL_360: break;
+    case ImageFillMethod::RADIAL_360:
+      break;
   }
   if (f >= 1.0f) {
     AddQuad(frame, p, {0.0f, 0.0f}, {1.0f, 1.0f}, c);
@@ -94,10 +107,18 @@ void AddFilledRect(DrawList& frame, const Placement& p, const Image& image, engi
   // rectangle's border.
   float start = 0.0f;
   switch (origin) {
-    case ImageFillOrigin::BOTTOM: start = -90.0f; break;
-    case ImageFillOrigin::RIGHT: start = 0.0f; break;
-    case ImageFillOrigin::TOP: start = 90.0f; break;
-    case ImageFillOrigin::LEFT: start = 180.0f; break;
+    case ImageFillOrigin::BOTTOM:
+      start = -90.0f;
+      break;
+    case ImageFillOrigin::RIGHT:
+      start = 0.0f;
+      break;
+    case ImageFillOrigin::TOP:
+      start = 90.0f;
+      break;
+    case ImageFillOrigin::LEFT:
+      start = 180.0f;
+      break;
   }
   const float direction = image.FillClockwise() ? -1.0f : 1.0f;
   const float sweep = f * 360.0f;
@@ -106,7 +127,8 @@ void AddFilledRect(DrawList& frame, const Placement& p, const Image& image, engi
   breaks[count++] = 0.0f;
   float corners[4];
   for (int k = 0; k < 4; ++k) {
-    corners[k] = std::fmod((45.0f + 90.0f * static_cast<float>(k) - start) * direction + 720.0f, 360.0f);
+    corners[k] =
+        std::fmod((45.0f + 90.0f * static_cast<float>(k) - start) * direction + 720.0f, 360.0f);
   }
   std::sort(corners, corners + 4);
   for (const float s : corners) {
@@ -126,21 +148,31 @@ void AddFilledRect(DrawList& frame, const Placement& p, const Image& image, engi
 
 TextAlign Horizontal(TextAlignment a) {
   switch (a) {
-    case TextAlignment::UPPER_LEFT: case TextAlignment::MIDDLE_LEFT: case TextAlignment::LOWER_LEFT:
+    case TextAlignment::UPPER_LEFT:
+    case TextAlignment::MIDDLE_LEFT:
+    case TextAlignment::LOWER_LEFT:
       return TextAlign::Start;
-    case TextAlignment::UPPER_RIGHT: case TextAlignment::MIDDLE_RIGHT: case TextAlignment::LOWER_RIGHT:
+    case TextAlignment::UPPER_RIGHT:
+    case TextAlignment::MIDDLE_RIGHT:
+    case TextAlignment::LOWER_RIGHT:
       return TextAlign::End;
-    default: return TextAlign::Center;
+    default:
+      return TextAlign::Center;
   }
 }
 
 TextAlign Vertical(TextAlignment a) {
   switch (a) {
-    case TextAlignment::UPPER_LEFT: case TextAlignment::UPPER_CENTER: case TextAlignment::UPPER_RIGHT:
+    case TextAlignment::UPPER_LEFT:
+    case TextAlignment::UPPER_CENTER:
+    case TextAlignment::UPPER_RIGHT:
       return TextAlign::Start;
-    case TextAlignment::LOWER_LEFT: case TextAlignment::LOWER_CENTER: case TextAlignment::LOWER_RIGHT:
+    case TextAlignment::LOWER_LEFT:
+    case TextAlignment::LOWER_CENTER:
+    case TextAlignment::LOWER_RIGHT:
       return TextAlign::End;
-    default: return TextAlign::Center;
+    default:
+      return TextAlign::Center;
   }
 }
 

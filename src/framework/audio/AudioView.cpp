@@ -28,7 +28,8 @@ void AudioView::Describe(engine::Fields& fields) {
 }
 
 void AudioView::Validate(engine::Fields& faults) {
-  if (!_musicAudioSource) faults.Fault("_musicAudioSource", "must point to the music's AudioSource");
+  if (!_musicAudioSource)
+    faults.Fault("_musicAudioSource", "must point to the music's AudioSource");
   if (!_sfxAudioSourcePrefab) {
     faults.Fault("_sfxAudioSourcePrefab", "must point to the AudioSource sound players copy");
   }
@@ -65,14 +66,16 @@ void AudioView::PlaySfx(SoundEffect& soundEffect) {
   soundEffect.SetPlayingInstances(soundEffect.PlayingInstances() + 1);
   engine::Ref<engine::AudioSource> handle(&player);
   _playingSfxAudioSources.push_back(handle);
-  core::ZorCoroutineRunner::Run(this, player.ClipLength(), nullptr, [this, effect = &soundEffect, handle] {
-    effect->SetPlayingInstances(effect->PlayingInstances() - 1);
-    // Players sit below the view, so a live player means a live view.
-    if (!handle) return;
-    _sfxAudioSources.push_back(handle);
-    const auto playing = std::find(_playingSfxAudioSources.begin(), _playingSfxAudioSources.end(), handle);
-    if (playing != _playingSfxAudioSources.end()) _playingSfxAudioSources.erase(playing);
-  });
+  core::ZorCoroutineRunner::Run(
+      this, player.ClipLength(), nullptr, [this, effect = &soundEffect, handle] {
+        effect->SetPlayingInstances(effect->PlayingInstances() - 1);
+        // Players sit below the view, so a live player means a live view.
+        if (!handle) return;
+        _sfxAudioSources.push_back(handle);
+        const auto playing =
+            std::find(_playingSfxAudioSources.begin(), _playingSfxAudioSources.end(), handle);
+        if (playing != _playingSfxAudioSources.end()) _playingSfxAudioSources.erase(playing);
+      });
 }
 
 void AudioView::SetSfxEnabled(bool enabled) {
@@ -87,7 +90,8 @@ engine::AudioSource& AudioView::TakeFreeSfxPlayer() {
     return free;
   }
   const engine::AudioSource& prefab = *_sfxAudioSourcePrefab;
-  engine::GameObject& copy = GetScene().CreateObject(prefab.GetGameObject().Name(), &GetTransform());
+  engine::GameObject& copy =
+      GetScene().CreateObject(prefab.GetGameObject().Name(), &GetTransform());
   auto& player = copy.AddComponent<engine::AudioSource>();
   player.SetMusic(prefab.IsMusic());
   return player;

@@ -14,7 +14,8 @@ void SafeArea::Update(float /*deltaTime*/) { Refresh(); }
 
 void SafeArea::Refresh() {
   const engine::Camera* camera = GetScene().Context().mainCamera;
-  const glm::vec2 screen = camera != nullptr ? camera->ScreenSize() : engine::Camera::kDefaultScreenSize;
+  const glm::vec2 screen =
+      camera != nullptr ? camera->ScreenSize() : engine::Camera::kDefaultScreenSize;
   const glm::vec4 area(0.0f, 0.0f, screen);
   if (screen == _lastScreen && area == _lastArea) return;
   Apply(screen, area);

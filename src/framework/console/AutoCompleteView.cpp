@@ -17,12 +17,14 @@ AutoCompleteView* AutoCompleteView::Create(const Suggestion& suggestion, ClickAc
   engine::Scene& scene = parent.GetGameObject().GetScene();
   const engine::Content* content = scene.Context().content;
   const engine::Template* prefab = content == nullptr ? nullptr : content->FindTemplate(kTemplate);
-  if (prefab == nullptr) throw std::runtime_error("the console needs the template \"" + std::string(kTemplate) + "\"");
+  if (prefab == nullptr)
+    throw std::runtime_error("the console needs the template \"" + std::string(kTemplate) + "\"");
   engine::GameObject& object = scene.Instantiate(*prefab, &parent);
   auto* view = object.GetComponent<AutoCompleteView>();
   if (view == nullptr) {
     scene.Destroy(object);
-    throw std::runtime_error("the template \"" + std::string(kTemplate) + "\" has no AutoCompleteView on its root");
+    throw std::runtime_error("the template \"" + std::string(kTemplate) +
+                             "\" has no AutoCompleteView on its root");
   }
   return &view->Init(suggestion, std::move(onClick));
 }
@@ -30,7 +32,8 @@ AutoCompleteView* AutoCompleteView::Create(const Suggestion& suggestion, ClickAc
 AutoCompleteView& AutoCompleteView::Init(const Suggestion& suggestion, ClickAction onClick) {
   _command = suggestion.command;
   if (engine::ui::Text* text = _text.Get()) {
-    text->SetText(suggestion.description.empty() ? _command : _command + " - " + suggestion.description);
+    text->SetText(suggestion.description.empty() ? _command
+                                                 : _command + " - " + suggestion.description);
   }
   if (engine::ui::Button* button = _button.Get()) {
     button->OnClick().Add([this, onClick = std::move(onClick)] { onClick(_command); });

@@ -34,7 +34,8 @@ class AutoCompleteView : public engine::Component {
 
   // Makes a suggestion from its template under `parent`; throws std::runtime_error when the
   // template is missing or has no AutoCompleteView on its root.
-  static AutoCompleteView* Create(const Suggestion& suggestion, ClickAction onClick, engine::Transform& parent);
+  static AutoCompleteView* Create(const Suggestion& suggestion, ClickAction onClick,
+                                  engine::Transform& parent);
   AutoCompleteView& Init(const Suggestion& suggestion, ClickAction onClick);
 
   void Describe(engine::Fields& fields) override;

@@ -18,7 +18,8 @@ template <class Entry>
 class CommandTable {
  public:
   void Add(const std::string& name, Entry entry) {
-    if (Find(name) != nullptr) throw std::invalid_argument("console command \"" + name + "\" is marked twice");
+    if (Find(name) != nullptr)
+      throw std::invalid_argument("console command \"" + name + "\" is marked twice");
     _entries.emplace_back(name, std::move(entry));
   }
   [[nodiscard]] Entry* Find(const std::string& name) {
@@ -27,7 +28,9 @@ class CommandTable {
     }
     return nullptr;
   }
-  [[nodiscard]] const std::vector<std::pair<std::string, Entry>>& Entries() const { return _entries; }
+  [[nodiscard]] const std::vector<std::pair<std::string, Entry>>& Entries() const {
+    return _entries;
+  }
   [[nodiscard]] std::size_t Size() const { return _entries.size(); }
 
  private:
@@ -70,7 +73,8 @@ std::vector<std::string> SplitAtSpaces(const std::string& line) {
   std::size_t start = 0;
   while (true) {
     const std::size_t space = line.find(' ', start);
-    words.push_back(line.substr(start, space == std::string::npos ? std::string::npos : space - start));
+    words.push_back(
+        line.substr(start, space == std::string::npos ? std::string::npos : space - start));
     if (space == std::string::npos) return words;
     start = space + 1;
   }
@@ -111,8 +115,9 @@ const ConsoleAssembly& Console::OwnAssembly() {
   return own;
 }
 
-void Console::Start(engine::Scene& scene, const ConsoleAssembly& mainAssembly, Predicate invokeCondition, Callback onConsoleOpened,
-                    Callback onConsoleClosed, const std::vector<IConsoleCommandObject*>& instanceObjects) {
+void Console::Start(engine::Scene& scene, const ConsoleAssembly& mainAssembly,
+                    Predicate invokeCondition, Callback onConsoleOpened, Callback onConsoleClosed,
+                    const std::vector<IConsoleCommandObject*>& instanceObjects) {
   ConsoleState& state = State();
   if (!HasEventSystemObject(scene)) {
     engine::Log::Error("EventSystem is missing, disabling console!!!");
@@ -127,7 +132,8 @@ void Console::Start(engine::Scene& scene, const ConsoleAssembly& mainAssembly, P
   CommandTable<ConsoleProperty> staticProperties;
   for (const ConsoleAssembly* assembly : {&OwnAssembly(), &mainAssembly}) {
     for (const ConsoleAssembly::Type& type : assembly->Types()) {
-      for (const ConsoleMethod& method : type.StaticMethods()) staticMethods.Add(method.mark.CommandName(), method);
+      for (const ConsoleMethod& method : type.StaticMethods())
+        staticMethods.Add(method.mark.CommandName(), method);
       for (const ConsoleProperty& property : type.StaticProperties()) {
         staticProperties.Add(property.mark.CommandName(), property);
       }
@@ -135,8 +141,10 @@ void Console::Start(engine::Scene& scene, const ConsoleAssembly& mainAssembly, P
   }
   state.staticMethods = std::move(staticMethods);
   state.staticProperties = std::move(staticProperties);
-  engine::Log::Info("Console: " + std::to_string(state.staticMethods.Size()) + " static commands loaded");
-  engine::Log::Info("Console: " + std::to_string(state.staticProperties.Size()) + " static properties loaded");
+  engine::Log::Info("Console: " + std::to_string(state.staticMethods.Size()) +
+                    " static commands loaded");
+  engine::Log::Info("Console: " + std::to_string(state.staticProperties.Size()) +
+                    " static properties loaded");
   state.hasConsoleStarted = true;
   state.consoleView = ConsoleView::Create(scene, &Console::ExecuteCommand, &Console::OnValueChanged,
                                           std::move(invokeCondition), std::move(onConsoleOpened),
@@ -150,9 +158,11 @@ void Console::RegisterInstanceMethod(const std::vector<IConsoleCommandObject*>& 
     if (object == nullptr) continue;
     ConsoleInstanceMethods methods;
     object->DescribeConsoleCommands(methods);
-    for (const ConsoleMethod& method : methods.Methods()) state.instanceMethods.Add(method.mark.CommandName(), method);
+    for (const ConsoleMethod& method : methods.Methods())
+      state.instanceMethods.Add(method.mark.CommandName(), method);
   }
-  engine::Log::Info("Console: " + std::to_string(state.instanceMethods.Size()) + " instance methods loaded");
+  engine::Log::Info("Console: " + std::to_string(state.instanceMethods.Size()) +
+                    " instance methods loaded");
 }
 
 void Console::ExecuteCommand(const std::string& command) {

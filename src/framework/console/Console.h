@@ -25,8 +25,10 @@ class Console {
   using Callback = std::function<void()>;
 
   // Makes the console's panel in `scene`.
-  static void Start(engine::Scene& scene, const ConsoleAssembly& mainAssembly, Predicate invokeCondition, Callback onConsoleOpened = {},
-                    Callback onConsoleClosed = {}, const std::vector<IConsoleCommandObject*>& instanceObjects = {});
+  static void Start(engine::Scene& scene, const ConsoleAssembly& mainAssembly,
+                    Predicate invokeCondition, Callback onConsoleOpened = {},
+                    Callback onConsoleClosed = {},
+                    const std::vector<IConsoleCommandObject*>& instanceObjects = {});
   static void RegisterInstanceMethod(const std::vector<IConsoleCommandObject*>& objects);
   static void ExecuteCommand(const std::string& command);
   static void OnValueChanged(const std::string& value);

@@ -25,14 +25,17 @@ class ConsoleAssembly {
 
     template <class T>
     Type& StaticProperty(ConsoleCommandAttribute mark, T (*get)(), void (*set)(T)) {
-      _properties.push_back({std::move(mark), [get] { return ConsoleTextConversion::ToText<T>(get()); },
-                             [set](const std::string& word) { set(ConsoleTextConversion::FromText<T>(word)); }});
+      _properties.push_back(
+          {std::move(mark), [get] { return ConsoleTextConversion::ToText<T>(get()); },
+           [set](const std::string& word) { set(ConsoleTextConversion::FromText<T>(word)); }});
       return *this;
     }
 
     [[nodiscard]] const std::string& Name() const { return _name; }
     [[nodiscard]] const std::vector<ConsoleMethod>& StaticMethods() const { return _methods; }
-    [[nodiscard]] const std::vector<ConsoleProperty>& StaticProperties() const { return _properties; }
+    [[nodiscard]] const std::vector<ConsoleProperty>& StaticProperties() const {
+      return _properties;
+    }
 
    private:
     std::string _name;

@@ -30,10 +30,12 @@ namespace detail {
 
 // Converts argument i to parameter i; extra words are ignored, a missing one throws.
 template <class... Args, class Invoke, std::size_t... I>
-void CallWithWords(const std::vector<std::string>& words, Invoke& invoke, std::index_sequence<I...>) {
+void CallWithWords(const std::vector<std::string>& words, Invoke& invoke,
+                   std::index_sequence<I...>) {
   if (words.size() < sizeof...(Args)) {
     throw std::invalid_argument("expected " + std::to_string(sizeof...(Args)) + " argument" +
-                                (sizeof...(Args) == 1 ? "" : "s") + ", got " + std::to_string(words.size()));
+                                (sizeof...(Args) == 1 ? "" : "s") + ", got " +
+                                std::to_string(words.size()));
   }
   invoke(ConsoleTextConversion::FromText<std::decay_t<Args>>(words[I])...);
 }

@@ -11,10 +11,12 @@ namespace zor::console {
 class ConsoleInstanceMethods {
  public:
   template <class T, class... Args>
-  ConsoleInstanceMethods& Method(ConsoleCommandAttribute mark, T& object, void (T::*method)(Args...)) {
-    _methods.push_back({std::move(mark), BindConsoleMethod<Args...>([&object, method](Args... args) {
-                          (object.*method)(std::forward<Args>(args)...);
-                        })});
+  ConsoleInstanceMethods& Method(ConsoleCommandAttribute mark, T& object,
+                                 void (T::*method)(Args...)) {
+    _methods.push_back(
+        {std::move(mark), BindConsoleMethod<Args...>([&object, method](Args... args) {
+           (object.*method)(std::forward<Args>(args)...);
+         })});
     return *this;
   }
 

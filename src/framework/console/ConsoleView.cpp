@@ -19,7 +19,8 @@ namespace {
 const engine::Template& FindTemplate(const engine::Scene& scene, std::string_view name) {
   const engine::Content* content = scene.Context().content;
   const engine::Template* found = content == nullptr ? nullptr : content->FindTemplate(name);
-  if (found == nullptr) throw std::runtime_error("the console needs the template \"" + std::string(name) + "\"");
+  if (found == nullptr)
+    throw std::runtime_error("the console needs the template \"" + std::string(name) + "\"");
   return *found;
 }
 
@@ -42,29 +43,34 @@ void DestroyChildren(engine::GameObject* container) {
 
 }  // namespace
 
-ConsoleView* ConsoleView::Create(engine::Scene& scene, TextAction onSubmit, TextAction onValueChanged,
-                                 std::function<bool()> invokeCondition, std::function<void()> onConsoleOpened,
+ConsoleView* ConsoleView::Create(engine::Scene& scene, TextAction onSubmit,
+                                 TextAction onValueChanged, std::function<bool()> invokeCondition,
+                                 std::function<void()> onConsoleOpened,
                                  std::function<void()> onConsoleClosed) {
   engine::GameObject& object = scene.Instantiate(FindTemplate(scene, kTemplate));
   auto* view = object.GetComponent<ConsoleView>();
   if (view == nullptr) {
     scene.Destroy(object);
-    throw std::runtime_error("the template \"" + std::string(kTemplate) + "\" has no ConsoleView on its root");
+    throw std::runtime_error("the template \"" + std::string(kTemplate) +
+                             "\" has no ConsoleView on its root");
   }
   return &view->Init(std::move(onSubmit), std::move(onValueChanged), std::move(invokeCondition),
                      std::move(onConsoleOpened), std::move(onConsoleClosed));
 }
 
-ConsoleView& ConsoleView::Init(TextAction onSubmit, TextAction onValueChanged, std::function<bool()> invokeCondition,
-                               std::function<void()> onConsoleOpened, std::function<void()> onConsoleClosed) {
+ConsoleView& ConsoleView::Init(TextAction onSubmit, TextAction onValueChanged,
+                               std::function<bool()> invokeCondition,
+                               std::function<void()> onConsoleOpened,
+                               std::function<void()> onConsoleClosed) {
   _onConsoleOpened = std::move(onConsoleOpened);
   _onConsoleClosed = std::move(onConsoleClosed);
   if (engine::GameObject* panel = _consolePanel.Get()) panel->SetActive(false);
   _commandHistoryTextPrefab = &FindTemplate(GetScene(), kHistoryLineTemplate);
   if (engine::ui::InputField* field = _inputField.Get()) {
-    field->OnSubmit().Add([onSubmit = std::move(onSubmit)](const std::string& text) { onSubmit(text); });
-    field->OnValueChanged().Add(
-        [onValueChanged = std::move(onValueChanged)](const std::string& text) { onValueChanged(text); });
+    field->OnSubmit().Add(
+        [onSubmit = std::move(onSubmit)](const std::string& text) { onSubmit(text); });
+    field->OnValueChanged().Add([onValueChanged = std::move(onValueChanged)](
+                                    const std::string& text) { onValueChanged(text); });
   }
   _invokeCondition = std::move(invokeCondition);
   return *this;
@@ -126,7 +132,8 @@ void ConsoleView::StepFocus() {
 void ConsoleView::WriteToHistory(const std::string& command) {
   engine::GameObject* container = _commandHistoryContainer.Get();
   if (container == nullptr || _commandHistoryTextPrefab == nullptr) return;
-  engine::GameObject& line = GetScene().Instantiate(*_commandHistoryTextPrefab, &container->GetTransform());
+  engine::GameObject& line =
+      GetScene().Instantiate(*_commandHistoryTextPrefab, &container->GetTransform());
   if (auto* text = line.GetComponent<engine::ui::Text>()) text->SetText(command);
 }
 
@@ -147,8 +154,9 @@ void ConsoleView::SetAutoCompleteCommands(const std::vector<Suggestion>& suggest
   engine::GameObject* container = _autoCompleteContainer.Get();
   if (container == nullptr) return;
   for (const Suggestion& suggestion : suggestions) {
-    AutoCompleteView::Create(suggestion, [this](const std::string& picked) { PickSuggestion(picked); },
-                             container->GetTransform());
+    AutoCompleteView::Create(
+        suggestion, [this](const std::string& picked) { PickSuggestion(picked); },
+        container->GetTransform());
   }
 }
 
@@ -171,7 +179,8 @@ std::vector<std::string> ConsoleView::HistoryLines() const {
 std::vector<std::string> ConsoleView::AutoCompleteCommands() const {
   std::vector<std::string> commands;
   ForEachLiveChild(_autoCompleteContainer.Get(), [&commands](engine::GameObject& suggestion) {
-    if (const auto* view = suggestion.GetComponent<AutoCompleteView>()) commands.push_back(view->Command());
+    if (const auto* view = suggestion.GetComponent<AutoCompleteView>())
+      commands.push_back(view->Command());
   });
   return commands;
 }

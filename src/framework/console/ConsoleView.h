@@ -31,10 +31,13 @@ class ConsoleView : public engine::Component {
 
   // Makes the console from its template in the scene; throws std::runtime_error when the
   // template is missing or has no ConsoleView on its root.
-  static ConsoleView* Create(engine::Scene& scene, TextAction onSubmit, TextAction onValueChanged, std::function<bool()> invokeCondition,
-                             std::function<void()> onConsoleOpened = {}, std::function<void()> onConsoleClosed = {});
-  ConsoleView& Init(TextAction onSubmit, TextAction onValueChanged, std::function<bool()> invokeCondition,
-                    std::function<void()> onConsoleOpened, std::function<void()> onConsoleClosed);
+  static ConsoleView* Create(engine::Scene& scene, TextAction onSubmit, TextAction onValueChanged,
+                             std::function<bool()> invokeCondition,
+                             std::function<void()> onConsoleOpened = {},
+                             std::function<void()> onConsoleClosed = {});
+  ConsoleView& Init(TextAction onSubmit, TextAction onValueChanged,
+                    std::function<bool()> invokeCondition, std::function<void()> onConsoleOpened,
+                    std::function<void()> onConsoleClosed);
 
   void Describe(engine::Fields& fields) override;
   void Update(float deltaTime) override;

@@ -27,7 +27,9 @@ class SplashScreenService : public engine::Component {
 
  protected:
   // Null when there is no loader or no next scene.
-  std::shared_ptr<SceneLoad> LoadNextSceneAsync() const { return _sceneLoader ? _sceneLoader() : nullptr; }
+  std::shared_ptr<SceneLoad> LoadNextSceneAsync() const {
+    return _sceneLoader ? _sceneLoader() : nullptr;
+  }
   void OnGameLoaded();
 
  private:

@@ -194,8 +194,7 @@ struct Blink {
 }  // namespace
 
 engine::TaskHandle AnimationHelper::SmoothTranslate(engine::GameObject& target, glm::vec3 position,
-                                                    float duration, float delay,
-                                                    Callback onEnd) {
+                                                    float duration, float delay, Callback onEnd) {
   return RunFinite(Translation(target, position, false, duration, delay, std::move(onEnd)));
 }
 
@@ -237,12 +236,14 @@ ZorTimer* AnimationHelper::ScaleTransformOverTime(engine::GameObject& target,
 }
 
 void AnimationHelper::ScaleSpawn(engine::GameObject& target, float duration) {
-  RunFinite(CurveScale(target.GetTransform(), duration, &AnimationHelper::CustomAnimation, nullptr));
+  RunFinite(
+      CurveScale(target.GetTransform(), duration, &AnimationHelper::CustomAnimation, nullptr));
 }
 
 engine::TaskHandle AnimationHelper::PulseAnimation(engine::GameObject& target, float duration,
                                                    Callback onEnd) {
-  return RunFinite(CurveScale(target.GetTransform(), duration, &AnimationHelper::Pulse, std::move(onEnd)));
+  return RunFinite(
+      CurveScale(target.GetTransform(), duration, &AnimationHelper::Pulse, std::move(onEnd)));
 }
 
 engine::TaskHandle AnimationHelper::GentlePulseAnimation(engine::GameObject& target) {
@@ -259,7 +260,8 @@ engine::TaskHandle AnimationHelper::GentlePulseAnimation(engine::GameObject& tar
 
 void AnimationHelper::GentlePulseAnimation(engine::GameObject& /*target*/,
                                            glm::vec3 /*initialScale*/, float /*duration*/) {
-  throw std::logic_error("GentlePulseAnimation with an initial scale and duration is not implemented");
+  throw std::logic_error(
+      "GentlePulseAnimation with an initial scale and duration is not implemented");
 }
 
 ZorTimer* AnimationHelper::AnimateScaleSquishySquish(const void* owner, engine::GameObject& target,
@@ -359,44 +361,44 @@ engine::TaskHandle AnimationHelper::PanToObject(engine::GameObject& target, glm:
     glm::vec3 initial{0.0f};
   };
   auto pan = std::make_shared<Pan>();
-  return CoroutineRunner::Run([=, onEnd = std::move(onEnd), onStart = std::move(onStart),
-                               shouldBreakHalfway = std::move(shouldBreakHalfway)](
-                                  const Clock& clock) {
-    if (pan->stage == 0) {
-      pan->stage = 1;
-      return TaskStep::AfterRealSeconds(delay);
-    }
-    if (pan->stage == 1) {
-      onStart();
-      pan->initial = transform->Position();
-      pan->stage = 2;
-    } else if (pan->stage == 3) {
-      if (breakHalfway || shouldBreakHalfway()) {
-        onEnd();
-        return TaskStep::Done();
-      }
-      pan->stage = 2;
-      return TaskStep::NextFrame();
-    }
-    if (pan->timer >= 2.0f) {
-      onEnd();
-      return TaskStep::Done();
-    }
-    pan->timer += clock.UnscaledDeltaTime();
-    const float h = pan->timer * 0.5f;
-    if (h < 0.4f) {
-      const float a = std::clamp(SlowFastSlow(h * 2.5f), 0.0f, 1.0f);
-      transform->SetPosition(pan->initial + a * (panPosition - pan->initial));
-    } else if (h > 0.6f) {
-      const float a = std::clamp(SlowFastSlow((h - 0.6f) * 2.5f), 0.0f, 1.0f);
-      transform->SetPosition(panPosition + a * (finalPosition - panPosition));
-    } else if (!pan->holdDone) {
-      pan->holdDone = true;
-      pan->stage = 3;
-      return TaskStep::AfterRealSeconds(holdDuration);
-    }
-    return TaskStep::NextFrame();
-  });
+  return CoroutineRunner::Run(
+      [=, onEnd = std::move(onEnd), onStart = std::move(onStart),
+       shouldBreakHalfway = std::move(shouldBreakHalfway)](const Clock& clock) {
+        if (pan->stage == 0) {
+          pan->stage = 1;
+          return TaskStep::AfterRealSeconds(delay);
+        }
+        if (pan->stage == 1) {
+          onStart();
+          pan->initial = transform->Position();
+          pan->stage = 2;
+        } else if (pan->stage == 3) {
+          if (breakHalfway || shouldBreakHalfway()) {
+            onEnd();
+            return TaskStep::Done();
+          }
+          pan->stage = 2;
+          return TaskStep::NextFrame();
+        }
+        if (pan->timer >= 2.0f) {
+          onEnd();
+          return TaskStep::Done();
+        }
+        pan->timer += clock.UnscaledDeltaTime();
+        const float h = pan->timer * 0.5f;
+        if (h < 0.4f) {
+          const float a = std::clamp(SlowFastSlow(h * 2.5f), 0.0f, 1.0f);
+          transform->SetPosition(pan->initial + a * (panPosition - pan->initial));
+        } else if (h > 0.6f) {
+          const float a = std::clamp(SlowFastSlow((h - 0.6f) * 2.5f), 0.0f, 1.0f);
+          transform->SetPosition(panPosition + a * (finalPosition - panPosition));
+        } else if (!pan->holdDone) {
+          pan->holdDone = true;
+          pan->stage = 3;
+          return TaskStep::AfterRealSeconds(holdDuration);
+        }
+        return TaskStep::NextFrame();
+      });
 }
 
 void AnimationHelper::PanToObject(engine::GameObject& target, engine::GameObject& panTarget,
@@ -411,38 +413,38 @@ void AnimationHelper::PanToObject(engine::GameObject& target, engine::GameObject
     glm::vec3 initial{0.0f};
   };
   auto pan = std::make_shared<Pan>();
-  CoroutineRunner::Run([=, onEnd = std::move(onEnd), onStart = std::move(onStart)](
-                           const Clock& clock) {
-    if (delay != 0.0f && !pan->paused) {
-      pan->paused = true;
-      return TaskStep::AfterRealSeconds(delay);
-    }
-    if (!pan->started) {
-      pan->started = true;
-      if (onStart) onStart();
-      pan->initial = transform->Position();
-    }
-    if (pan->timer >= 2.0f) {
-      if (onEnd) onEnd();
-      return TaskStep::Done();
-    }
-    pan->timer += clock.UnscaledDeltaTime();
-    const float h = pan->timer * 0.5f;
-    const glm::vec3 goal = goalTransform->Position() + panTargetOffset;
-    if (h < 0.4f) {
-      const float a = std::clamp(SlowFastSlow(h * 2.5f), 0.0f, 1.0f);
-      transform->SetPosition(pan->initial + a * (goal - pan->initial));
-    } else if (breakHalfwayThrough) {
-      if (onEnd) onEnd();
-      return TaskStep::Done();
-    } else if (h > 0.6f) {
-      const float a = std::clamp(SlowFastSlow((h - 0.6f) * 2.5f), 0.0f, 1.0f);
-      transform->SetPosition(goal + a * (pan->initial - goal));
-    } else {
-      transform->SetPosition(goal);
-    }
-    return TaskStep::NextFrame();
-  });
+  CoroutineRunner::Run(
+      [=, onEnd = std::move(onEnd), onStart = std::move(onStart)](const Clock& clock) {
+        if (delay != 0.0f && !pan->paused) {
+          pan->paused = true;
+          return TaskStep::AfterRealSeconds(delay);
+        }
+        if (!pan->started) {
+          pan->started = true;
+          if (onStart) onStart();
+          pan->initial = transform->Position();
+        }
+        if (pan->timer >= 2.0f) {
+          if (onEnd) onEnd();
+          return TaskStep::Done();
+        }
+        pan->timer += clock.UnscaledDeltaTime();
+        const float h = pan->timer * 0.5f;
+        const glm::vec3 goal = goalTransform->Position() + panTargetOffset;
+        if (h < 0.4f) {
+          const float a = std::clamp(SlowFastSlow(h * 2.5f), 0.0f, 1.0f);
+          transform->SetPosition(pan->initial + a * (goal - pan->initial));
+        } else if (breakHalfwayThrough) {
+          if (onEnd) onEnd();
+          return TaskStep::Done();
+        } else if (h > 0.6f) {
+          const float a = std::clamp(SlowFastSlow((h - 0.6f) * 2.5f), 0.0f, 1.0f);
+          transform->SetPosition(goal + a * (pan->initial - goal));
+        } else {
+          transform->SetPosition(goal);
+        }
+        return TaskStep::NextFrame();
+      });
 }
 
 void AnimationHelper::LerpPosition(engine::GameObject& moving, engine::GameObject& target,
@@ -517,11 +519,13 @@ void AnimationHelper::FadeIn(engine::MeshRenderer& renderer, float duration, Cal
 }
 
 engine::TaskHandle AnimationHelper::ShineRed(engine::MeshRenderer& renderer) {
-  return Shine(renderer, [](float c) { return glm::vec4(1.0f, c, c, 1.0f); }, 1.0f);
+  return Shine(
+      renderer, [](float c) { return glm::vec4(1.0f, c, c, 1.0f); }, 1.0f);
 }
 
 engine::TaskHandle AnimationHelper::ShineBlack(engine::MeshRenderer& renderer) {
-  return Shine(renderer, [](float c) { return glm::vec4(c, c, c, 1.0f); }, 1.0f);
+  return Shine(
+      renderer, [](float c) { return glm::vec4(c, c, c, 1.0f); }, 1.0f);
 }
 
 engine::TaskHandle AnimationHelper::ShineForever(engine::MeshRenderer& renderer, glm::vec4 color,
@@ -589,7 +593,9 @@ float AnimationHelper::ExponentialLerp(float a, float b, float t, bool& maximumR
   return maximumReached ? b : v;
 }
 
-float AnimationHelper::CustomAnimation(float value) { return DefaultCurves().custom.Evaluate(value); }
+float AnimationHelper::CustomAnimation(float value) {
+  return DefaultCurves().custom.Evaluate(value);
+}
 float AnimationHelper::EaseOutCircAnimation(float value) {
   return DefaultCurves().easeOutCirc.Evaluate(value);
 }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 #include "engine/core/TaskRunner.h"
 #include "framework/tween/AnimationCurve.h"
@@ -12,7 +11,7 @@
 namespace engine {
 class GameObject;
 class MeshRenderer;
-}
+}  // namespace engine
 namespace engine::ui {
 class CanvasGroup;
 }
@@ -68,8 +67,8 @@ class AnimationHelper {
 
   // Towards a moving object and back; with `breakHalfwayThrough` it ends at the middle.
   static void PanToObject(engine::GameObject& target, engine::GameObject& panTarget,
-                          glm::vec3 panTargetOffset, float delay, Callback onEnd,
-                          Callback onStart, bool breakHalfwayThrough = false);
+                          glm::vec3 panTargetOffset, float delay, Callback onEnd, Callback onStart,
+                          bool breakHalfwayThrough = false);
   // Flies `moving`, made a child of `target`, along the rising Crazy curve with a random yaw.
   // The destroy flag is accepted and not used.
   static void LerpPosition(engine::GameObject& moving, engine::GameObject& target, float duration,

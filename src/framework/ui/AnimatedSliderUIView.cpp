@@ -14,7 +14,8 @@ void AnimatedSliderUIView::Describe(engine::Fields& fields) {
   fields.Field("_animationDuration", _animationDuration);
   fields.Field("_positiveFillAnimationSprite", _positiveFillAnimationSprite);
   fields.Field("_negativeFillAnimationSprite", _negativeFillAnimationSprite);
-  if (fields.IsReading() && _animationDuration < 0.0f) fields.Fault("_animationDuration", "must not be negative");
+  if (fields.IsReading() && _animationDuration < 0.0f)
+    fields.Fault("_animationDuration", "must not be negative");
 }
 
 void AnimatedSliderUIView::OnDestroy() { StopAnimation(); }

@@ -36,12 +36,14 @@ void SeparatedSliderUIView::SetMaxValue(float maxValue) {
     for (int i = 1; i <= n; ++i) {
       const auto index = static_cast<std::size_t>(i - 1);
       if (index >= _separators.size()) {
-        _separators.emplace_back(&GetScene().Instantiate(_separatorPrefab, &parent->GetTransform()));
+        _separators.emplace_back(
+            &GetScene().Instantiate(_separatorPrefab, &parent->GetTransform()));
       }
       engine::GameObject* mark = _separators[index].Get();
       if (mark == nullptr) continue;
       mark->SetActive(true);
-      mark->GetTransform().SetPosition(from + std::clamp(static_cast<float>(i) / a, 0.0f, 1.0f) * (to - from));
+      mark->GetTransform().SetPosition(from + std::clamp(static_cast<float>(i) / a, 0.0f, 1.0f) *
+                                                  (to - from));
     }
   }
   SliderUIView::SetMaxValue(maxValue);

@@ -22,7 +22,9 @@ class SeparatedSliderUIView : public SliderUIView {
   // Lays the marks out for the new maximum, then as the base.
   void SetMaxValue(float maxValue) override;
 
-  [[nodiscard]] const std::vector<engine::Ref<engine::GameObject>>& Separators() const { return _separators; }
+  [[nodiscard]] const std::vector<engine::Ref<engine::GameObject>>& Separators() const {
+    return _separators;
+  }
 
  private:
   engine::TemplateRef _separatorPrefab;

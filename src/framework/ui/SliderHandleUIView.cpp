@@ -21,7 +21,9 @@ void SliderHandleUIView::Measure() {
   engine::Transform& t = GetTransform();
   _y = t.Position().y;
   const engine::Transform* parent = t.Parent();
-  const auto* parentRect = parent != nullptr ? parent->GetGameObject().GetComponent<engine::ui::RectTransform>() : nullptr;
+  const auto* parentRect = parent != nullptr
+                               ? parent->GetGameObject().GetComponent<engine::ui::RectTransform>()
+                               : nullptr;
   if (parentRect == nullptr) return;
   // Measured in world units, the units the handle moves and the pointer is read in.
   const auto corners = parentRect->WorldCorners();
@@ -39,7 +41,9 @@ void SliderHandleUIView::SetValue(float t) {
   GetTransform().SetPosition(_zeroPosition + clamped * (_onePosition - _zeroPosition));
 }
 
-void SliderHandleUIView::OnPointerDown(const engine::ui::PointerEvent& /*event*/) { _isHeld = true; }
+void SliderHandleUIView::OnPointerDown(const engine::ui::PointerEvent& /*event*/) {
+  _isHeld = true;
+}
 
 void SliderHandleUIView::OnPointerUp(const engine::ui::PointerEvent& /*event*/) { _isHeld = false; }
 
@@ -49,7 +53,8 @@ void SliderHandleUIView::Update(float /*deltaTime*/) {
   const float x = std::clamp(input->PointerPosition().x, _leftLimit, _rightLimit);
   const glm::vec3 position = GetTransform().Position();
   GetTransform().SetPosition({x, position.y, position.z});
-  if (InteractableSliderUIView* slider = _slider.Get()) slider->SetValueFromHandle((x - _leftLimit) / _usableWidth);
+  if (InteractableSliderUIView* slider = _slider.Get())
+    slider->SetValueFromHandle((x - _leftLimit) / _usableWidth);
 }
 
 }  // namespace zor::core

@@ -9,7 +9,8 @@ void SliderUIView::Describe(engine::Fields& fields) {
   fields.Field("_fill", _fill);
   fields.Field("_value", _value);
   fields.Field("_maxValue", _maxValue);
-  if (fields.IsReading() && !(_maxValue > 0.0f)) fields.Fault("_maxValue", "must be greater than 0");
+  if (fields.IsReading() && !(_maxValue > 0.0f))
+    fields.Fault("_maxValue", "must be greater than 0");
 }
 
 void SliderUIView::SetMaxValue(float maxValue) {

@@ -5,6 +5,8 @@
 
 namespace zor::vfx {
 
-void RegisterVfxContent(engine::Content& content) { content.Components().Register<VfxView>("VfxView"); }
+void RegisterVfxContent(engine::Content& content) {
+  content.Components().Register<VfxView>("VfxView");
+}
 
 }  // namespace zor::vfx

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Ref.h"

@@ -16,8 +16,8 @@ std::shared_ptr<GameConsoleCommands> StartGameConsole(installers::GameSession& s
   auto commands = std::make_shared<GameConsoleCommands>(installer->Services());
   const engine::Input& input = session.Input();
   const console::ConsoleAssembly game;  // the game marks no static members yet
-  console::Console::Start(session.Scene(), game, [&input] { return input.KeyDown("BackQuote"); }, {}, {},
-                          {commands.get()});
+  console::Console::Start(session.Scene(), game, [&input] { return input.KeyDown("BackQuote"); },
+                          {}, {}, {commands.get()});
   return commands;
 }
 

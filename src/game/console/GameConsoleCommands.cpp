@@ -31,12 +31,13 @@ void GameConsoleCommands::DescribeConsoleCommands(console::ConsoleInstanceMethod
   using console::ConsoleCommandAttribute;
   methods.Method(ConsoleCommandAttribute("add_tokens", "N: adds N tokens to this match"), *this,
                  &GameConsoleCommands::AddTokens);
-  methods.Method(ConsoleCommandAttribute("add_gold", "N: adds N gold (changes saved progress)"), *this,
-                 &GameConsoleCommands::AddGold);
+  methods.Method(ConsoleCommandAttribute("add_gold", "N: adds N gold (changes saved progress)"),
+                 *this, &GameConsoleCommands::AddGold);
   methods.Method(ConsoleCommandAttribute("spawn_unit", "adds a base unit to the army"), *this,
                  &GameConsoleCommands::SpawnUnit);
-  methods.Method(ConsoleCommandAttribute("surrender", "loses the match at once (changes saved trophies)"), *this,
-                 &GameConsoleCommands::Surrender);
+  methods.Method(
+      ConsoleCommandAttribute("surrender", "loses the match at once (changes saved trophies)"),
+      *this, &GameConsoleCommands::Surrender);
   methods.Method(ConsoleCommandAttribute("round", "shows the round, hearts and army"), *this,
                  &GameConsoleCommands::ShowRound);
 }
@@ -81,8 +82,9 @@ void GameConsoleCommands::ShowRound() {
     return;
   }
   console::Console::WriteLine("round " + std::to_string(_units->CurrentRound()) + ", hearts " +
-                              std::to_string(_units->YourHearts()) + " to " + std::to_string(_units->EnemyHearts()) +
-                              ", units " + std::to_string(_units->NumberOfUnits()));
+                              std::to_string(_units->YourHearts()) + " to " +
+                              std::to_string(_units->EnemyHearts()) + ", units " +
+                              std::to_string(_units->NumberOfUnits()));
 }
 
 }  // namespace zor::gameconsole

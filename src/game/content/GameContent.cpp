@@ -54,7 +54,8 @@ void CheckRecordSprites(const engine::Content& content, engine::ContentErrors& e
   CheckIcons<buildings::BuildingModel>(content, errors);
   CheckIcons<currency::BuyGoldModel>(content, errors);
   CheckIcons<user::UserModel>(content, errors);
-  for (const std::shared_ptr<user::UserServiceSettings>& settings : content.All<user::UserServiceSettings>()) {
+  for (const std::shared_ptr<user::UserServiceSettings>& settings :
+       content.All<user::UserServiceSettings>()) {
     for (std::size_t i = 0; i < settings->ProfileIcons().size(); ++i) {
       CheckSprite(content, content.FileOf(*settings), "_profileIcons[" + std::to_string(i) + "]",
                   settings->ProfileIcons()[i], errors);

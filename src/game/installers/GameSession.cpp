@@ -31,7 +31,8 @@ GameSession::GameSession(const std::filesystem::path& contentFolder, std::uint64
     throw std::runtime_error(contentFolder.string() + ": no scene template \"" +
                              std::string(kSceneTemplate) + "\"");
   }
-  _silentAudio = engine::SilentAudioDevice(engine::AudioClipLibrary::Load(contentFolder / "audio").Lengths());
+  _silentAudio =
+      engine::SilentAudioDevice(engine::AudioClipLibrary::Load(contentFolder / "audio").Lengths());
   engine::SceneContext& context = _scene.Context();
   context.audio = &_silentAudio;
   context.clock = &_clock;

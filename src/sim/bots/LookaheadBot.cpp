@@ -28,7 +28,8 @@ constexpr double kTokenWorth = 2.0;
 
 }  // namespace
 
-double LookaheadBot::Rehearse(MatchView& view, Gestures& gestures, const std::optional<Purchase>& purchase) {
+double LookaheadBot::Rehearse(MatchView& view, Gestures& gestures,
+                              const std::optional<Purchase>& purchase) {
   gestures.Clear();
   if (purchase) PurchasePlanner::Make(*purchase, gestures);
   units::UnitService& units = view.Units();
@@ -36,14 +37,17 @@ double LookaheadBot::Rehearse(MatchView& view, Gestures& gestures, const std::op
   double score = 0.0;
   int yourDead = 0, enemyDead = 0;
   std::size_t yourArmy = 1, enemyArmy = 1;
-  units.OnUnitDied() += [&](const std::shared_ptr<units::Unit>& unit) { ++(unit->IsYours() ? yourDead : enemyDead); };
+  units.OnUnitDied() +=
+      [&](const std::shared_ptr<units::Unit>& unit) { ++(unit->IsYours() ? yourDead : enemyDead); };
   units.OnWaveEnded() += [&] {
     yourArmy = std::max<std::size_t>(1, units.WaveUnits().size());
     enemyArmy = std::max<std::size_t>(1, units.EnemyUnits().size());
   };
   const auto standing = [&](bool won) {
-    const double share = static_cast<double>(enemyDead) / enemyArmy - static_cast<double>(yourDead) / yourArmy;
-    return (won ? kWonRound : 0.0) + kArmyShare * share + RouteModel(view).Value() + kTokenWorth * view.Tokens();
+    const double share =
+        static_cast<double>(enemyDead) / enemyArmy - static_cast<double>(yourDead) / yourArmy;
+    return (won ? kWonRound : 0.0) + kArmyShare * share + RouteModel(view).Value() +
+           kTokenWorth * view.Tokens();
   };
   // The board is still there when the round ends, also in the last round.
   units.OnRoundEnded() += [&](bool won) {
@@ -68,7 +72,8 @@ std::optional<double> LookaheadBot::RehearseInCopy(MatchView& view, Gestures& ge
   if (pid == 0) {
     close(fds[0]);
     char text[64];
-    const int length = std::snprintf(text, sizeof text, "%.17g", Rehearse(view, gestures, purchase));
+    const int length =
+        std::snprintf(text, sizeof text, "%.17g", Rehearse(view, gestures, purchase));
     const bool sent = write(fds[1], text, static_cast<std::size_t>(length)) == length;
     // The copy leaves nothing behind: no exit handlers, no files, no output of the parent's.
     _exit(sent ? 0 : 1);

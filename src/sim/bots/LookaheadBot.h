@@ -23,10 +23,11 @@ class LookaheadBot : public Bot {
 
  private:
   // In the copy: plays the purchase (or nothing) and the rest of the round; the round's score.
-  [[nodiscard]] static double Rehearse(MatchView& view, Gestures& gestures, const std::optional<Purchase>& purchase);
+  [[nodiscard]] static double Rehearse(MatchView& view, Gestures& gestures,
+                                       const std::optional<Purchase>& purchase);
   // Forks a copy that rehearses; nullopt when no copy could be made.
-  [[nodiscard]] static std::optional<double> RehearseInCopy(MatchView& view, Gestures& gestures,
-                                                            const std::optional<Purchase>& purchase);
+  [[nodiscard]] static std::optional<double> RehearseInCopy(
+      MatchView& view, Gestures& gestures, const std::optional<Purchase>& purchase);
 
   OfferPacing _pacing{60, 3};
 };

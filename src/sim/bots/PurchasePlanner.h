@@ -1,9 +1,8 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <optional>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "sim/MatchView.h"
 
@@ -15,7 +14,7 @@ class Gestures;
 struct Purchase {
   MatchView::Card card;
   std::optional<glm::vec2> target;  // the cell's screen point; none for the unit card
-  double gain = 0.0;                 // what the route model says a wave gains
+  double gain = 0.0;                // what the route model says a wave gains
   int cost = 0;
 };
 

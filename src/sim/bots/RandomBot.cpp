@@ -28,7 +28,8 @@ void RandomBot::Think(MatchView& view, Gestures& gestures) {
     if (card.price <= view.Tokens()) affordable.push_back(&card);
   }
   if (affordable.empty()) return;
-  const MatchView::Card& card = *affordable[static_cast<std::size_t>(_random.NextInt(0, static_cast<int>(affordable.size())))];
+  const MatchView::Card& card = *affordable[static_cast<std::size_t>(
+      _random.NextInt(0, static_cast<int>(affordable.size())))];
   if (card.kind == MatchView::CardKind::UNIT) {
     gestures.Tap(card.point);
     return;
@@ -36,10 +37,12 @@ void RandomBot::Think(MatchView& view, Gestures& gestures) {
   std::vector<const maps::SquareCell*> targets;
   for (const auto& cell : view.Cells()) {
     const auto standing = view.BuildingOn(cell);
-    if (view.IsFree(cell) || (standing != nullptr && standing->Model() == card.model)) targets.push_back(cell.get());
+    if (view.IsFree(cell) || (standing != nullptr && standing->Model() == card.model))
+      targets.push_back(cell.get());
   }
   if (targets.empty()) return;
-  const maps::SquareCell& target = *targets[static_cast<std::size_t>(_random.NextInt(0, static_cast<int>(targets.size())))];
+  const maps::SquareCell& target =
+      *targets[static_cast<std::size_t>(_random.NextInt(0, static_cast<int>(targets.size())))];
   gestures.Drag(card.point, view.CellPoint(target));
 }
 

@@ -38,7 +38,9 @@ glm::ivec2 GridStep(const glm::vec3& direction) {
   return {static_cast<int>(std::lround(direction.x)), static_cast<int>(std::lround(direction.z))};
 }
 
-glm::vec3 Direction(glm::ivec2 step) { return {static_cast<float>(step.x), 0.0f, static_cast<float>(step.y)}; }
+glm::vec3 Direction(glm::ivec2 step) {
+  return {static_cast<float>(step.x), 0.0f, static_cast<float>(step.y)};
+}
 
 }  // namespace
 
@@ -49,10 +51,12 @@ RouteModel::RouteModel(MatchView& view) {
     Slot slot;
     slot.at = {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.z))};
     slot.free = view.IsFree(_cells[i]);
-    if (const auto building = view.BuildingOn(_cells[i]); building != nullptr && building->Model() != nullptr) {
+    if (const auto building = view.BuildingOn(_cells[i]);
+        building != nullptr && building->Model() != nullptr) {
       slot.model = building->Model();
       slot.tier = building->Tier();
-      if (const auto* toggle = dynamic_cast<const buildings::BumperSwitchBuilding*>(building.get())) {
+      if (const auto* toggle =
+              dynamic_cast<const buildings::BumperSwitchBuilding*>(building.get())) {
         slot.switchOn = toggle->BumperSwitchOn();
       }
     }
@@ -64,7 +68,8 @@ RouteModel::RouteModel(MatchView& view) {
     root->GetGameObject().GetComponentsInChildren(spawners);
     for (const buildings::UnitSpawnerView* spawner : spawners) {
       const glm::vec3 p = spawner->GetTransform().Position();
-      if (const auto slot = SlotAt({static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.z))})) {
+      if (const auto slot =
+              SlotAt({static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.z))})) {
         _slots[*slot].spawnerCharges += spawner->NumberOfUnits();
       }
     }
@@ -93,7 +98,8 @@ std::optional<std::size_t> RouteModel::SlotAt(glm::ivec2 at) const {
   return it->second;
 }
 
-std::pair<int, bool> RouteModel::Standing(std::size_t cell, const std::shared_ptr<buildings::BuildingModel>& model) const {
+std::pair<int, bool> RouteModel::Standing(
+    std::size_t cell, const std::shared_ptr<buildings::BuildingModel>& model) const {
   const Slot& slot = _slots[cell];
   return {slot.tier, slot.model != nullptr && slot.model == model};
 }
@@ -101,7 +107,8 @@ std::pair<int, bool> RouteModel::Standing(std::size_t cell, const std::shared_pt
 RouteModel::Trip RouteModel::Walk(const std::vector<Slot>& slots) const {
   Trip trip;
   glm::ivec2 dir = _fireDirection;
-  glm::ivec2 at{static_cast<int>(std::lround(_firePosition.x)), static_cast<int>(std::lround(_firePosition.z))};
+  glm::ivec2 at{static_cast<int>(std::lround(_firePosition.x)),
+                static_cast<int>(std::lround(_firePosition.z))};
   std::optional<std::size_t> current;
   for (int k = 0; k < 4 && !current; ++k) {
     at += dir;
@@ -124,7 +131,9 @@ RouteModel::Trip RouteModel::Walk(const std::vector<Slot>& slots) const {
     if (slot.model != nullptr) {
       const buildings::BuildingModel& model = *slot.model;
       const auto& bonuses = model.BuildingTierBonuses();
-      const auto* row = slot.tier >= 1 && static_cast<std::size_t>(slot.tier) <= bonuses.size() ? &bonuses[static_cast<std::size_t>(slot.tier - 1)] : nullptr;
+      const auto* row = slot.tier >= 1 && static_cast<std::size_t>(slot.tier) <= bonuses.size()
+                            ? &bonuses[static_cast<std::size_t>(slot.tier - 1)]
+                            : nullptr;
       const glm::vec3 moving = Direction(dir);
       switch (model.Type()) {
         case buildings::BuildingType::BUMPER:
@@ -136,7 +145,8 @@ RouteModel::Trip RouteModel::Walk(const std::vector<Slot>& slots) const {
             table = (slot.switchOn ? model.Bumper1() : model.Bumper2()).get();
           }
           if (table != nullptr) {
-            if (const auto* change = table->FindDirectionChange(moving)) dir = GridStep(change->Next());
+            if (const auto* change = table->FindDirectionChange(moving))
+              dir = GridStep(change->Next());
           }
           if (row != nullptr) {
             trip.health += row->HealthBonus();
@@ -155,7 +165,9 @@ RouteModel::Trip RouteModel::Walk(const std::vector<Slot>& slots) const {
             isBase = false;
             const units::UnitModel& kind = *model.AdvancedUnitClass();
             // Healers never strike: an army of them cannot win a fight.
-            trip.classPower = kind.Class() == units::UnitClass::PRIEST ? 0.0 : kind.Health() * _healthWeight + kind.Damage() * _damageWeight;
+            trip.classPower = kind.Class() == units::UnitClass::PRIEST
+                                  ? 0.0
+                                  : kind.Health() * _healthWeight + kind.Damage() * _damageWeight;
           }
           break;
         default:
@@ -169,14 +181,17 @@ RouteModel::Trip RouteModel::Walk(const std::vector<Slot>& slots) const {
 }
 
 double RouteModel::ValueOf(const Trip& trip) const {
-  const double tripSeconds = trip.loops ? std::max(1, trip.cells) / _speed : (trip.cells + kReturnCells) / _speed;
+  const double tripSeconds =
+      trip.loops ? std::max(1, trip.cells) / _speed : (trip.cells + kReturnCells) / _speed;
   const double trips = _waveSeconds / tripSeconds;
-  const double perUnit = trips * (trip.health * _healthWeight + trip.damage * _damageWeight) + trip.classPower;
+  const double perUnit =
+      trips * (trip.health * _healthWeight + trip.damage * _damageWeight) + trip.classPower;
   double tokenHits = _units * trips;
   if (trip.tokenCooldown > 0.0) tokenHits = std::min(tokenHits, _waveSeconds / trip.tokenCooldown);
   const double spawnedUnit = _baseUnitPower + perUnit;
   // Charges on the path are all taken within a wave and their units stay.
-  return _units * perUnit + tokenHits * trip.tokens * kTokenWorth + trip.spawns * spawnedUnit * kSpawnedUnitRounds;
+  return _units * perUnit + tokenHits * trip.tokens * kTokenWorth +
+         trip.spawns * spawnedUnit * kSpawnedUnitRounds;
 }
 
 double RouteModel::Value(const std::optional<Change>& change) const {
@@ -192,8 +207,10 @@ double RouteModel::Value(const std::optional<Change>& change) const {
 
 double RouteModel::UnitValue() const {
   const Trip trip = Walk(_slots);
-  const double tripSeconds = trip.loops ? std::max(1, trip.cells) / _speed : (trip.cells + kReturnCells) / _speed;
-  return _baseUnitPower + _waveSeconds / tripSeconds * (trip.health * _healthWeight + trip.damage * _damageWeight) +
+  const double tripSeconds =
+      trip.loops ? std::max(1, trip.cells) / _speed : (trip.cells + kReturnCells) / _speed;
+  return _baseUnitPower +
+         _waveSeconds / tripSeconds * (trip.health * _healthWeight + trip.damage * _damageWeight) +
          trip.classPower;
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <map>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
-
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
 
 namespace zor::buildings {
 class BuildingModel;
@@ -35,7 +34,9 @@ class RouteModel {
 
   explicit RouteModel(MatchView& view);
 
-  [[nodiscard]] const std::vector<std::shared_ptr<maps::SquareCell>>& Cells() const { return _cells; }
+  [[nodiscard]] const std::vector<std::shared_ptr<maps::SquareCell>>& Cells() const {
+    return _cells;
+  }
   // Indices of the cells the path crosses now, in order.
   [[nodiscard]] std::vector<std::size_t> PathCells() const;
   // What the army would gain in one wave, in power points (tokens and units counted at their
@@ -44,7 +45,8 @@ class RouteModel {
   // What one more unit would be worth in a wave on this board.
   [[nodiscard]] double UnitValue() const;
   // The tier of what stands on the cell and whether it is that kind; {0, false} when free.
-  [[nodiscard]] std::pair<int, bool> Standing(std::size_t cell, const std::shared_ptr<buildings::BuildingModel>& model) const;
+  [[nodiscard]] std::pair<int, bool> Standing(
+      std::size_t cell, const std::shared_ptr<buildings::BuildingModel>& model) const;
   [[nodiscard]] bool IsFree(std::size_t cell) const { return _slots[cell].free; }
 
  private:
@@ -58,8 +60,8 @@ class RouteModel {
   };
   struct Trip {
     double health = 0.0, damage = 0.0, classPower = 0.0, tokens = 0.0, tokenCooldown = 0.0;
-    int spawns = 0;  // spawner charges on the path
-    int cells = 0;      // length up to leaving the board, or of one lap of a loop
+    int spawns = 0;      // spawner charges on the path
+    int cells = 0;       // length up to leaving the board, or of one lap of a loop
     bool loops = false;  // the unit never leaves the board
     std::vector<std::size_t> path;
   };

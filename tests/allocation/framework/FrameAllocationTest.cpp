@@ -26,7 +26,10 @@ const void* volatile g_seen = nullptr;
 TEST(FrameAllocationTest, TheCounterSeesAllocations) {
   EXPECT_EQ(AllocationsDuring([] { g_seen = std::make_unique<int>(3).get(); }), 1u);
   EXPECT_EQ(AllocationsDuring([] { g_seen = std::vector<int>(100).data(); }), 1u);
-  EXPECT_EQ(AllocationsDuring([] { g_seen = new (std::nothrow) int[4]; delete[] static_cast<const int*>(g_seen); }),
+  EXPECT_EQ(AllocationsDuring([] {
+              g_seen = new (std::nothrow) int[4];
+              delete[] static_cast<const int*>(g_seen);
+            }),
             1u);
 }
 

@@ -109,7 +109,8 @@ TEST_P(GameFrameAllocationTest, SteadyFramesAllocateNothingInTheWaveAndTheFight)
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, GameFrameAllocationTest,
-                         ::testing::Values(GameRun{"HeadlessSmallArmy", 5, false}, GameRun{"HeadlessBigArmy", 60, false},
+                         ::testing::Values(GameRun{"HeadlessSmallArmy", 5, false},
+                                           GameRun{"HeadlessBigArmy", 60, false},
                                            GameRun{"DrawnSmallArmy", 5, true},
                                            GameRun{"DrawnBigArmy", 60, true}),
                          [](const auto& info) { return std::string(info.param.name); });

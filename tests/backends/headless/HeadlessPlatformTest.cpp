@@ -1,9 +1,8 @@
-#include "backends/headless/HeadlessPlatform.h"
+#include <gtest/gtest.h>
 
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "backends/headless/HeadlessPlatform.h"
 #include "engine/input/Input.h"
 
 namespace backends {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
+#include <SDL_image.h>
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -18,8 +18,6 @@
 #include <thread>
 #include <tuple>
 
-#include <SDL_image.h>
-
 #include "support/BattalionProcess.h"
 #include "support/TempFolder.h"
 
@@ -28,14 +26,16 @@ namespace {
 TEST(BattalionWindowTest, WithoutADisplayItSaysSoInOneLineAndSuggestsHeadless) {
   TempFolder data;
   const std::string arguments = "--frames 5 --data-dir '" + data.Path().string() + "'";
-  const Outcome unset = Battalion(arguments, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+  const Outcome unset =
+      Battalion(arguments, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
   EXPECT_EQ(unset.status, 1);
   EXPECT_NE(unset.err.find("no display available"), std::string::npos) << unset.err;
   EXPECT_NE(unset.err.find("--headless"), std::string::npos) << unset.err;
   EXPECT_EQ(unset.err.find('\n'), unset.err.size() - 1) << "more than one line: " << unset.err;
 
   // A display that does not answer: SDL would fall back to drawing into memory.
-  const Outcome silent = Battalion(arguments, "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:97531");
+  const Outcome silent =
+      Battalion(arguments, "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:97531");
   EXPECT_EQ(silent.status, 1);
   EXPECT_NE(silent.err.find("no display available"), std::string::npos) << silent.err;
 }
@@ -70,14 +70,16 @@ class Picture {
 
 std::filesystem::path DemoFrame(const TempFolder& temp, int frames) {
   const auto picture = temp.Path() / ("frame" + std::to_string(frames) + ".png");
-  const Outcome run = Battalion("--demo --frames " + std::to_string(frames) + " --screenshot '" + picture.string() +
-                                "' --data-dir '" + (temp.Path() / "data").string() + "'");
+  const Outcome run =
+      Battalion("--demo --frames " + std::to_string(frames) + " --screenshot '" + picture.string() +
+                "' --data-dir '" + (temp.Path() / "data").string() + "'");
   EXPECT_EQ(run.status, 0) << run.err;
   return picture;
 }
 
 TEST(BattalionWindowTest, DemoShowsTheBoardAndUnitsMovingOnIt) {
-  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY: the window needs a display (xvfb-run)";
+  if (std::getenv("DISPLAY") == nullptr)
+    GTEST_SKIP() << "no DISPLAY: the window needs a display (xvfb-run)";
   TempFolder temp;
   const Picture early(DemoFrame(temp, 300));
   const Picture late(DemoFrame(temp, 400));
@@ -111,7 +113,8 @@ TEST(BattalionWindowTest, DemoShowsTheBoardAndUnitsMovingOnIt) {
   }
   EXPECT_GT(changed, 50) << "nothing moved between frame 300 and frame 400";
 
-  const Outcome headless = Battalion("--headless --demo --frames 120 --data-dir '" + temp.Path().string() + "'");
+  const Outcome headless =
+      Battalion("--headless --demo --frames 120 --data-dir '" + temp.Path().string() + "'");
   EXPECT_EQ(headless.status, 0) << headless.err;
 }
 
@@ -141,9 +144,11 @@ bool Saturated(int r, int g, int b) { return std::max({r, g, b}) - std::min({r, 
 // dragging its card onto an empty cell, watch the first fight, give up in the second wave. One
 // window run serves both the pictures and the record, as it takes half a minute.
 TEST(BattalionWindowTest, AMatchPlayedThroughThePointerLooksRightAndItsRecordReplaysHeadless) {
-  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY: the window needs a display (xvfb-run)";
+  if (std::getenv("DISPLAY") == nullptr)
+    GTEST_SKIP() << "no DISPLAY: the window needs a display (xvfb-run)";
   TempFolder temp;
-  const auto script = std::filesystem::path(BATTALION_CONTENT_DIR).parent_path() / "docs" / "readme-match.txt";
+  const auto script =
+      std::filesystem::path(BATTALION_CONTENT_DIR).parent_path() / "docs" / "readme-match.txt";
   const auto events = [](const std::string& text) {
     std::string lines;
     std::istringstream in(text);
@@ -155,26 +160,35 @@ TEST(BattalionWindowTest, AMatchPlayedThroughThePointerLooksRightAndItsRecordRep
   const std::string moves = events(ReadFile(script));
   ASSERT_NE(moves, "") << script;
   const auto record = temp.Path() / "record.txt";
-  const auto shot = [&](int frame) { return temp.Path() / ("frame" + std::to_string(frame) + ".png"); };
-  const Outcome window = Battalion(
-      "--frames 2100 --script '" + script.string() + "' --record '" + record.string() + "' --ui-dump '" +
-      (temp.Path() / "window.json").string() + "' --data-dir '" + (temp.Path() / "window").string() + "'" +
-      " --screenshot-at 2100:'" + shot(2100).string() + "' --screenshot-at 300:'" + shot(300).string() +
-      "' --screenshot-at 400:'" + shot(400).string() + "' --screenshot-at 800:'" + shot(800).string() +
-      "' --screenshot-at 1750:'" + shot(1750).string() + "'");
+  const auto shot = [&](int frame) {
+    return temp.Path() / ("frame" + std::to_string(frame) + ".png");
+  };
+  const Outcome window =
+      Battalion("--frames 2100 --script '" + script.string() + "' --record '" + record.string() +
+                "' --ui-dump '" + (temp.Path() / "window.json").string() + "' --data-dir '" +
+                (temp.Path() / "window").string() + "'" + " --screenshot-at 2100:'" +
+                shot(2100).string() + "' --screenshot-at 300:'" + shot(300).string() +
+                "' --screenshot-at 400:'" + shot(400).string() + "' --screenshot-at 800:'" +
+                shot(800).string() + "' --screenshot-at 1750:'" + shot(1750).string() + "'");
   ASSERT_EQ(window.status, 0) << window.err;
 
   {
     SCOPED_TRACE("the pictures");
-    const Picture before(shot(300)), bought(shot(400)), later(shot(800)), fight(shot(1750)), defeat(shot(2100));
-    ASSERT_TRUE(before.Loaded() && bought.Loaded() && later.Loaded() && fight.Loaded() && defeat.Loaded());
+    const Picture before(shot(300)), bought(shot(400)), later(shot(800)), fight(shot(1750)),
+        defeat(shot(2100));
+    ASSERT_TRUE(before.Loaded() && bought.Loaded() && later.Loaded() && fight.Loaded() &&
+                defeat.Loaded());
     // The empty cell the card went to (440, 760) now holds the coloured piece.
-    EXPECT_LT(Share(before, 205, 365, 235, 395, Saturated), 0.2) << "the cell is not empty before the buy";
-    EXPECT_GT(Share(bought, 205, 365, 235, 395, Saturated), 0.3) << "no piece on the cell after the drag";
+    EXPECT_LT(Share(before, 205, 365, 235, 395, Saturated), 0.2)
+        << "the cell is not empty before the buy";
+    EXPECT_GT(Share(bought, 205, 365, 235, 395, Saturated), 0.3)
+        << "no piece on the cell after the drag";
     // Its card has left the offer; the card beside it stays.
     const auto light = [](int r, int g, int b) { return r > 200 && g > 200 && b > 190; };
-    EXPECT_GT(Share(before, 125, 830, 205, 860, light), 0.3) << "the Right Bumper card is not in the offer";
-    EXPECT_LT(Share(bought, 125, 830, 205, 860, light), 0.1) << "the bought card is still in the offer";
+    EXPECT_GT(Share(before, 125, 830, 205, 860, light), 0.3)
+        << "the Right Bumper card is not in the offer";
+    EXPECT_LT(Share(bought, 125, 830, 205, 860, light), 0.1)
+        << "the bought card is still in the offer";
     EXPECT_GT(Share(bought, 230, 830, 310, 860, light), 0.3) << "the Left Bumper card went too";
     // A new profile's first match shows its hint until the first piece is placed.
     const auto yellow = [](int r, int g, int b) { return r > 200 && g > 170 && b < 120; };
@@ -188,8 +202,10 @@ TEST(BattalionWindowTest, AMatchPlayedThroughThePointerLooksRightAndItsRecordRep
     // Both armies in it, each in its team's colour: blue for the player, red for the enemy.
     const auto blue = [](int r, int g, int b) { return b > 150 && b > r + 80 && b > g + 30; };
     const auto teamRed = [](int r, int g, int b) { return r > 170 && r > g + 100 && r > b + 90; };
-    EXPECT_GT(Share(fight, 100, 320, 440, 620, blue), 0.01) << "no player's team colour in the arena";
-    EXPECT_GT(Share(fight, 100, 320, 440, 620, teamRed), 0.01) << "no enemy's team colour in the arena";
+    EXPECT_GT(Share(fight, 100, 320, 440, 620, blue), 0.01)
+        << "no player's team colour in the arena";
+    EXPECT_GT(Share(fight, 100, 320, 440, 620, teamRed), 0.01)
+        << "no enemy's team colour in the arena";
     // The defeat screen's red ribbon across the top.
     const auto red = [](int r, int g, int b) { return r > 110 && r > 2 * g && 2 * r > 3 * b; };
     EXPECT_GT(Share(defeat, 40, 200, 500, 290, red), 0.4) << "no defeat ribbon";
@@ -197,11 +213,13 @@ TEST(BattalionWindowTest, AMatchPlayedThroughThePointerLooksRightAndItsRecordRep
   {
     SCOPED_TRACE("the record");
     EXPECT_EQ(events(ReadFile(record)), moves);
-    EXPECT_NE(ReadFile(record).find("replay: battalion --headless --frames 2100 --seed 1 --script"), std::string::npos)
+    EXPECT_NE(ReadFile(record).find("replay: battalion --headless --frames 2100 --seed 1 --script"),
+              std::string::npos)
         << ReadFile(record);
-    const Outcome headless = Battalion("--headless --frames 2100 --script '" + record.string() + "' --ui-dump '" +
-                                       (temp.Path() / "headless.json").string() + "' --data-dir '" +
-                                       (temp.Path() / "headless").string() + "'");
+    const Outcome headless =
+        Battalion("--headless --frames 2100 --script '" + record.string() + "' --ui-dump '" +
+                  (temp.Path() / "headless.json").string() + "' --data-dir '" +
+                  (temp.Path() / "headless").string() + "'");
     ASSERT_EQ(headless.status, 0) << headless.err;
     const std::string ui = ReadFile(temp.Path() / "window.json");
     EXPECT_NE(ui.find("\"DEFEAT\""), std::string::npos) << "the match did not end";
@@ -225,9 +243,10 @@ class OwnDisplay {
     // The read end may be descriptor 3 itself, so it goes first.
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 3);
-    const char* args[] = {"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", nullptr};
-    const bool started =
-        posix_spawnp(&_server, "Xvfb", &actions, nullptr, const_cast<char* const*>(args), environ) == 0;
+    const char* args[] = {"Xvfb",         "-displayfd", "3",   "-screen", "0",
+                          "1280x1024x24", "-nolisten",  "tcp", nullptr};
+    const bool started = posix_spawnp(&_server, "Xvfb", &actions, nullptr,
+                                      const_cast<char* const*>(args), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     // The server writes its display number once it takes connections.
@@ -267,12 +286,15 @@ class FakeMouse {
     _flush = reinterpret_cast<int (*)(void*)>(dlsym(_x11, "XFlush"));
     _width = reinterpret_cast<int (*)(void*, int)>(dlsym(_x11, "XDisplayWidth"));
     _height = reinterpret_cast<int (*)(void*, int)>(dlsym(_x11, "XDisplayHeight"));
-    _motion = reinterpret_cast<int (*)(void*, int, int, int, unsigned long)>(dlsym(_xtest, "XTestFakeMotionEvent"));
-    _button = reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(dlsym(_xtest, "XTestFakeButtonEvent"));
+    _motion = reinterpret_cast<int (*)(void*, int, int, int, unsigned long)>(
+        dlsym(_xtest, "XTestFakeMotionEvent"));
+    _button = reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(
+        dlsym(_xtest, "XTestFakeButtonEvent"));
     if (open && _flush && _width && _height && _motion && _button) _display = open(display.c_str());
   }
   ~FakeMouse() {
-    const auto close = _x11 ? reinterpret_cast<int (*)(void*)>(dlsym(_x11, "XCloseDisplay")) : nullptr;
+    const auto close =
+        _x11 ? reinterpret_cast<int (*)(void*)>(dlsym(_x11, "XCloseDisplay")) : nullptr;
     if (_display != nullptr && close != nullptr) close(_display);
     if (_xtest != nullptr) dlclose(_xtest);
     if (_x11 != nullptr) dlclose(_x11);
@@ -283,7 +305,8 @@ class FakeMouse {
   bool Ready() const { return _display != nullptr; }
   // The game's 540 x 960 window, which SDL centres on the screen (there is no window manager).
   void MoveToGamePoint(int x, int y) {
-    _motion(_display, -1, (_width(_display, 0) - 540) / 2 + x / 2, (_height(_display, 0) - 960) / 2 + y / 2, 0);
+    _motion(_display, -1, (_width(_display, 0) - 540) / 2 + x / 2,
+            (_height(_display, 0) - 960) / 2 + y / 2, 0);
     _flush(_display);
   }
   void Button(bool down) {
@@ -316,8 +339,9 @@ TEST(BattalionWindowTest, APersonsPointerIsRecordedAndItsRecordReplaysHeadless) 
   Outcome window{};
   std::thread run([&] {
     window = Battalion("--frames 900 --record '" + record.string() + "' --ui-dump '" +
-                       (temp.Path() / "window.json").string() + "' --data-dir '" + (temp.Path() / "window").string() +
-                       "' --screenshot-at 1:'" + firstFrame.string() + "'",
+                           (temp.Path() / "window.json").string() + "' --data-dir '" +
+                           (temp.Path() / "window").string() + "' --screenshot-at 1:'" +
+                           firstFrame.string() + "'",
                        "env DISPLAY=" + display.Name());
   });
   // The first frame's picture says the window is there.
@@ -330,7 +354,7 @@ TEST(BattalionWindowTest, APersonsPointerIsRecordedAndItsRecordReplaysHeadless) 
   mouse.Button(true);
   pause(60);
   mouse.Button(false);
-  pause(5000);  // matchmaking, then the wave and its cards
+  pause(5000);                       // matchmaking, then the wave and its cards
   mouse.MoveToGamePoint(332, 1746);  // the Right Bumper card, dragged onto an empty cell
   pause(100);
   mouse.Button(true);
@@ -344,17 +368,20 @@ TEST(BattalionWindowTest, APersonsPointerIsRecordedAndItsRecordReplaysHeadless) 
   ASSERT_EQ(window.status, 0) << window.err;
 
   const std::string recorded = ReadFile(record);
-  for (const char* line : {" down 540 1420\n", " up 540 1420\n", " down 332 1746\n", " up 440 760\n"}) {
+  for (const char* line :
+       {" down 540 1420\n", " up 540 1420\n", " down 332 1746\n", " up 440 760\n"}) {
     EXPECT_NE(recorded.find(line), std::string::npos) << line << " is not in\n" << recorded;
   }
-  const Outcome headless = Battalion("--headless --frames 900 --script '" + record.string() + "' --ui-dump '" +
-                                     (temp.Path() / "headless.json").string() + "' --data-dir '" +
-                                     (temp.Path() / "headless").string() + "'");
+  const Outcome headless = Battalion("--headless --frames 900 --script '" + record.string() +
+                                     "' --ui-dump '" + (temp.Path() / "headless.json").string() +
+                                     "' --data-dir '" + (temp.Path() / "headless").string() + "'");
   ASSERT_EQ(headless.status, 0) << headless.err;
   EXPECT_EQ(ReadFile(temp.Path() / "headless.json"), ReadFile(temp.Path() / "window.json"));
   ASSERT_TRUE(std::filesystem::exists(temp.Path() / "window" / "saveData" / "userService.txt"));
-  for (const auto& save : std::filesystem::directory_iterator(temp.Path() / "window" / "saveData")) {
-    EXPECT_EQ(ReadFile(temp.Path() / "headless" / "saveData" / save.path().filename()), ReadFile(save.path()))
+  for (const auto& save :
+       std::filesystem::directory_iterator(temp.Path() / "window" / "saveData")) {
+    EXPECT_EQ(ReadFile(temp.Path() / "headless" / "saveData" / save.path().filename()),
+              ReadFile(save.path()))
         << save.path().filename();
   }
 }

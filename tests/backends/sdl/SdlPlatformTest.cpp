@@ -1,6 +1,6 @@
-#include "backends/sdl/SdlPlatform.h"
-
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -8,9 +8,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include <SDL_image.h>
-#include <unistd.h>
-
+#include "backends/sdl/SdlPlatform.h"
 #include "engine/audio/IAudioDevice.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
@@ -29,7 +27,8 @@ struct Rgb {
 class SdlPlatformTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY: the window tests need a display (xvfb-run)";
+    if (std::getenv("DISPLAY") == nullptr)
+      GTEST_SKIP() << "no DISPLAY: the window tests need a display (xvfb-run)";
     _dir = std::filesystem::temp_directory_path() /
            ("sdl_platform_test_" + std::to_string(::getpid()) + "_" +
             testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -64,13 +63,15 @@ class SdlPlatformTest : public testing::Test {
     std::string error;
     if (!platform->SaveScreenshot(file, error)) throw std::runtime_error("no screenshot: " + error);
     SDL_Surface* image = IMG_Load(file.c_str());
-    if (image == nullptr) throw std::runtime_error(std::string("screenshot not readable: ") + IMG_GetError());
+    if (image == nullptr)
+      throw std::runtime_error(std::string("screenshot not readable: ") + IMG_GetError());
     return image;
   }
 
   // The saved screenshot's pixel at window coordinates.
   Rgb PixelOf(SDL_Surface* image, int x, int y) {
-    const Uint8* p = static_cast<const Uint8*>(image->pixels) + y * image->pitch + x * image->format->BytesPerPixel;
+    const Uint8* p = static_cast<const Uint8*>(image->pixels) + y * image->pitch +
+                     x * image->format->BytesPerPixel;
     Uint32 value = 0;
     std::memcpy(&value, p, image->format->BytesPerPixel);
     Uint8 r, g, b;
@@ -160,7 +161,8 @@ TEST_F(SdlPlatformTest, WideAndTallWindowsShowThePortraitScreenCentredBetweenBar
     Open(c.width, c.height);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(SDL_GetRenderer(platform->Window()), &width, &height);
-    if (width != c.width || height != c.height) GTEST_SKIP() << "the display would not give this window size";
+    if (width != c.width || height != c.height)
+      GTEST_SKIP() << "the display would not give this window size";
 
     engine::DrawList list;
     list.SetBackground({0.0f, 0.0f, 1.0f, 1.0f});
@@ -175,8 +177,10 @@ TEST_F(SdlPlatformTest, WideAndTallWindowsShowThePortraitScreenCentredBetweenBar
     SDL_Surface* image = Screenshot("letterbox.png");
     const SDL_Rect g = c.game;
     // Bars are black on both sides; the game's background fills the middle, edge to edge.
-    const Rgb before = g.x > 0 ? PixelOf(image, g.x - 2, g.h / 2) : PixelOf(image, c.width / 2, g.y - 2);
-    const Rgb after = g.x > 0 ? PixelOf(image, g.x + g.w + 1, g.h / 2) : PixelOf(image, c.width / 2, g.y + g.h + 1);
+    const Rgb before =
+        g.x > 0 ? PixelOf(image, g.x - 2, g.h / 2) : PixelOf(image, c.width / 2, g.y - 2);
+    const Rgb after = g.x > 0 ? PixelOf(image, g.x + g.w + 1, g.h / 2)
+                              : PixelOf(image, c.width / 2, g.y + g.h + 1);
     EXPECT_EQ(before.r + before.g + before.b, 0);
     EXPECT_EQ(after.r + after.g + after.b, 0);
     EXPECT_GT(PixelOf(image, g.x + g.w / 2, g.y + g.h / 2).b, 200);
@@ -302,12 +306,14 @@ TEST_F(SdlPlatformTest, SoundDeviceKnowsClipLengthsWithOrWithoutSound) {
 }
 
 TEST_F(SdlPlatformTest, BrokenSpriteFileStopsTheStartNamingIt) {
-  std::ofstream(_dir / "content" / "sprites" / "bad.json") << R"({"size": [4, 4], "shapes": [{"type": "blob"}]})";
+  std::ofstream(_dir / "content" / "sprites" / "bad.json")
+      << R"({"size": [4, 4], "shapes": [{"type": "blob"}]})";
   SdlPlatformOptions options;
   options.contentDir = _dir / "content";
   std::string error;
   EXPECT_EQ(SdlPlatform::Create(options, error), nullptr);
-  EXPECT_NE(error.find("bad.json: shapes[0].type: unknown shape \"blob\""), std::string::npos) << error;
+  EXPECT_NE(error.find("bad.json: shapes[0].type: unknown shape \"blob\""), std::string::npos)
+      << error;
 }
 
 }  // namespace

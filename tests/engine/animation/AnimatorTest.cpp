@@ -1,10 +1,9 @@
-#include "engine/animation/Animator.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/animation/AnimationSystem.h"
+#include "engine/animation/Animator.h"
 #include "engine/math/Rotation.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineContent.h"
@@ -67,15 +66,12 @@ TEST_F(AnimatorTest, ParametersDriveTransitionsInOrder) {
     const char* expected;
   };
   const Step steps[] = {
-      {"run", "Run"},
-      {"", "Run"},
-      {"stop", "Idle"},
-      {"slam", "WallSlam"},
-      {"", "WallSlam"},   // a trigger is used up: no second slam
-      {"wait", "Idle"},   // the clip ended: back to idle by exit time
-      {"run+die", "Dead"},  // any state first, whatever else holds
-      {"slam", "WallSlam"}, // a trigger still reaches any state ...
-      {"wait", "Dead"},     // ... and IsDead takes it back at once
+      {"run", "Run"},       {"", "Run"},      {"stop", "Idle"},
+      {"slam", "WallSlam"}, {"", "WallSlam"},  // a trigger is used up: no second slam
+      {"wait", "Idle"},                        // the clip ended: back to idle by exit time
+      {"run+die", "Dead"},                     // any state first, whatever else holds
+      {"slam", "WallSlam"},                    // a trigger still reaches any state ...
+      {"wait", "Dead"},                        // ... and IsDead takes it back at once
   };
   const int isRunning = Animator::StringToHash("IsRunning");
   for (const Step& s : steps) {
@@ -154,7 +150,8 @@ TEST(AnimatorContentTest, WrongStatesAndParametersAreNamed) {
            "_transitions[2]._parameter: a transition needs a parameter or an exit time",
            "_defaultState: unknown state \"Q\"",
        }) {
-    EXPECT_NE(text.find(expected), std::string::npos) << "missing: " << expected << "\nall:\n" << text;
+    EXPECT_NE(text.find(expected), std::string::npos) << "missing: " << expected << "\nall:\n"
+                                                      << text;
   }
 }
 

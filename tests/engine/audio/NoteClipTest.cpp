@@ -1,10 +1,9 @@
-#include "engine/audio/NoteClip.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/audio/NoteClip.h"
 #include "engine/content/ContentError.h"
 
 namespace engine {
@@ -32,7 +31,8 @@ TEST(NoteClipTest, LengthIsTheLongestTrackAtTheTempo) {
   for (const Case& c : cases) {
     const NoteClip clip = NoteClip::Parse({{"tempo", c.tempo}, {"tracks", c.tracks}}, "clip.json");
     EXPECT_FLOAT_EQ(clip.Length(), c.seconds) << c.tracks.dump();
-    EXPECT_EQ(clip.Synthesize(8000).size(), static_cast<size_t>(c.seconds * 8000)) << c.tracks.dump();
+    EXPECT_EQ(clip.Synthesize(8000).size(), static_cast<size_t>(c.seconds * 8000))
+        << c.tracks.dump();
   }
 }
 
@@ -48,7 +48,8 @@ TEST(NoteClipTest, PitchNamesGiveEqualTemperedFrequencies) {
 }
 
 TEST(NoteClipTest, NotesSoundWhereTheyAreAndRestsAreSilent) {
-  const json doc = {{"tempo", 60}, {"tracks", json::array({Track({Note("A4", 1), Note("rest", 1)})})}};
+  const json doc = {{"tempo", 60},
+                    {"tracks", json::array({Track({Note("A4", 1), Note("rest", 1)})})}};
   const std::vector<std::int16_t> samples = NoteClip::Parse(doc, "clip.json").Synthesize(8000);
   ASSERT_EQ(samples.size(), 16000u);
   const auto peak = [&](size_t from, size_t to) {

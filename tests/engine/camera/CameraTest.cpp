@@ -1,7 +1,6 @@
-#include "engine/camera/Camera.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/camera/Camera.h"
 #include "engine/math/Rotation.h"
 #include "engine/scene/Scene.h"
 

@@ -14,12 +14,30 @@ const std::filesystem::path kContent = BATTALION_CONTENT_DIR;
 
 TEST(AuthoredMediaTest, EverySpriteLoadsAndPaintsSomething) {
   const SpriteLibrary library = SpriteLibrary::Load(kContent / "sprites");
-  const char* needed[] = {"icon_bumper_left", "icon_bumper_right", "icon_bumper_tape_left", "icon_bumper_tape_right", "icon_switch",
-                          "icon_economy",     "icon_swordsman",    "icon_pikeman",     "icon_shield",
-                          "icon_archer",      "icon_priest",       "icon_rogue",       "icon_wall",
-                          "icon_health",      "icon_damage",       "icon_spawner",     "unit_card",
-                          "heart_full",       "heart_empty",       "button",           "panel",
-                          "gold_pack_small",  "gold_pack_medium",  "gold_pack_large"};
+  const char* needed[] = {"icon_bumper_left",
+                          "icon_bumper_right",
+                          "icon_bumper_tape_left",
+                          "icon_bumper_tape_right",
+                          "icon_switch",
+                          "icon_economy",
+                          "icon_swordsman",
+                          "icon_pikeman",
+                          "icon_shield",
+                          "icon_archer",
+                          "icon_priest",
+                          "icon_rogue",
+                          "icon_wall",
+                          "icon_health",
+                          "icon_damage",
+                          "icon_spawner",
+                          "unit_card",
+                          "heart_full",
+                          "heart_empty",
+                          "button",
+                          "panel",
+                          "gold_pack_small",
+                          "gold_pack_medium",
+                          "gold_pack_large"};
   for (const char* name : needed) EXPECT_NE(library.Find(name), nullptr) << name;
   for (int i = 1; i <= 12; ++i) {
     const std::string name = "profile_icon_" + std::string(i < 10 ? "0" : "") + std::to_string(i);
@@ -49,8 +67,9 @@ TEST(AuthoredMediaTest, TheGameSoundsLoadWithSensibleLengths) {
   const struct {
     const char* clip;
     float shortest, longest;
-  } effects[] = {{"bump", 0.05f, 0.3f},          {"fight_hit", 0.03f, 0.2f},     {"merge", 0.2f, 0.8f},
-                 {"class_change", 0.2f, 0.8f},   {"unit_added", 0.1f, 0.4f},     {"victory_sting", 0.6f, 2.5f},
+  } effects[] = {{"bump", 0.05f, 0.3f},       {"fight_hit", 0.03f, 0.2f},
+                 {"merge", 0.2f, 0.8f},       {"class_change", 0.2f, 0.8f},
+                 {"unit_added", 0.1f, 0.4f},  {"victory_sting", 0.6f, 2.5f},
                  {"defeat_sting", 0.6f, 2.5f}};
   for (const auto& effect : effects) {
     EXPECT_GE(length(effect.clip), effect.shortest) << effect.clip;

@@ -57,8 +57,9 @@ struct Holder : Component {
 class ContentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() / ("content_test_" + std::to_string(::getpid()) + "_" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = std::filesystem::temp_directory_path() /
+           ("content_test_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "content" / "models");
     content.RegisterRecord<KindModel>();
@@ -76,8 +77,11 @@ class ContentTest : public ::testing::Test {
 };
 
 TEST_F(ContentTest, LoadsRecordsAndBuildsTemplatesWithReferences) {
-  Write("models/red.json", R"({"record": "KindModel", "_kind": "RED", "_tiers": [{"_bonus": 1.5}], "_next": "blue", "_view": "PFB_Thing"})");
-  Write("models/blue.json", R"({"record": "KindModel", "_kind": "BLUE", "_tiers": [{"_bonus": 2}]})");
+  Write(
+      "models/red.json",
+      R"({"record": "KindModel", "_kind": "RED", "_tiers": [{"_bonus": 1.5}], "_next": "blue", "_view": "PFB_Thing"})");
+  Write("models/blue.json",
+        R"({"record": "KindModel", "_kind": "BLUE", "_tiers": [{"_bonus": 2}]})");
   Write("PFB_Thing.json", R"({"object": {"position": [1, 2, 3], "components": [
       {"type": "Holder", "_target": "Mark", "_sibling": "Mark/../Other", "_color": "#FF8000", "_model": "red"}],
       "children": [{"name": "Mark", "components": [{"type": "Marker"}]}, {"name": "Other"}]}})");
@@ -95,7 +99,8 @@ TEST_F(ContentTest, LoadsRecordsAndBuildsTemplatesWithReferences) {
   const Holder* holder = thing.GetComponent<Holder>();
   ASSERT_NE(holder, nullptr);
   EXPECT_TRUE(holder->awoke);
-  EXPECT_EQ(holder->target.Get(), thing.GetTransform().Find("Mark")->GetGameObject().GetComponent<Marker>());
+  EXPECT_EQ(holder->target.Get(),
+            thing.GetTransform().Find("Mark")->GetGameObject().GetComponent<Marker>());
   EXPECT_EQ(holder->sibling->Name(), "Other");
   EXPECT_FLOAT_EQ(holder->color.y, 128.0f / 255.0f);
   EXPECT_EQ(holder->model, red);
@@ -104,12 +109,18 @@ TEST_F(ContentTest, LoadsRecordsAndBuildsTemplatesWithReferences) {
 }
 
 TEST_F(ContentTest, NamesEveryFaultWithFilePathAndRule) {
-  Write("models/bad.json", R"({"record": "KindModel", "_kind": "GREEN", "_tiers": [{"_bonus": "x"}], "_next": "nope", "_typo": 1})");
+  Write(
+      "models/bad.json",
+      R"({"record": "KindModel", "_kind": "GREEN", "_tiers": [{"_bonus": "x"}], "_next": "nope", "_typo": 1})");
   Write("models/empty.json", R"({"record": "KindModel"})");
-  Write("PFB_Broken.json", R"({"object": {"components": [{"type": "Holder", "_target": "Missing"}, {"type": "Nope"}],
+  Write("PFB_Broken.json",
+        R"({"object": {"components": [{"type": "Holder", "_target": "Missing"}, {"type": "Nope"}],
       "children": [{"name": "Plain"}]}})");
-  Write("PFB_WrongKind.json", R"({"object": {"components": [{"type": "Holder", "_target": "Plain"}], "children": [{"name": "Plain"}]}})");
-  Write("PFB_Untargeted.json", R"({"object": {"children": [{"name": "Child", "components": [{"type": "Holder"}]}]}})");
+  Write(
+      "PFB_WrongKind.json",
+      R"({"object": {"components": [{"type": "Holder", "_target": "Plain"}], "children": [{"name": "Plain"}]}})");
+  Write("PFB_Untargeted.json",
+        R"({"object": {"children": [{"name": "Child", "components": [{"type": "Holder"}]}]}})");
   Write("notjson.json", "{");
 
   EXPECT_FALSE(content.Load(root / "content", errors));
@@ -120,13 +131,16 @@ TEST_F(ContentTest, NamesEveryFaultWithFilePathAndRule) {
            "content/models/bad.json: _next: unknown KindModel \"nope\"",
            "content/models/bad.json: _typo: unknown field",
            "content/models/empty.json: _tiers: needs at least one tier",
-           "content/PFB_Broken.json: object.components[0]._target: no object at \"Missing\" from PFB_Broken",
+           "content/PFB_Broken.json: object.components[0]._target: no object at \"Missing\" from "
+           "PFB_Broken",
            "content/PFB_Broken.json: object.components[1].type: unknown component type \"Nope\"",
-           "content/PFB_WrongKind.json: object.components[0]._target: object \"Plain\" has no component of the field's type",
+           "content/PFB_WrongKind.json: object.components[0]._target: object \"Plain\" has no "
+           "component of the field's type",
            "content/PFB_Untargeted.json: object.children[0].components[0]._target: needs a target",
            "content/notjson.json: not valid JSON",
        }) {
-    EXPECT_NE(text.find(expected), std::string::npos) << "missing: " << expected << "\nall:\n" << text;
+    EXPECT_NE(text.find(expected), std::string::npos) << "missing: " << expected << "\nall:\n"
+                                                      << text;
   }
 }
 

@@ -1,17 +1,17 @@
-#include "engine/content/JsonFile.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 
+#include "engine/content/JsonFile.h"
 #include "support/TempFolder.h"
 
 namespace engine {
 namespace {
 
 TEST(JsonFileTest, RefusesWhatWouldHurtTheReadersAfterItWithAMessage) {
-  const std::string deep = std::string(kMaxJsonDepth + 1, '[') + std::string(kMaxJsonDepth + 1, ']');
+  const std::string deep =
+      std::string(kMaxJsonDepth + 1, '[') + std::string(kMaxJsonDepth + 1, ']');
   const std::pair<std::string, std::string> cases[] = {
       {"1e3088", "not valid JSON: "},  // too large for a double: the library throws out_of_range
       {"{\"a\": -1e400}", "not valid JSON: "},
@@ -32,7 +32,9 @@ TEST(JsonFileTest, BracketsInsideTextsDoNotCountAsNesting) {
   const auto json = ParseJsonText(text, error);
   ASSERT_TRUE(json) << error;
   EXPECT_EQ((*json)["b"][0][0], 1);
-  EXPECT_TRUE(ParseJsonText(std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']'), error)) << error;
+  EXPECT_TRUE(
+      ParseJsonText(std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']'), error))
+      << error;
 }
 
 TEST(JsonFileTest, AMessageQuotingAHugeTokenIsCut) {

@@ -70,7 +70,9 @@ TEST(DataFolderTest, FailedWriteKeepsTheOldFileAndNamesThePath) {
   EXPECT_FALSE(DataFolder::WriteAll(file, "new", error));
   EXPECT_NE(error.find(file.string()), std::string::npos) << error;
   EXPECT_EQ(DataFolder::ReadAll(file / "inside.txt"), "kept");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()), std::filesystem::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 TEST(DataFolderTest, TemporaryNamesAreUniqueSoAnotherWritersTemporaryIsLeftAlone) {
@@ -90,8 +92,8 @@ TEST(DataFolderTest, TemporaryNamesAreUniqueSoAnotherWritersTemporaryIsLeftAlone
 
 TEST(DataFolderTest, RemoveTemporariesDeletesOnlyLeftoverTemporaryFiles) {
   TempFolder temp;
-  for (const char* name : {"a.txt", "a.txt.tmp-Xy12Z9", "b.txt.tmp-000000", "a.txt.tmp", "a.txt.tmp-short",
-                           "a.txt.bad"}) {
+  for (const char* name : {"a.txt", "a.txt.tmp-Xy12Z9", "b.txt.tmp-000000", "a.txt.tmp",
+                           "a.txt.tmp-short", "a.txt.bad"}) {
     WriteFile(temp.Path() / name, "x");
   }
   std::filesystem::create_directory(temp.Path() / "c.txt.tmp-abcdef");
@@ -101,7 +103,8 @@ TEST(DataFolderTest, RemoveTemporariesDeletesOnlyLeftoverTemporaryFiles) {
     left.push_back(entry.path().filename().string());
   }
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"a.txt", "a.txt.bad", "a.txt.tmp", "a.txt.tmp-short", "c.txt.tmp-abcdef"}));
+  EXPECT_EQ(left, (std::vector<std::string>{"a.txt", "a.txt.bad", "a.txt.tmp", "a.txt.tmp-short",
+                                            "c.txt.tmp-abcdef"}));
   DataFolder::RemoveTemporaries(temp.Path() / "missing");  // nothing to do, no throw
 }
 

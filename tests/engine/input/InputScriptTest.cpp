@@ -1,8 +1,7 @@
-#include "engine/input/InputScript.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "support/TempFolder.h"
 
 namespace engine {
@@ -38,12 +37,18 @@ TEST(InputScriptTest, NamesTheFileLineAndFaultOfTheFirstBadLine) {
     const char* error;
   };
   const Case cases[] = {
-      {"1 down 10 10\n2 press 5 5\n", "s.txt:2: unknown action \"press\" (one of down, move, up, text, key)"},
-      {"1 down 10\n", "s.txt:1: expected FRAME ACTION X Y (ACTION one of down, move, up), FRAME text \"TEXT\" or FRAME key NAME, found 3 words"},
-      {"1 down 10 10 20\n", "s.txt:1: expected FRAME ACTION X Y (ACTION one of down, move, up), FRAME text \"TEXT\" or FRAME key NAME, found 5 words"},
+      {"1 down 10 10\n2 press 5 5\n",
+       "s.txt:2: unknown action \"press\" (one of down, move, up, text, key)"},
+      {"1 down 10\n",
+       "s.txt:1: expected FRAME ACTION X Y (ACTION one of down, move, up), FRAME text \"TEXT\" or "
+       "FRAME key NAME, found 3 words"},
+      {"1 down 10 10 20\n",
+       "s.txt:1: expected FRAME ACTION X Y (ACTION one of down, move, up), FRAME text \"TEXT\" or "
+       "FRAME key NAME, found 5 words"},
       {"-1 down 10 10\n", "s.txt:1: frame \"-1\" is not a whole number of 0 or more"},
       {"1.5 down 10 10\n", "s.txt:1: frame \"1.5\" is not a whole number of 0 or more"},
-      {"99999999999 down 10 10\n", "s.txt:1: frame \"99999999999\" is not a whole number of 0 or more"},
+      {"99999999999 down 10 10\n",
+       "s.txt:1: frame \"99999999999\" is not a whole number of 0 or more"},
       {"1 down ten 10\n", "s.txt:1: x \"ten\" is not a number"},
       {"1 down 10 10px\n", "s.txt:1: y \"10px\" is not a number"},
       {"1 down 1081 10\n", "s.txt:1: point (1081, 10) is off the 1080 x 1920 screen"},
@@ -51,7 +56,8 @@ TEST(InputScriptTest, NamesTheFileLineAndFaultOfTheFirstBadLine) {
       {"1 move 1e50 5\n", "s.txt:1: point (inf, 5) is off the 1080 x 1920 screen"},
       {"1 move 1e999 5\n", "s.txt:1: point (inf, 5) is off the 1080 x 1920 screen"},
       {"1 move nan 5\n", "s.txt:1: point (nan, 5) is off the 1080 x 1920 screen"},
-      {"# ok\n9 down 1 1\n4 up 1 1\n", "s.txt:3: frame 4 comes after frame 9 (line 2); frames never go back"},
+      {"# ok\n9 down 1 1\n4 up 1 1\n",
+       "s.txt:3: frame 4 comes after frame 9 (line 2); frames never go back"},
       {"1 down 1 1\n2 down 1 1\n", "s.txt:2: down while the pointer is already down"},
       {"1 move 1 1\n2 up 1 1\n", "s.txt:2: up while the pointer is not down"},
       {"1 text help\n", "s.txt:1: expected FRAME text \"TEXT\" with the text in double quotes"},
@@ -61,7 +67,8 @@ TEST(InputScriptTest, NamesTheFileLineAndFaultOfTheFirstBadLine) {
       {"1 key\n", "s.txt:1: expected FRAME key NAME"},
       {"1 key Enter\n", "s.txt:1: unknown key \"Enter\""},
       {"1 key F13\n", "s.txt:1: unknown key \"F13\""},
-      {"5 key A\n2 text \"a\"\n", "s.txt:2: frame 2 comes after frame 5 (line 1); frames never go back"},
+      {"5 key A\n2 text \"a\"\n",
+       "s.txt:2: frame 2 comes after frame 5 (line 1); frames never go back"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -79,7 +86,8 @@ TEST(InputScriptTest, NumbersTooSmallToTellFromZeroAreZero) {
 
 TEST(InputScriptTest, AHugeBadWordIsCutInTheMessage) {
   std::string error;
-  EXPECT_FALSE(InputScript::Parse("1 " + std::string(1 << 20, 'z') + " 5 5\n", "s.txt", kScreen, error));
+  EXPECT_FALSE(
+      InputScript::Parse("1 " + std::string(1 << 20, 'z') + " 5 5\n", "s.txt", kScreen, error));
   EXPECT_LT(error.size(), 200u) << error;
   EXPECT_NE(error.find("s.txt:1: unknown action \"zzzz"), std::string::npos) << error;
   EXPECT_NE(error.find("... (1048576 characters)"), std::string::npos) << error;
@@ -110,7 +118,8 @@ TEST(InputScriptTest, OnlyARegularFileIsReadAsAScript) {
   const TempFolder folder;
   const std::pair<std::string, std::string> cases[] = {
       {"/nonexistent/script.txt", "/nonexistent/script.txt: cannot read the script: no such file"},
-      {folder.Path().string(), folder.Path().string() + ": cannot read the script: a folder, not a file"},
+      {folder.Path().string(),
+       folder.Path().string() + ": cannot read the script: a folder, not a file"},
       {"/dev/zero", "/dev/zero: cannot read the script: not a regular file"},
   };
   for (const auto& [file, expected] : cases) {
@@ -122,8 +131,9 @@ TEST(InputScriptTest, OnlyARegularFileIsReadAsAScript) {
 
 TEST(InputScriptTest, FeedsEachFrameItsEventsInOrder) {
   std::string error;
-  auto script = InputScript::Parse("1 down 100 1800\n1 up 100 1800\n3 down 200 1900\n3 move 300 1900\n", "s.txt",
-                                   kScreen, error);
+  auto script =
+      InputScript::Parse("1 down 100 1800\n1 up 100 1800\n3 down 200 1900\n3 move 300 1900\n",
+                         "s.txt", kScreen, error);
   ASSERT_TRUE(script) << error;
   Input input;
   struct Frame {
@@ -132,7 +142,7 @@ TEST(InputScriptTest, FeedsEachFrameItsEventsInOrder) {
   };
   // A press and a release of one frame are spread over two by Input.
   const Frame expected[] = {
-      {false, false, false, {0.0f, 0.0f}},  {true, true, false, {100.0f, 120.0f}},
+      {false, false, false, {0.0f, 0.0f}},    {true, true, false, {100.0f, 120.0f}},
       {false, false, true, {100.0f, 120.0f}}, {true, true, false, {300.0f, 20.0f}},
       {false, true, false, {300.0f, 20.0f}},
   };
@@ -147,7 +157,6 @@ TEST(InputScriptTest, FeedsEachFrameItsEventsInOrder) {
   }
   EXPECT_TRUE(script->Done());
 }
-
 
 // What a recording writes reads back as the same event.
 TEST(InputScriptTest, ALineReadsBackAsTheSameEvent) {

@@ -1,5 +1,3 @@
-#include "engine/input/WindowInput.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,6 +5,7 @@
 #include <sstream>
 
 #include "engine/input/Input.h"
+#include "engine/input/WindowInput.h"
 #include "support/TempFolder.h"
 
 namespace engine {
@@ -25,14 +24,14 @@ struct Seen {
 };
 
 void PrintTo(const Seen& seen, std::ostream* out) {
-  *out << (seen.down ? "down " : "") << (seen.held ? "held " : "") << (seen.up ? "up " : "") << "at ("
-       << seen.position.x << ", " << seen.position.y << ") keys " << seen.keys.size() << " text \"" << seen.text
-       << "\"";
+  *out << (seen.down ? "down " : "") << (seen.held ? "held " : "") << (seen.up ? "up " : "")
+       << "at (" << seen.position.x << ", " << seen.position.y << ") keys " << seen.keys.size()
+       << " text \"" << seen.text << "\"";
 }
 
 Seen Look(const Input& input) {
-  return {input.PointerDown(), input.PointerHeld(), input.PointerUp(), input.PointerPosition(), input.KeysDown(),
-          input.Text()};
+  return {input.PointerDown(),     input.PointerHeld(), input.PointerUp(),
+          input.PointerPosition(), input.KeysDown(),    input.Text()};
 }
 
 std::string Read(const std::filesystem::path& file) {
@@ -48,8 +47,9 @@ struct DrawnFrame {
 };
 
 // Runs the frames through a recording WindowInput; what each step saw.
-std::vector<Seen> PlayInWindow(const std::vector<DrawnFrame>& frames, const std::filesystem::path& record,
-                               glm::vec2 screen, std::optional<InputScript> script = std::nullopt) {
+std::vector<Seen> PlayInWindow(const std::vector<DrawnFrame>& frames,
+                               const std::filesystem::path& record, glm::vec2 screen,
+                               std::optional<InputScript> script = std::nullopt) {
   std::string error;
   std::unique_ptr<InputRecorder> recorder = InputRecorder::Open(record, error);
   EXPECT_TRUE(recorder) << error;
@@ -59,8 +59,8 @@ std::vector<Seen> PlayInWindow(const std::vector<DrawnFrame>& frames, const std:
   for (const DrawnFrame& drawn : frames) {
     if (drawn.steps == 0) window.Withhold(drawn.polled);
     for (int step = 0; step < drawn.steps; ++step) {
-      window.FeedStep(static_cast<int>(seen.size()), step == 0 ? drawn.polled : std::vector<InputEvent>{}, screen,
-                      input);
+      window.FeedStep(static_cast<int>(seen.size()),
+                      step == 0 ? drawn.polled : std::vector<InputEvent>{}, screen, input);
       seen.push_back(Look(input));
     }
   }
@@ -76,12 +76,16 @@ TEST(WindowInputTest, TheRecordOfAPlayersInputReplaysToWhatTheGameSaw) {
       // A press on the bar beside the screen, and its release.
       {{{Action::Down, {-30.0f, 800.0f}, {}}, {Action::Up, {-30.0f, 800.0f}, {}}}, 1},
       // A click within one frame, a key and some text.
-      {{{Action::Down, {10.0f, 10.0f}, {}}, {Action::Up, {12.0f, 12.0f}, {}}, {Action::Key, {}, "A"},
+      {{{Action::Down, {10.0f, 10.0f}, {}},
+        {Action::Up, {12.0f, 12.0f}, {}},
+        {Action::Key, {}, "A"},
         {Action::Text, {}, "\xc3\xa9\"x"}},
        2},
       {{{Action::Down, {500.0f, 500.0f}, {}}, {Action::Down, {505.0f, 505.0f}, {}}}, 1},
       // Paused: the release still ends the drag in the next step; the click is spent on resuming.
-      {{{Action::Up, {520.0f, 520.0f}, {}}, {Action::Down, {600.0f, 600.0f}, {}}, {Action::Up, {610.0f, 610.0f}, {}}},
+      {{{Action::Up, {520.0f, 520.0f}, {}},
+        {Action::Down, {600.0f, 600.0f}, {}},
+        {Action::Up, {610.0f, 610.0f}, {}}},
        0},
       {{{Action::Move, {700.0f, 700.0f}, {}}}, 1},
   };
@@ -99,7 +103,8 @@ TEST(WindowInputTest, TheRecordOfAPlayersInputReplaysToWhatTheGameSaw) {
   EXPECT_TRUE(window[2].held) << "the drag goes on past the edge";
   EXPECT_EQ(window[2].position, glm::vec2(0.0f, 1920.0f));
   EXPECT_TRUE(window[3].up);
-  EXPECT_EQ(window[3].position, glm::vec2(1080.0f, 500.0f)) << "released past the edge, kept on the screen";
+  EXPECT_EQ(window[3].position, glm::vec2(1080.0f, 500.0f))
+      << "released past the edge, kept on the screen";
   EXPECT_FALSE(window[4].down || window[4].held) << "a press on the bar reaches nothing";
   EXPECT_TRUE(window[5].down && window[6].up) << "a click within one frame is seen over two steps";
   EXPECT_EQ(window[5].keys, std::vector<std::string>{"A"});
@@ -132,13 +137,15 @@ TEST(WindowInputTest, AScriptMapsToATallerScreenAndItsRecordMatchesIt) {
   const auto record = folder.Path() / "record.txt";
   // The player's own input is left out of a scripted run.
   const std::vector<DrawnFrame> frames = {{{{Action::Down, {5.0f, 5.0f}, {}}}, 2}, {{}, 1}};
-  const std::vector<Seen> seen = PlayInWindow(frames, record, {1080.0f, 2340.0f}, std::move(script));
+  const std::vector<Seen> seen =
+      PlayInWindow(frames, record, {1080.0f, 2340.0f}, std::move(script));
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_TRUE(seen[0].down);
   EXPECT_EQ(seen[0].position, glm::vec2(1080.0f, 1170.0f));
   EXPECT_TRUE(seen[1].up);
   EXPECT_EQ(seen[1].position, glm::vec2(0.0f, 0.0f));
-  EXPECT_EQ(seen[2].keys, std::vector<std::string>{"Escape"}) << "a scripted key is the game's, not the pause's";
+  EXPECT_EQ(seen[2].keys, std::vector<std::string>{"Escape"})
+      << "a scripted key is the game's, not the pause's";
   EXPECT_EQ(Read(record), text);
 }
 

@@ -1,6 +1,6 @@
-#include "engine/math/Rotation.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/math/Rotation.h"
 
 namespace engine {
 namespace {
@@ -19,12 +19,12 @@ struct EulerCase {
 
 TEST(RotationTest, EulerAnglesTurnAboutZThenXThenY) {
   const EulerCase cases[] = {
-      {{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},     // a quarter turn about y faces +x
-      {{90, 0, 0}, {0, 0, 1}, {0, -1, 0}},    // pitching forward looks down
-      {{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},     // rolling lifts +x
-      {{0, 180, 0}, {0, 0, 1}, {0, 0, -1}},   // the enemies' half turn
-      {{90, 90, 0}, {1, 0, 0}, {0, 0, -1}},   // x before y (y first would give +y)
-      {{90, 0, 90}, {1, 0, 0}, {0, 0, 1}},    // z before x (x first would leave +x)
+      {{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},    // a quarter turn about y faces +x
+      {{90, 0, 0}, {0, 0, 1}, {0, -1, 0}},   // pitching forward looks down
+      {{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},    // rolling lifts +x
+      {{0, 180, 0}, {0, 0, 1}, {0, 0, -1}},  // the enemies' half turn
+      {{90, 90, 0}, {1, 0, 0}, {0, 0, -1}},  // x before y (y first would give +y)
+      {{90, 0, 90}, {1, 0, 0}, {0, 0, 1}},   // z before x (x first would leave +x)
   };
   for (const EulerCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.degrees.x << "," << c.degrees.y << "," << c.degrees.z);
@@ -53,7 +53,8 @@ TEST(RotationTest, LookRotationPointsLocalZAlongForwardKeepingUp) {
     EXPECT_NEAR((q * glm::vec3(1, 0, 0)).y, 0.0f, 1e-5f);
     EXPECT_GT((q * glm::vec3(0, 1, 0)).y, 0.0f);
   }
-  ExpectNear(LookRotation({1, 0, 0}) * glm::vec3(0, 0, 1), EulerRotation({0, 90, 0}) * glm::vec3(0, 0, 1));
+  ExpectNear(LookRotation({1, 0, 0}) * glm::vec3(0, 0, 1),
+             EulerRotation({0, 90, 0}) * glm::vec3(0, 0, 1));
   const glm::quat identity(1, 0, 0, 0);
   EXPECT_EQ(LookRotation({0, 0, 0}), identity);
   ExpectNear(LookRotation({0, 2, 0}) * glm::vec3(0, 0, 1), {0, 1, 0});
@@ -81,7 +82,8 @@ TEST(RotationTest, RotateTowardsTurnsAtMostTheGivenDegrees) {
 TEST(RotationTest, SlerpTakesTheShorterArcAndClamps) {
   const glm::quat from = EulerRotation({0, 0, 0});
   const glm::quat to = EulerRotation({0, 90, 0});
-  ExpectNear(Slerp(from, -to, 0.5f) * glm::vec3(0, 0, 1), EulerRotation({0, 45, 0}) * glm::vec3(0, 0, 1));
+  ExpectNear(Slerp(from, -to, 0.5f) * glm::vec3(0, 0, 1),
+             EulerRotation({0, 45, 0}) * glm::vec3(0, 0, 1));
   ExpectNear(Slerp(from, to, 2.0f) * glm::vec3(0, 0, 1), {1, 0, 0});
   ExpectNear(Slerp(from, to, -1.0f) * glm::vec3(0, 0, 1), {0, 0, 1});
 }

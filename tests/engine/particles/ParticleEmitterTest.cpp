@@ -1,8 +1,7 @@
-#include "engine/particles/ParticleEmitter.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/animation/AnimationSystem.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineContent.h"
 
@@ -14,7 +13,8 @@ constexpr float kStep = 1.0f / 60.0f;
 class ParticleEmitterTest : public testing::Test {
  protected:
   ParticleEmitterTest()
-      : files{{"PFB_Hit.json", R"({"object": {"position": [1, 0, 2], "components": [{"type": "ParticleEmitter",
+      : files{{"PFB_Hit.json",
+               R"({"object": {"position": [1, 0, 2], "components": [{"type": "ParticleEmitter",
           "_duration": 0.5, "_burstCount": 4, "_rateOverTime": 60, "_lifetime": 0.25, "_speed": 2,
           "_startSize": 0.4, "_endSize": 0, "_maxParticles": 12}]}})"},
               {"PFB_Loop.json", R"({"object": {"components": [{"type": "ParticleEmitter",
@@ -40,7 +40,7 @@ class ParticleEmitterTest : public testing::Test {
 TEST_F(ParticleEmitterTest, EmitsForItsMainDurationThenPlaysOut) {
   ParticleEmitter& hit = Make("PFB_Hit");
   EXPECT_FLOAT_EQ(hit.Duration(), 0.5f);
-  ASSERT_TRUE(hit.IsEmitting());  // played when its object became active
+  ASSERT_TRUE(hit.IsEmitting());          // played when its object became active
   ASSERT_EQ(hit.Particles().size(), 4u);  // the burst
   const Particle* pool = hit.Particles().data();
   for (const Particle& p : hit.Particles()) {
@@ -51,9 +51,9 @@ TEST_F(ParticleEmitterTest, EmitsForItsMainDurationThenPlaysOut) {
 
   Frames(29);
   EXPECT_TRUE(hit.IsEmitting());
-  EXPECT_LE(hit.Particles().size(), 12u);  // the pool caps it
+  EXPECT_LE(hit.Particles().size(), 12u);   // the pool caps it
   EXPECT_EQ(hit.Particles().data(), pool);  // and never grows
-  Frames(1);  // 0.5 s: the cycle is over
+  Frames(1);                                // 0.5 s: the cycle is over
   EXPECT_FALSE(hit.IsEmitting());
   EXPECT_TRUE(hit.IsPlaying());
   const Particle& any = hit.Particles().front();

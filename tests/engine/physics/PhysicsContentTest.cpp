@@ -44,7 +44,8 @@ TEST(PhysicsContentTest, BadShapesAndFiltersAreNamed) {
            "object.components[1]._mask: must be in 0..65535",
            "object.components[1]._lock: unknown value \"Sideways\"",
        }) {
-    EXPECT_NE(text.find(expected), std::string::npos) << "missing: " << expected << "\nall:\n" << text;
+    EXPECT_NE(text.find(expected), std::string::npos) << "missing: " << expected << "\nall:\n"
+                                                      << text;
   }
 }
 

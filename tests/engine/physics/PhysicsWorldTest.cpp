@@ -1,5 +1,3 @@
-#include "engine/physics/PhysicsWorld.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 
 #include "engine/math/Rotation.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/StaticCollider.h"
 #include "engine/physics/TriggerVolume.h"
 #include "engine/scene/Scene.h"
@@ -61,7 +60,8 @@ class PhysicsWorldTest : public testing::Test {
   }
 
   void Step(int steps = 1) {
-    for (int i = 0; i < steps; ++i) scene.RunSystems(SceneSystem::Phase::BeforeUpdate, kStep, kStep);
+    for (int i = 0; i < steps; ++i)
+      scene.RunSystems(SceneSystem::Phase::BeforeUpdate, kStep, kStep);
   }
 
   static glm::vec3 PositionOf(const Component& c) { return c.GetTransform().Position(); }
@@ -89,7 +89,8 @@ TEST_F(PhysicsWorldTest, TeleportAtTheLargestStepNeverPassesATriggerUnseen) {
     SCOPED_TRACE(c.name);
     journal.clear();
     TriggerVolume& trigger = Make<TriggerVolume>("T", {0, 0, 0}, c.trigger);
-    if (std::string(c.name) == "turned box") trigger.GetTransform().SetRotation(EulerRotation({0, 90, 0}));
+    if (std::string(c.name) == "turned box")
+      trigger.GetTransform().SetRotation(EulerRotation({0, 90, 0}));
     EXPECT_FLOAT_EQ(trigger.Shape().ThinnestExtent(), c.thinnest);
     Body& unit = Make<Body>("U", {c.start, 0.25f, 0}, Circle(0.01f));
     unit.SetCollisionFilter(2, Collider::kDefaultCategory);  // solid with nothing, sees triggers
@@ -133,7 +134,8 @@ TEST_F(PhysicsWorldTest, ATriggerTurnsWithItsTransformAndBackAgain) {
     if (turn.turned != nullptr) turn.turned->SetLocalRotation(EulerRotation({0, turn.yaw, 0}));
     Step();
     std::erase_if(journal, [](const std::string& entry) { return entry[0] != 'T'; });
-    EXPECT_EQ(journal, turn.contact == nullptr ? std::vector<std::string>{} : std::vector<std::string>{turn.contact});
+    EXPECT_EQ(journal, turn.contact == nullptr ? std::vector<std::string>{}
+                                               : std::vector<std::string>{turn.contact});
   }
 }
 
@@ -245,7 +247,8 @@ class PhysicsCrowdTest : public PhysicsWorldTest {
   static constexpr int kEdge = 4;
   static constexpr float kRadius = 0.2f;
 
-  StaticCollider& Edge(const std::string& name, const glm::vec3& position, const ColliderShape& shape) {
+  StaticCollider& Edge(const std::string& name, const glm::vec3& position,
+                       const ColliderShape& shape) {
     StaticCollider& edge = Make<StaticCollider>(name, position, shape);
     edge.SetCollisionFilter(kEdge, Collider::kAllCategories);
     return edge;
@@ -255,8 +258,10 @@ class PhysicsCrowdTest : public PhysicsWorldTest {
   std::vector<Body*> Crowd(int columns, int rows, const glm::vec2& corner) {
     std::vector<Body*> crowd;
     for (int i = 0; i < columns * rows; ++i) {
-      Body& unit = Make<Body>("U", {corner.x + static_cast<float>(i % columns) * 0.42f, 0,
-                                    corner.y + static_cast<float>(i / columns) * 0.42f}, Circle(kRadius));
+      Body& unit = Make<Body>("U",
+                              {corner.x + static_cast<float>(i % columns) * 0.42f, 0,
+                               corner.y + static_cast<float>(i / columns) * 0.42f},
+                              Circle(kRadius));
       unit.SetCollisionFilter(kUnit, kUnit | kEdge);
       crowd.push_back(&unit);
     }
@@ -329,7 +334,7 @@ TEST_F(PhysicsWorldTest, UnitsPushEachOtherOnlyWhenTheirMasksMeet) {
     if (solid) {
       EXPECT_GT(gap, 0.95f);
       EXPECT_NEAR(PositionOf(a).x + PositionOf(b).x, 0.3f, 1e-3f);  // equal bodies share the push
-      EXPECT_NEAR(glm::length(a.Velocity()), 0.0f, 1e-3f);  // separation leaves no drift
+      EXPECT_NEAR(glm::length(a.Velocity()), 0.0f, 1e-3f);          // separation leaves no drift
     } else {
       EXPECT_FLOAT_EQ(gap, 0.3f);
     }

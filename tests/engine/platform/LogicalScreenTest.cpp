@@ -1,6 +1,6 @@
-#include "engine/platform/LogicalScreen.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/platform/LogicalScreen.h"
 
 namespace engine {
 namespace {
@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LogicalScreenTest, WindowPointsBecomeGamePointsWithYUp) {
   const LogicalScreen screen(540, 960);
-  EXPECT_EQ(screen.WindowToGame({0, 0}), glm::vec2(0, 1920));       // top-left
-  EXPECT_EQ(screen.WindowToGame({540, 960}), glm::vec2(1080, 0));   // bottom-right
+  EXPECT_EQ(screen.WindowToGame({0, 0}), glm::vec2(0, 1920));      // top-left
+  EXPECT_EQ(screen.WindowToGame({540, 960}), glm::vec2(1080, 0));  // bottom-right
   EXPECT_EQ(screen.WindowToGame({135, 720}), glm::vec2(270, 480));
   EXPECT_EQ(screen.GameToDraw({270, 480}), glm::vec2(270, 1440));
   EXPECT_EQ(screen.DrawToWindow({270, 1440}), glm::vec2(135, 720));

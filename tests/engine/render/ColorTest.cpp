@@ -1,9 +1,9 @@
-#include "engine/render/Color.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <stdexcept>
+
+#include "engine/render/Color.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
-#include "engine/render/DrawList.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "engine/render/DrawList.h"
 
 namespace engine {
 namespace {

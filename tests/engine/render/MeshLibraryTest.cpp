@@ -1,14 +1,13 @@
-#include "engine/render/MeshLibrary.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 #include <map>
 #include <string>
 #include <tuple>
 
-#include <glm/geometric.hpp>
-#include <glm/gtc/constants.hpp>
+#include "engine/render/MeshLibrary.h"
 
 namespace engine {
 namespace {
@@ -19,7 +18,7 @@ struct ShapeCase {
   double volume;        // of the true shape; the low-poly one is a little smaller
   double volumeMargin;  // how much smaller it may be at the finest level, as a fraction
   glm::vec3 halfExtent;
-  bool round = false;   // cut into segments about the y axis
+  bool round = false;  // cut into segments about the y axis
 };
 
 // Round shapes at each level: how much more volume they may lose than at the finest, and how
@@ -36,7 +35,8 @@ struct Corners {
 std::vector<Corners> Triangles(const Mesh& mesh) {
   std::vector<Corners> triangles;
   for (const MeshFace& f : mesh.faces) {
-    triangles.push_back({mesh.positions.at(f.a), mesh.positions.at(f.b), mesh.positions.at(f.c), f.normal});
+    triangles.push_back(
+        {mesh.positions.at(f.a), mesh.positions.at(f.b), mesh.positions.at(f.c), f.normal});
   }
   return triangles;
 }
@@ -44,7 +44,8 @@ std::vector<Corners> Triangles(const Mesh& mesh) {
 TEST_P(MeshLibraryTest, ShapeIsClosedOutwardFacingAndFillsItsBounds) {
   const auto [c, detail] = GetParam();
   const Mesh& mesh = MeshLibrary::Get(c.kind, detail);
-  const glm::vec3 halfExtent = c.round ? c.halfExtent * glm::vec3(1.0f, 1.0f, kZReach[detail]) : c.halfExtent;
+  const glm::vec3 halfExtent =
+      c.round ? c.halfExtent * glm::vec3(1.0f, 1.0f, kZReach[detail]) : c.halfExtent;
   const double margin = c.volumeMargin + (c.round ? kExtraMargin[detail] : 0.0);
   const std::vector<Corners> triangles = Triangles(mesh);
   ASSERT_FALSE(triangles.empty());
@@ -93,7 +94,8 @@ TEST_P(MeshLibraryTest, ShapeIsClosedOutwardFacingAndFillsItsBounds) {
   EXPECT_LE(volume, c.volume * (1.0 + 1e-6));
   EXPECT_GE(volume, c.volume * (1.0 - margin - 1e-6));
   if (detail > 0 && c.round) {
-    EXPECT_LT(mesh.faces.size(), MeshLibrary::Get(c.kind, detail - 1).faces.size()) << "a coarser level has fewer faces";
+    EXPECT_LT(mesh.faces.size(), MeshLibrary::Get(c.kind, detail - 1).faces.size())
+        << "a coarser level has fewer faces";
   }
 }
 
@@ -102,15 +104,20 @@ const double kPi = glm::pi<double>();
 INSTANTIATE_TEST_SUITE_P(
     Primitives, MeshLibraryTest,
     testing::Combine(
-        testing::Values(ShapeCase{PrimitiveKind::Box, true, 1.0, 0.0, {0.5f, 0.5f, 0.5f}},
-                        ShapeCase{PrimitiveKind::Wedge, true, 0.5, 0.0, {0.5f, 0.5f, 0.5f}},
-                        ShapeCase{PrimitiveKind::Cylinder, true, kPi / 4, 0.05, {0.5f, 0.5f, 0.5f}, true},
-                        ShapeCase{PrimitiveKind::Cone, true, kPi / 12, 0.05, {0.5f, 0.5f, 0.5f}, true},
-                        ShapeCase{PrimitiveKind::Sphere, true, kPi / 6, 0.2, {0.5f, 0.5f, 0.5f}, true},
-                        // A 0.5 tall cylinder between two half-spheres of radius 0.25.
-                        ShapeCase{PrimitiveKind::Capsule, true, kPi * 0.0625 * 0.5 + kPi * 4 / 3 * 0.015625,
-                                  0.15, {0.25f, 0.5f, 0.25f}, true},
-                        ShapeCase{PrimitiveKind::Plane, false, 0.0, 0.0, {0.5f, 0.0f, 0.5f}}),
+        testing::Values(
+            ShapeCase{PrimitiveKind::Box, true, 1.0, 0.0, {0.5f, 0.5f, 0.5f}},
+            ShapeCase{PrimitiveKind::Wedge, true, 0.5, 0.0, {0.5f, 0.5f, 0.5f}},
+            ShapeCase{PrimitiveKind::Cylinder, true, kPi / 4, 0.05, {0.5f, 0.5f, 0.5f}, true},
+            ShapeCase{PrimitiveKind::Cone, true, kPi / 12, 0.05, {0.5f, 0.5f, 0.5f}, true},
+            ShapeCase{PrimitiveKind::Sphere, true, kPi / 6, 0.2, {0.5f, 0.5f, 0.5f}, true},
+            // A 0.5 tall cylinder between two half-spheres of radius 0.25.
+            ShapeCase{PrimitiveKind::Capsule,
+                      true,
+                      kPi * 0.0625 * 0.5 + kPi * 4 / 3 * 0.015625,
+                      0.15,
+                      {0.25f, 0.5f, 0.25f},
+                      true},
+            ShapeCase{PrimitiveKind::Plane, false, 0.0, 0.0, {0.5f, 0.0f, 0.5f}}),
         testing::Range(0, MeshLibrary::kDetailLevels)),
     [](const testing::TestParamInfo<std::tuple<ShapeCase, int>>& info) {
       return std::string(PrimitiveKindName(std::get<0>(info.param).kind)) + "Detail" +

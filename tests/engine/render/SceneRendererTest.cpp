@@ -1,5 +1,3 @@
-#include "engine/render/SceneRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +6,7 @@
 #include "engine/math/Rotation.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -27,7 +26,8 @@ class SceneRendererTest : public testing::Test {
     camera->SetScreenSize(kScreen);
   }
 
-  MeshRenderer& Add(PrimitiveKind kind, glm::vec3 position, Color color, Transform* parent = nullptr) {
+  MeshRenderer& Add(PrimitiveKind kind, glm::vec3 position, Color color,
+                    Transform* parent = nullptr) {
     GameObject& object = scene.CreateObject("Mesh", parent);
     object.GetTransform().SetPosition(position);
     MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
@@ -44,7 +44,8 @@ class SceneRendererTest : public testing::Test {
       const auto side = [&](glm::vec2 a, glm::vec2 b) {
         return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
       };
-      const float s0 = side(v[i].position, v[i + 1].position), s1 = side(v[i + 1].position, v[i + 2].position),
+      const float s0 = side(v[i].position, v[i + 1].position),
+                  s1 = side(v[i + 1].position, v[i + 2].position),
                   s2 = side(v[i + 2].position, v[i].position);
       if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)) top = v[i].color;
     }
@@ -74,7 +75,8 @@ TEST_F(SceneRendererTest, BoxSeenFromAboveShowsOnlyItsTopWhereTheCameraSaysInIts
 }
 
 TEST_F(SceneRendererTest, NearerShapesCoverFartherOnesWhateverTheSceneOrder) {
-  Add(PrimitiveKind::Box, {0.0f, 2.0f, 0.0f}, {0.0f, 1.0f, 0.0f, 1.0f});  // nearer the camera, made first
+  Add(PrimitiveKind::Box, {0.0f, 2.0f, 0.0f},
+      {0.0f, 1.0f, 0.0f, 1.0f});  // nearer the camera, made first
   Add(PrimitiveKind::Box, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
   renderer.Render(scene, camera, kScreen, list);
   const std::optional<Rgba8> seen = ColorAt({540.0f, 960.0f});
@@ -86,7 +88,8 @@ TEST_F(SceneRendererTest, SortingOrderPaintsLayersUnderOthersWhateverTheirDepth)
   MeshRenderer& tile = Add(PrimitiveKind::Plane, {0.0f, 0.5f, 0.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
   tile.SetSortingOrder(-1);
   tile.SetScale({4.0f, 1.0f, 4.0f});
-  Add(PrimitiveKind::Box, {0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 1.0f});  // below the tile, but in a later layer
+  Add(PrimitiveKind::Box, {0.0f, 0.0f, 0.0f},
+      {1.0f, 0.0f, 0.0f, 1.0f});  // below the tile, but in a later layer
   renderer.Render(scene, camera, kScreen, list);
   EXPECT_GT(ColorAt({540.0f, 960.0f})->r, 0);
   EXPECT_GT(ColorAt({540.0f + 300.0f, 960.0f})->b, 0);
@@ -164,7 +167,8 @@ TEST_F(SceneRendererTest, OverlaysDrawAfterTheMeshesInTheOrderAdded) {
   renderer.Render(scene, camera, kScreen, list);
   EXPECT_EQ(calls, (std::vector<int>{1, 2}));
   EXPECT_EQ(ColorAt({540.0f, 960.0f}), (Rgba8{0, 255, 0, 255}));
-  ASSERT_EQ(list.Commands().size(), 2u) << "meshes and the rect share one triangle batch, then the text";
+  ASSERT_EQ(list.Commands().size(), 2u)
+      << "meshes and the rect share one triangle batch, then the text";
   EXPECT_EQ(list.Commands().back().kind, DrawList::Kind::Text);
 
   renderer.Render(scene, nullptr, kScreen, list);
@@ -185,7 +189,8 @@ TEST_F(SceneRendererTest, ParticlesAreCameraFacingSquaresSortedAmongTheMeshes) {
   const glm::vec3 at = camera->WorldToScreenPoint(particle.position);
   const std::optional<Rgba8> seen = ColorAt({at.x, kScreen.y - at.y});
   ASSERT_TRUE(seen.has_value());
-  EXPECT_EQ(*seen, ToRgba8(particle.color)) << "the particle is hidden under the box or drawn in another colour";
+  EXPECT_EQ(*seen, ToRgba8(particle.color))
+      << "the particle is hidden under the box or drawn in another colour";
   EXPECT_EQ(list.TriangleCount(), 2u + 2u * emitter.Particles().size());
 
   effect.SetActive(false);
@@ -201,8 +206,10 @@ TEST_F(SceneRendererTest, ReusedTrianglesMatchAFreshDrawAfterEveryKindOfChange) 
   GameObject& group = scene.CreateObject("Group");
   MeshRenderer& ground = Add(PrimitiveKind::Box, {0.0f, -0.1f, 0.0f}, {0.2f, 0.3f, 0.2f, 1});
   ground.SetScale({8.0f, 0.1f, 8.0f});
-  MeshRenderer& unit = Add(PrimitiveKind::Capsule, {1.0f, 0.5f, 0.0f}, {0.9f, 0.2f, 0.2f, 1}, &group.GetTransform());
-  MeshRenderer& head = Add(PrimitiveKind::Sphere, {-1.0f, 0.5f, 1.0f}, {0.2f, 0.2f, 0.9f, 1}, &group.GetTransform());
+  MeshRenderer& unit =
+      Add(PrimitiveKind::Capsule, {1.0f, 0.5f, 0.0f}, {0.9f, 0.2f, 0.2f, 1}, &group.GetTransform());
+  MeshRenderer& head =
+      Add(PrimitiveKind::Sphere, {-1.0f, 0.5f, 1.0f}, {0.2f, 0.2f, 0.9f, 1}, &group.GetTransform());
   Add(PrimitiveKind::Cone, {0.0f, 0.5f, 2.0f}, {0.9f, 0.9f, 0.2f, 1});
 
   struct Change {
@@ -211,20 +218,47 @@ TEST_F(SceneRendererTest, ReusedTrianglesMatchAFreshDrawAfterEveryKindOfChange) 
   };
   const Change changes[] = {
       {"nothing", [] {}},
-      {"an object moves", [&] { unit.GetTransform().SetPosition({1.5f, 0.5f, 0.5f}); }},
-      {"its parent moves", [&] { group.GetTransform().SetPosition({0.0f, 0.0f, -1.0f}); }},
-      {"it sinks into the floor", [&] { unit.GetTransform().SetPosition({1.5f, -0.49f, 0.5f}); }},
-      {"it turns", [&] { unit.GetTransform().SetRotation(EulerRotation({0.0f, 30.0f, 10.0f})); }},
-      {"the offset and scale inside the object", [&] { head.SetOffset({0.0f, 0.2f, 0.0f}); head.SetScale({2, 2, 2}); }},
-      {"a colour", [&] { ground.SetColor({0.5f, 0.1f, 0.1f, 1}); }},
+      {"an object moves",
+       [&] {
+         unit.GetTransform().SetPosition({1.5f, 0.5f, 0.5f});
+       }},
+      {"its parent moves",
+       [&] {
+         group.GetTransform().SetPosition({0.0f, 0.0f, -1.0f});
+       }},
+      {"it sinks into the floor",
+       [&] {
+         unit.GetTransform().SetPosition({1.5f, -0.49f, 0.5f});
+       }},
+      {"it turns",
+       [&] {
+         unit.GetTransform().SetRotation(EulerRotation({0.0f, 30.0f, 10.0f}));
+       }},
+      {"the offset and scale inside the object",
+       [&] {
+         head.SetOffset({0.0f, 0.2f, 0.0f});
+         head.SetScale({2, 2, 2});
+       }},
+      {"a colour",
+       [&] {
+         ground.SetColor({0.5f, 0.1f, 0.1f, 1});
+       }},
       {"a shape", [&] { head.SetPrimitive(PrimitiveKind::Box); }},
       {"a layer", [&] { unit.SetSortingOrder(3); }},
       {"one is hidden", [&] { unit.SetVisible(false); }},
       {"one is shown again", [&] { unit.SetVisible(true); }},
       {"a new one comes before the others in the walk",
-       [&] { Add(PrimitiveKind::Cylinder, {0.5f, 0.2f, -1.0f}, {1, 1, 1, 1}, &group.GetTransform()); }},
-      {"the camera moves", [&] { camera->GetTransform().SetPosition({0.5f, 10.0f, -8.0f}); }},
-      {"the light turns", [&] { renderer.SetLightDirection({-0.3f, -1.0f, 0.2f}); }},
+       [&] {
+         Add(PrimitiveKind::Cylinder, {0.5f, 0.2f, -1.0f}, {1, 1, 1, 1}, &group.GetTransform());
+       }},
+      {"the camera moves",
+       [&] {
+         camera->GetTransform().SetPosition({0.5f, 10.0f, -8.0f});
+       }},
+      {"the light turns",
+       [&] {
+         renderer.SetLightDirection({-0.3f, -1.0f, 0.2f});
+       }},
       {"the shape shows much larger", [&] { camera->SetOrthographicSize(0.8f); }},
   };
   renderer.Render(scene, camera, kScreen, list);

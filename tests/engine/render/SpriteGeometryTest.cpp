@@ -1,10 +1,9 @@
-#include "engine/render/SpriteGeometry.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <glm/common.hpp>
+
+#include "engine/render/SpriteGeometry.h"
 
 namespace engine {
 namespace {
@@ -34,9 +33,10 @@ TEST(SpriteGeometryTest, PartialFillsCoverTheirShareOfTheRectAndMapUvsToPosition
     FillMethod method;
     FillOrigin origin;
   };
-  const Case cases[] = {{FillMethod::Horizontal, FillOrigin::Left}, {FillMethod::Horizontal, FillOrigin::Right},
-                        {FillMethod::Vertical, FillOrigin::Bottom}, {FillMethod::Vertical, FillOrigin::Top},
-                        {FillMethod::Radial360, FillOrigin::Top},   {FillMethod::Radial360, FillOrigin::Left}};
+  const Case cases[] = {
+      {FillMethod::Horizontal, FillOrigin::Left}, {FillMethod::Horizontal, FillOrigin::Right},
+      {FillMethod::Vertical, FillOrigin::Bottom}, {FillMethod::Vertical, FillOrigin::Top},
+      {FillMethod::Radial360, FillOrigin::Top},   {FillMethod::Radial360, FillOrigin::Left}};
   for (const Case& c : cases) {
     for (float amount : {0.1f, 0.25f, 0.5f, 0.8f, 1.0f}) {
       SCOPED_TRACE(testing::Message() << "method " << static_cast<int>(c.method) << " origin "
@@ -80,7 +80,8 @@ TEST(SpriteGeometryTest, FillsStartFromTheirOrigin) {
   EXPECT_NEAR(lo.y, 0.0f, 1e-5f);
 
   std::vector<TexturedVertex> none;
-  SpriteGeometry::Build(Filled(FillMethod::Horizontal, FillOrigin::Left, 0.0f), {64, 64}, kNoSlice, none);
+  SpriteGeometry::Build(Filled(FillMethod::Horizontal, FillOrigin::Left, 0.0f), {64, 64}, kNoSlice,
+                        none);
   EXPECT_TRUE(none.empty());
 }
 

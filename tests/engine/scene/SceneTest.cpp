@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
 #include <random>
 #include <string>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/scene/Scene.h"
 
@@ -13,7 +12,8 @@ namespace {
 
 // Records every hook into a shared journal.
 struct Probe : Component {
-  explicit Probe(std::vector<std::string>* journal, std::string name) : journal(journal), name(std::move(name)) {}
+  explicit Probe(std::vector<std::string>* journal, std::string name)
+      : journal(journal), name(std::move(name)) {}
   void Awake() override { journal->push_back(name + ":awake"); }
   void OnEnable() override { journal->push_back(name + ":enable"); }
   void OnDisable() override { journal->push_back(name + ":disable"); }
@@ -49,14 +49,16 @@ glm::mat4 WalkedMatrix(const Transform& t) {
   return t.Parent() == nullptr ? t.LocalMatrix() : WalkedMatrix(*t.Parent()) * t.LocalMatrix();
 }
 glm::quat WalkedRotation(const Transform& t) {
-  return t.Parent() == nullptr ? t.LocalRotation() : WalkedRotation(*t.Parent()) * t.LocalRotation();
+  return t.Parent() == nullptr ? t.LocalRotation()
+                               : WalkedRotation(*t.Parent()) * t.LocalRotation();
 }
 glm::vec3 WalkedScale(const Transform& t) {
   return t.Parent() == nullptr ? t.LocalScale() : WalkedScale(*t.Parent()) * t.LocalScale();
 }
 glm::vec3 WalkedPosition(const Transform& t) {
-  return t.Parent() == nullptr ? t.LocalPosition()
-                               : glm::vec3(WalkedMatrix(*t.Parent()) * glm::vec4(t.LocalPosition(), 1.0f));
+  return t.Parent() == nullptr
+             ? t.LocalPosition()
+             : glm::vec3(WalkedMatrix(*t.Parent()) * glm::vec4(t.LocalPosition(), 1.0f));
 }
 
 TEST(SceneTest, CachedWorldValuesMatchAWalkUpTheParentsAfterAnyChange) {
@@ -71,26 +73,49 @@ TEST(SceneTest, CachedWorldValuesMatchAWalkUpTheParentsAfterAnyChange) {
   std::mt19937 random(5);
   std::uniform_real_distribution<float> value(-2.0f, 2.0f);
   std::uniform_int_distribution<std::size_t> pick(0, objects.size() - 1);
-  const auto randomRotation = [&] { return glm::normalize(glm::quat(value(random), value(random), value(random), value(random))); };
+  const auto randomRotation = [&] {
+    return glm::normalize(glm::quat(value(random), value(random), value(random), value(random)));
+  };
   for (int step = 0; step < 2000; ++step) {
     Transform& edited = *objects[pick(random)];
     switch (random() % 7) {
-      case 0: edited.SetLocalPosition({value(random), value(random), value(random)}); break;
-      case 1: edited.SetLocalRotation(randomRotation()); break;
-      case 2: edited.SetLocalScale({1.5f + value(random) * 0.5f, 1.0f, 1.2f}); break;
-      case 3: edited.SetPosition({value(random), value(random), value(random)}); break;
-      case 4: edited.SetRotation(randomRotation()); break;
-      case 5: edited.SetParent(random() % 4 == 0 ? nullptr : objects[pick(random)], random() % 2 == 0); break;
-      default: break;  // reads only
+      case 0:
+        edited.SetLocalPosition({value(random), value(random), value(random)});
+        break;
+      case 1:
+        edited.SetLocalRotation(randomRotation());
+        break;
+      case 2:
+        edited.SetLocalScale({1.5f + value(random) * 0.5f, 1.0f, 1.2f});
+        break;
+      case 3:
+        edited.SetPosition({value(random), value(random), value(random)});
+        break;
+      case 4:
+        edited.SetRotation(randomRotation());
+        break;
+      case 5:
+        edited.SetParent(random() % 4 == 0 ? nullptr : objects[pick(random)], random() % 2 == 0);
+        break;
+      default:
+        break;  // reads only
     }
     // One kind of value a read: each is cached on its own.
     for (int read = 0; read < 3; ++read) {
       const Transform& t = *objects[pick(random)];
       switch (random() % 4) {
-        case 0: ASSERT_EQ(t.LocalToWorldMatrix(), WalkedMatrix(t)) << "step " << step; break;
-        case 1: ASSERT_EQ(t.Position(), WalkedPosition(t)) << "step " << step; break;
-        case 2: ASSERT_EQ(t.Rotation(), WalkedRotation(t)) << "step " << step; break;
-        default: ASSERT_EQ(t.LossyScale(), WalkedScale(t)) << "step " << step; break;
+        case 0:
+          ASSERT_EQ(t.LocalToWorldMatrix(), WalkedMatrix(t)) << "step " << step;
+          break;
+        case 1:
+          ASSERT_EQ(t.Position(), WalkedPosition(t)) << "step " << step;
+          break;
+        case 2:
+          ASSERT_EQ(t.Rotation(), WalkedRotation(t)) << "step " << step;
+          break;
+        default:
+          ASSERT_EQ(t.LossyScale(), WalkedScale(t)) << "step " << step;
+          break;
       }
     }
   }
@@ -147,8 +172,9 @@ TEST(SceneTest, UpdateRunsStartOnceInSceneOrderAndSkipsInactive) {
 
   scene.Update(0.1f);
   scene.Update(0.1f);
-  EXPECT_EQ(journal, (std::vector<std::string>{"a:start", "a:update", "b:start", "b:update", "c:start",
-                                               "c:update", "a:update", "b:update", "c:update"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"a:start", "a:update", "b:start", "b:update", "c:start",
+                                      "c:update", "a:update", "b:update", "c:update"}));
 
   journal.clear();
   a.SetActive(false);
@@ -169,7 +195,8 @@ struct Quiet : Component {
 
 // Makes a probe under `parent` from its Update, once.
 struct Spawner : Component {
-  Spawner(std::vector<std::string>* journal, Transform* parent) : journal(journal), parent(parent) {}
+  Spawner(std::vector<std::string>* journal, Transform* parent)
+      : journal(journal), parent(parent) {}
   void Update(float) override {
     if (parent == nullptr) return;
     GetScene().CreateObject("spawned", parent).AddComponent<Probe>(journal, "spawned");
@@ -185,9 +212,9 @@ TEST(SceneTest, UpdateReachesWhateverJoinsASubtreeThatHadNothingToUpdate) {
     Scene scene;
     GameObject* before = nullptr;  // a root walked before the quiet one
     GameObject* quiet = nullptr;
-    GameObject* deep = nullptr;  // quiet/mid/deep
-    GameObject* asleep = nullptr;  // quiet/mid/asleep, inactive, with a probe
-    Probe* disabled = nullptr;  // on deep
+    GameObject* deep = nullptr;       // quiet/mid/deep
+    GameObject* asleep = nullptr;     // quiet/mid/asleep, inactive, with a probe
+    Probe* disabled = nullptr;        // on deep
     GameObject* elsewhere = nullptr;  // a root after the quiet one, with a probe
   };
   struct Case {
@@ -204,13 +231,19 @@ TEST(SceneTest, UpdateReachesWhateverJoinsASubtreeThatHadNothingToUpdate) {
        [](World& w) { w.deep->AddComponent<Quiet>(&w.journal); },
        {"quiet:start", "elsewhere:update"}},
       {"a child of a quiet object",
-       [](World& w) { w.scene.CreateObject("child", &w.deep->GetTransform()).AddComponent<Probe>(&w.journal, "child"); },
+       [](World& w) {
+         w.scene.CreateObject("child", &w.deep->GetTransform())
+             .AddComponent<Probe>(&w.journal, "child");
+       },
        {"child:start", "child:update", "elsewhere:update"}},
-      {"a disabled component enabled", [](World& w) { w.disabled->SetEnabled(true); },
+      {"a disabled component enabled",
+       [](World& w) { w.disabled->SetEnabled(true); },
        {"disabled:start", "disabled:update", "elsewhere:update"}},
-      {"an inactive child activated", [](World& w) { w.asleep->SetActive(true); },
+      {"an inactive child activated",
+       [](World& w) { w.asleep->SetActive(true); },
        {"asleep:start", "asleep:update", "elsewhere:update"}},
-      {"a busy object moved in", [](World& w) { w.elsewhere->GetTransform().SetParent(&w.deep->GetTransform()); },
+      {"a busy object moved in",
+       [](World& w) { w.elsewhere->GetTransform().SetParent(&w.deep->GetTransform()); },
        {"elsewhere:update"}},
       {"made during the walk by an object walked earlier",
        [](World& w) { w.before->AddComponent<Spawner>(&w.journal, &w.deep->GetTransform()); },

@@ -1,11 +1,10 @@
-#include "engine/sprites/SpriteDescription.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/content/ContentError.h"
+#include "engine/sprites/SpriteDescription.h"
 #include "engine/sprites/SpriteLibrary.h"
 
 namespace engine {
@@ -23,7 +22,8 @@ TEST(SpriteDescriptionTest, ReadsEveryShapeKind) {
       {"type": "line", "points": [[0, 0], [10, 10]], "closed": true, "stroke": "#ffffff"},
       {"type": "arc", "center": [5, 5], "radius": 4, "from": 0, "to": 90, "stroke": "#000000"},
       {"type": "glyph", "text": "$", "center": [50, 25], "size": 30, "fill": "#ffffff"}
-    ]})"), "s.json");
+    ]})"),
+                                                            "s.json");
   EXPECT_EQ(sprite.size, glm::vec2(100, 50));
   EXPECT_TRUE(sprite.IsSliced());
   EXPECT_EQ(sprite.slice[1], 12.0f);
@@ -93,19 +93,24 @@ class SpriteLibraryTest : public testing::Test {
  protected:
   void SetUp() override {
     _dir = std::filesystem::temp_directory_path() /
-           ("sprite_library_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+           ("sprite_library_test_" +
+            std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
             testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(_dir);
     std::filesystem::create_directories(_dir);
   }
   void TearDown() override { std::filesystem::remove_all(_dir); }
-  void Write(const std::string& name, const std::string& text) { std::ofstream(_dir / name) << text; }
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(_dir / name) << text;
+  }
 
   std::filesystem::path _dir;
 };
 
 TEST_F(SpriteLibraryTest, LoadsJsonFilesByNameAndNamesABrokenFile) {
-  Write("dot.json", R"({"size": [4, 4], "shapes": [{"type": "circle", "center": [2, 2], "radius": 2, "fill": "#ffffff"}]})");
+  Write(
+      "dot.json",
+      R"({"size": [4, 4], "shapes": [{"type": "circle", "center": [2, 2], "radius": 2, "fill": "#ffffff"}]})");
   Write("notes.txt", "not a sprite");
   const SpriteLibrary library = SpriteLibrary::Load(_dir);
   ASSERT_EQ(library.Sprites().size(), 1u);

@@ -1,8 +1,7 @@
-#include "engine/sprites/SpriteRasterizer.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/sprites/IGlyphSource.h"
+#include "engine/sprites/SpriteRasterizer.h"
 
 namespace engine {
 namespace {
@@ -24,7 +23,8 @@ std::ostream& operator<<(std::ostream& out, const Rgba& c) {
 }
 
 Image Draw(const char* doc, float scale = 1.0f, IGlyphSource* glyphs = nullptr) {
-  return SpriteRasterizer::Rasterize(SpriteDescription::Parse(json::parse(doc), "test.json"), scale, glyphs);
+  return SpriteRasterizer::Rasterize(SpriteDescription::Parse(json::parse(doc), "test.json"), scale,
+                                     glyphs);
 }
 
 TEST(SpriteRasterizerTest, FillsInsideLeavesOutsideClearAndSmoothsTheEdge) {
@@ -46,10 +46,10 @@ TEST(SpriteRasterizerTest, LaterShapesCoverEarlierOnesAndStrokesSitOnTheOutline)
       {"type": "rect", "rect": [0, 0, 40, 40], "fill": "#0000ff"},
       {"type": "rect", "rect": [10, 10, 20, 20], "fill": "#00ff00", "stroke": "#000000", "width": 4},
       {"type": "polygon", "points": [[18, 18], [22, 18], [20, 22]], "fill": "#ffffff80"}]})");
-  EXPECT_EQ(At(image, 2, 2), (Rgba{0, 0, 255, 255}));   // background only
-  EXPECT_EQ(At(image, 14, 20), (Rgba{0, 255, 0, 255})); // inner green
-  EXPECT_EQ(At(image, 10, 20), (Rgba{0, 0, 0, 255}));   // on the stroke (x 8..12)
-  EXPECT_EQ(At(image, 7, 20), (Rgba{0, 0, 255, 255}));  // just outside the stroke
+  EXPECT_EQ(At(image, 2, 2), (Rgba{0, 0, 255, 255}));    // background only
+  EXPECT_EQ(At(image, 14, 20), (Rgba{0, 255, 0, 255}));  // inner green
+  EXPECT_EQ(At(image, 10, 20), (Rgba{0, 0, 0, 255}));    // on the stroke (x 8..12)
+  EXPECT_EQ(At(image, 7, 20), (Rgba{0, 0, 255, 255}));   // just outside the stroke
   const Rgba blended = At(image, 20, 19);                // half-white over green
   EXPECT_NEAR(blended.r, 128, 2);
   EXPECT_NEAR(blended.g, 255, 1);
@@ -69,7 +69,8 @@ TEST(SpriteRasterizerTest, LinesAndArcsStrokeOnlyAlongTheirPath) {
 
 TEST(SpriteRasterizerTest, ScaleMakesALargerPictureOfTheSameShape) {
   const Image image = Draw(R"({"size": [10, 20], "shapes": [
-      {"type": "rect", "rect": [0, 10, 10, 10], "fill": "#ffffff"}]})", 3.0f);
+      {"type": "rect", "rect": [0, 10, 10, 10], "fill": "#ffffff"}]})",
+                           3.0f);
   ASSERT_EQ(image.width, 30);
   ASSERT_EQ(image.height, 60);
   EXPECT_EQ(At(image, 15, 25).a, 0);

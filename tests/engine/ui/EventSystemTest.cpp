@@ -1,5 +1,3 @@
-#include "engine/ui/EventSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerDownHandler.h"
 #include "engine/ui/PointerUpHandler.h"
@@ -25,11 +24,13 @@ struct ButtonScene {
   ButtonScene() {
     ui.AddEventSystem();
     canvas = &ui.AddCanvas("Canvas");
-    GameObject& object = ui.AddElement("Start", *canvas, {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 100}});
+    GameObject& object =
+        ui.AddElement("Start", *canvas, {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 100}});
     image = &object.AddComponent<Image>();
     button = &object.AddComponent<Button>();
     button->OnClick().Add([this] { ++presses; });
-    GameObject& label = ui.AddElement("Label", object, {{0, 0}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0}});
+    GameObject& label =
+        ui.AddElement("Label", object, {{0, 0}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0}});
     label.AddComponent<Text>().SetRaycastTarget(true);
   }
   ButtonScene(const ButtonScene&) = delete;
@@ -89,7 +90,8 @@ TEST(ButtonTest, UnusableOrCoveredButtonIsNotPressed) {
       {"disabled", [](ButtonScene& t) { t.button->SetEnabled(false); }, 0},
       {"covered by a dialog",
        [](ButtonScene& t) {
-         GameObject& dialog = t.ui.AddElement("Dialog", *t.canvas, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+         GameObject& dialog =
+             t.ui.AddElement("Dialog", *t.canvas, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
          dialog.AddComponent<Image>();
        },
        1},

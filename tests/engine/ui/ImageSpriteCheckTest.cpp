@@ -1,5 +1,3 @@
-#include "engine/ui/ImageSpriteCheck.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/EngineComponents.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ImageSpriteCheck.h"
 #include "support/TempFolder.h"
 
 namespace engine::ui {

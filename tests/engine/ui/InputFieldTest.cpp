@@ -1,11 +1,10 @@
-#include "engine/ui/InputField.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "support/UITestScene.h"
 
@@ -20,7 +19,8 @@ struct FieldScene {
   FieldScene() {
     events = &ui.AddEventSystem();
     GameObject& canvas = ui.AddCanvas("Canvas");
-    GameObject& object = ui.AddElement("Input", canvas, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {600, 200}});
+    GameObject& object =
+        ui.AddElement("Input", canvas, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {600, 200}});
     object.AddComponent<Image>();
     GameObject& textObject = ui.AddElement("Text", object);
     shown = &textObject.AddComponent<Text>();
@@ -70,7 +70,12 @@ TEST(InputFieldTest, TypingAndEditingKeysChangeTheTextAtTheCaret) {
       {"delete after the caret", "abc", {"Home", "Delete"}, "", "bc", 0},
       {"home then end", "abc", {"Home", "End"}, "d", "abcd", 4},
       {"backspace at the start does nothing", "ab", {"Home", "Backspace"}, "", "ab", 0},
-      {"a multi-byte character goes whole", "na\xc3\xafve", {"Left", "Left", "Backspace"}, "", "nave", 2},
+      {"a multi-byte character goes whole",
+       "na\xc3\xafve",
+       {"Left", "Left", "Backspace"},
+       "",
+       "nave",
+       2},
       {"control characters are not typed", "a\tb\x7f", {}, "", "ab", 2},
   };
   for (const EditCase& c : cases) {

@@ -1,7 +1,6 @@
-#include "engine/ui/LayoutGroup.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UIElementCollector.h"
 #include "support/UITestScene.h"
 
@@ -12,13 +11,15 @@ namespace {
 struct Lines {
   Lines() {
     GameObject& canvas = ui.AddCanvas("Canvas");
-    container = &ui.AddElement("History", canvas, {{0, 0}, {0, 0}, {0, 1}, {100, 1000}, {400, 600}});
+    container =
+        &ui.AddElement("History", canvas, {{0, 0}, {0, 0}, {0, 1}, {100, 1000}, {400, 600}});
     group = &container->AddComponent<LayoutGroup>();
     group->SetSpacing(5);
     group->SetPadding({10, 20, 30, 0});
   }
   GameObject& Line(const char* name, glm::vec2 size) {
-    return ui.AddElement(name, *container, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {123, 45}, size});
+    return ui.AddElement(name, *container,
+                         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {123, 45}, size});
   }
   void Layout() { UIElementCollector().Collect(ui.scene); }
 

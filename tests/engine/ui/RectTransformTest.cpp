@@ -1,7 +1,6 @@
-#include "engine/ui/RectTransform.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIElementCollector.h"
 #include "support/UITestScene.h"
 
@@ -20,13 +19,22 @@ struct LayoutCase {
 
 TEST(RectTransformTest, AnchorsPivotAndStretchPlaceTheRectInsideTheCanvas) {
   const LayoutCase cases[] = {
-      {"centred point", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}}, {440, 910, 640, 1010}},
+      {"centred point",
+       {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}},
+       {440, 910, 640, 1010}},
       {"top-right corner, pivot on it",
-       {{1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}}, {970, 1850, 1070, 1900}},
-      {"bottom-left, pivot at the centre", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 100}, {50, 50}}, {75, 75, 125, 125}},
-      {"stretched with margins", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}}, {20, 20, 1060, 1900}},
+       {{1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}},
+       {970, 1850, 1070, 1900}},
+      {"bottom-left, pivot at the centre",
+       {{0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 100}, {50, 50}},
+       {75, 75, 125, 125}},
+      {"stretched with margins",
+       {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}},
+       {20, 20, 1060, 1900}},
       {"bottom strip", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 50}, {0, 300}}, {0, 50, 1080, 350}},
-      {"stretched and offset", {{0, 0.5f}, {1, 0.5f}, {0, 0}, {30, 0}, {-60, 80}}, {30, 960, 1050, 1040}},
+      {"stretched and offset",
+       {{0, 0.5f}, {1, 0.5f}, {0, 0}, {30, 0}, {-60, 80}},
+       {30, 960, 1050, 1040}},
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -34,16 +42,20 @@ TEST(RectTransformTest, AnchorsPivotAndStretchPlaceTheRectInsideTheCanvas) {
     GameObject& canvas = ui.AddCanvas("Canvas");
     GameObject& element = ui.AddElement("E", canvas, c.layout);
     ExpectBox(ScreenBox(element), c.box);
-    EXPECT_NEAR(element.GetComponent<RectTransform>()->AnchoredPosition().x, c.layout.position.x, 1e-3f);
+    EXPECT_NEAR(element.GetComponent<RectTransform>()->AnchoredPosition().x, c.layout.position.x,
+                1e-3f);
   }
 }
 
 TEST(RectTransformTest, ChildLaysOutInsideItsParentAndMovesWithIt) {
   UITestScene ui;
   GameObject& canvas = ui.AddCanvas("Canvas");
-  GameObject& panel = ui.AddElement("Panel", canvas, {{0, 0}, {0, 0}, {0, 0}, {100, 200}, {400, 300}});
-  GameObject& corner = ui.AddElement("Corner", panel, {{0, 1}, {0, 1}, {0, 1}, {10, -10}, {50, 20}});
-  GameObject& fill = ui.AddElement("Fill", panel, {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+  GameObject& panel =
+      ui.AddElement("Panel", canvas, {{0, 0}, {0, 0}, {0, 0}, {100, 200}, {400, 300}});
+  GameObject& corner =
+      ui.AddElement("Corner", panel, {{0, 1}, {0, 1}, {0, 1}, {10, -10}, {50, 20}});
+  GameObject& fill =
+      ui.AddElement("Fill", panel, {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
   ExpectBox(ScreenBox(corner), {110, 470, 160, 490});
   ExpectBox(ScreenBox(fill), {100, 200, 300, 500});
 
@@ -74,7 +86,8 @@ TEST(RectTransformTest, ScreenOfAnotherShapeKeepsTheReferenceAreaWholeAndEdgesAn
     SCOPED_TRACE(c.name);
     UITestScene ui(c.screen);
     GameObject& canvas = ui.AddCanvas("Canvas");
-    GameObject& reference = ui.AddElement("Reference", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1080, 1920}});
+    GameObject& reference = ui.AddElement(
+        "Reference", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1080, 1920}});
     GameObject& bar = ui.AddElement("Bar", canvas, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 100}});
     ExpectBox(ScreenBox(reference), c.reference);
     ExpectBox(ScreenBox(bar), c.topBar);
@@ -84,7 +97,8 @@ TEST(RectTransformTest, ScreenOfAnotherShapeKeepsTheReferenceAreaWholeAndEdgesAn
 TEST(RectTransformTest, ResizedScreenReanchorsButCodeMovesStay) {
   UITestScene ui;
   GameObject& canvas = ui.AddCanvas("Canvas");
-  GameObject& top = ui.AddElement("Top", canvas, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -50}, {100, 100}});
+  GameObject& top =
+      ui.AddElement("Top", canvas, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -50}, {100, 100}});
   GameObject& floating = ui.AddElement("Floating", canvas);
   floating.GetTransform().SetPosition({100, 200, 0});  // a floating text placed at a screen point
 

@@ -1,5 +1,3 @@
-#include "engine/ui/UIDump.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIDump.h"
 #include "support/TempFolder.h"
 #include "support/UITestScene.h"
 
@@ -27,15 +26,20 @@ class UIDumpTest : public testing::Test {
  protected:
   UIDumpTest() : ui({1080, 2340}) {
     GameObject& canvas = ui.AddCanvas("Canvas");
-    GameObject& menu = ui.AddElement("Menu", canvas, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
-    GameObject& start = ui.AddElement("Start", menu, {{0, 1}, {0, 1}, {0, 1}, {100, -100}, {300, 120}});
+    GameObject& menu =
+        ui.AddElement("Menu", canvas, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    GameObject& start =
+        ui.AddElement("Start", menu, {{0, 1}, {0, 1}, {0, 1}, {100, -100}, {300, 120}});
     start.AddComponent<Image>().SetSprite("button_green");
     start.AddComponent<Button>();
-    ui.AddElement("Label", start, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}).AddComponent<Text>().SetText("START");
+    ui.AddElement("Label", start, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
+        .AddComponent<Text>()
+        .SetText("START");
     GameObject& shop = ui.AddElement("Shop", menu, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 200}});
     shop.AddComponent<Image>();
     shop.AddComponent<Button>();
-    GameObject& dialog = ui.AddElement("Dialog", canvas, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {400, 400}});
+    GameObject& dialog =
+        ui.AddElement("Dialog", canvas, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {400, 400}});
     dialog.AddComponent<Image>();
     dialog.AddComponent<CanvasGroup>().SetAlpha(0.5f);
   }

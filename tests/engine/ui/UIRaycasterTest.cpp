@@ -1,5 +1,3 @@
-#include "engine/ui/UIRaycaster.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIRaycaster.h"
 #include "support/UITestScene.h"
 
 namespace engine::ui {
@@ -20,7 +19,8 @@ class UIRaycasterTest : public testing::Test {
  protected:
   // Full-screen panels stacked in one canvas, each with an image, so every point hits them all.
   GameObject& Panel(const std::string& name, GameObject& parent, int layer = kUILayer) {
-    GameObject& object = ui.AddElement(name, parent, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    GameObject& object =
+        ui.AddElement(name, parent, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     object.SetLayer(layer);
     object.AddComponent<Image>();
     return object;
@@ -28,7 +28,8 @@ class UIRaycasterTest : public testing::Test {
   std::vector<std::string> HitNames(glm::vec2 point) {
     raycaster.RaycastAll(ui.scene, point, hits);
     std::vector<std::string> names;
-    for (const UIHit& hit : hits) names.push_back(hit.gameObject->Name() + ":" + std::to_string(hit.layer));
+    for (const UIHit& hit : hits)
+      names.push_back(hit.gameObject->Name() + ":" + std::to_string(hit.layer));
     return names;
   }
 
@@ -52,13 +53,17 @@ TEST_F(UIRaycasterTest, HitsAreTopmostFirstAcrossCanvasesWithTheirLayers) {
 
 TEST_F(UIRaycasterTest, OnlyRaycastTargetsInsideTheirRectAndUnblockedGroupsAreHit) {
   GameObject& canvas = ui.AddCanvas("Canvas");
-  GameObject& button = ui.AddElement("Button", canvas, {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 100}});
+  GameObject& button =
+      ui.AddElement("Button", canvas, {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 100}});
   button.AddComponent<Image>();
-  GameObject& label = ui.AddElement("Label", button, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+  GameObject& label =
+      ui.AddElement("Label", button, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
   label.AddComponent<Text>();  // labels are not targets by default
-  GameObject& ghost = ui.AddElement("Ghost", canvas, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+  GameObject& ghost =
+      ui.AddElement("Ghost", canvas, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
   ghost.AddComponent<Image>().SetRaycastTarget(false);
-  GameObject& faded = ui.AddElement("Faded", canvas, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+  GameObject& faded =
+      ui.AddElement("Faded", canvas, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
   faded.AddComponent<Image>();
   faded.AddComponent<CanvasGroup>().SetAlpha(0.0f);  // invisible but still in the way
 
@@ -85,7 +90,8 @@ TEST_F(UIRaycasterTest, NonBlockingGroupLetsPressesThroughItsWholeSubtree) {
 
 TEST_F(UIRaycasterTest, RotatedAndScaledElementsAreHitByTheirShape) {
   GameObject& canvas = ui.AddCanvas("Canvas");
-  GameObject& card = ui.AddElement("Card", canvas, {{0, 0}, {0, 0}, {0.5f, 0.5f}, {500, 500}, {200, 20}});
+  GameObject& card =
+      ui.AddElement("Card", canvas, {{0, 0}, {0, 0}, {0.5f, 0.5f}, {500, 500}, {200, 20}});
   card.AddComponent<Image>();
   card.GetTransform().SetLocalRotation(EulerRotation({0, 0, 90}));
   EXPECT_EQ(HitNames({500, 590}).size(), 1u);  // stood on end: 20 wide, 200 high

@@ -1,5 +1,3 @@
-#include "engine/ui/UIRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIRenderer.h"
 #include "support/UITestScene.h"
 
 namespace engine::ui {
@@ -58,7 +57,8 @@ TEST(UIRendererTest, CanvasesDrawInSortOrderAfterTheSceneWithGroupOpacity) {
 TEST(UIRendererTest, TextAndRectsScaleWithTheCanvasOnAWiderScreen) {
   UITestScene ui({1080, 1440});  // the reference is shown at 0.75
   GameObject& canvas = ui.AddCanvas("Canvas");
-  GameObject& label = ui.AddElement("Label", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 100}});
+  GameObject& label = ui.AddElement("Label", canvas,
+                                    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 100}});
   Text& text = label.AddComponent<Text>();
   text.SetText("x1");
   text.SetFontSize(60);
@@ -100,7 +100,8 @@ TEST(UIRendererTest, PlainImagesShowTheirFillAmountOfTheRect) {
     SCOPED_TRACE(c.name);
     UITestScene ui;
     GameObject& canvas = ui.AddCanvas("Canvas");
-    GameObject& bar = ui.AddElement("Bar", canvas, {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {400, 200}});
+    GameObject& bar =
+        ui.AddElement("Bar", canvas, {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {400, 200}});
     Image& image = bar.AddComponent<Image>();
     image.SetFillMethod(c.method);
     image.SetFillOrigin(c.origin);
@@ -127,10 +128,26 @@ TEST(UIRendererTest, FillStartsAtItsOriginAndTurnsTheWayAsked) {
   };
   // The bar covers (0, 1720)-(400, 1920) when drawn; a quarter of it is shown.
   const Case cases[] = {
-      {"from the right", ImageFillMethod::HORIZONTAL, ImageFillOrigin::RIGHT, true, {300, 1720, 400, 1920}},
-      {"from the bottom", ImageFillMethod::VERTICAL, ImageFillOrigin::BOTTOM, true, {0, 1870, 400, 1920}},
-      {"from the top, clockwise", ImageFillMethod::RADIAL_360, ImageFillOrigin::TOP, true, {200, 1720, 400, 1820}},
-      {"from the top, anticlockwise", ImageFillMethod::RADIAL_360, ImageFillOrigin::TOP, false, {0, 1720, 200, 1820}},
+      {"from the right",
+       ImageFillMethod::HORIZONTAL,
+       ImageFillOrigin::RIGHT,
+       true,
+       {300, 1720, 400, 1920}},
+      {"from the bottom",
+       ImageFillMethod::VERTICAL,
+       ImageFillOrigin::BOTTOM,
+       true,
+       {0, 1870, 400, 1920}},
+      {"from the top, clockwise",
+       ImageFillMethod::RADIAL_360,
+       ImageFillOrigin::TOP,
+       true,
+       {200, 1720, 400, 1820}},
+      {"from the top, anticlockwise",
+       ImageFillMethod::RADIAL_360,
+       ImageFillOrigin::TOP,
+       false,
+       {0, 1720, 200, 1820}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

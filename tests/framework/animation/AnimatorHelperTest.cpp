@@ -1,5 +1,3 @@
-#include "framework/animation/AnimatorHelper.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,6 +7,7 @@
 #include "engine/app/App.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Scene.h"
+#include "framework/animation/AnimatorHelper.h"
 #include "framework/core/CoroutineRunner.h"
 #include "support/EngineContent.h"
 
@@ -31,7 +30,8 @@ class AnimatorHelperTest : public testing::Test {
     scene.AddSystem(animation, engine::SceneSystem::Phase::Late);
     CoroutineRunner::SetInstance(&scene.CreateObject("Runner").AddComponent<CoroutineRunner>());
     EXPECT_TRUE(files.loaded) << files.errors.Format();
-    door = scene.Instantiate(*files.content.FindTemplate("PFB_Door")).GetComponent<engine::Animator>();
+    door =
+        scene.Instantiate(*files.content.FindTemplate("PFB_Door")).GetComponent<engine::Animator>();
   }
   ~AnimatorHelperTest() override { CoroutineRunner::SetInstance(nullptr); }
 
@@ -70,10 +70,12 @@ TEST_F(AnimatorHelperTest, SetActiveRestartsTheStateEveryTimeAndInactiveOnlyFree
 
 TEST_F(AnimatorHelperTest, AnimateCallsItsActionsAtTheFractionsOfItsDuration) {
   std::vector<std::pair<const char*, double>> calls;
-  const auto at = [&](const char* name) { return [&calls, &clock = clock, name] { calls.emplace_back(name, clock.Time()); }; };
+  const auto at = [&](const char* name) {
+    return [&calls, &clock = clock, name] { calls.emplace_back(name, clock.Time()); };
+  };
   AnimatorHelper::SetActive(*door, false);
-  const engine::TaskHandle task =
-      AnimatorHelper::Animate(*door, 1.0f, at("end"), "Open", -1.0f, at("during"), at("afterDuring"));
+  const engine::TaskHandle task = AnimatorHelper::Animate(*door, 1.0f, at("end"), "Open", -1.0f,
+                                                          at("during"), at("afterDuring"));
   EXPECT_TRUE(task);
   EXPECT_TRUE(door->Enabled());  // started inside the call
   Frames(70);

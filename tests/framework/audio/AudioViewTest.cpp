@@ -1,5 +1,3 @@
-#include "framework/audio/AudioView.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "framework/audio/AudioController.h"
+#include "framework/audio/AudioView.h"
 #include "framework/audio/SoundEffect.h"
 #include "support/AudioTestScene.h"
 
@@ -65,7 +64,8 @@ TEST_F(AudioViewTest, AllPlayersBusyMakesOneMoreUnderTheView) {
   for (int i = 0; i < 10; ++i) view->PlaySfx(chime);
   const Calls calls = device.Take();
   ASSERT_EQ(calls.size(), 10u);
-  EXPECT_EQ(std::set<std::string>(calls.begin(), calls.end()).size(), 10u) << "ten different players";
+  EXPECT_EQ(std::set<std::string>(calls.begin(), calls.end()).size(), 10u)
+      << "ten different players";
   EXPECT_EQ(view->GetTransform().ChildCount(), 3) << "the copy sits under the view";
   EXPECT_EQ(view->GetTransform().GetChild(2).GetGameObject().Name(), "Sfx");
 

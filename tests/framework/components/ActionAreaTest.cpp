@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/app/App.h"
 #include "engine/camera/Camera.h"
@@ -93,8 +92,11 @@ TEST_F(ActionAreaTest, OnlyListenersOfTheVisitorsTagRunAndAPlayerGrowsTheScaler)
       // No triggerer: no action, but the area still reacts to the player.
       {{Tags::PLAYER}, Tags::PLAYER, false, {}, 2.4f},
       // Walked from the last listener to the first.
-      {{Tags::PLAYER, Tags::FAKE_PLAYER, Tags::PLAYER}, Tags::PLAYER, true,
-       {"enter Player", "enter Player"}, 2.4f},
+      {{Tags::PLAYER, Tags::FAKE_PLAYER, Tags::PLAYER},
+       Tags::PLAYER,
+       true,
+       {"enter Player", "enter Player"},
+       2.4f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.visitorTag << " into " << c.listeners.size());

@@ -1,5 +1,3 @@
-#include "framework/console/Console.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -12,10 +10,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "framework/console/AutoCompleteView.h"
+#include "framework/console/Console.h"
 #include "framework/console/ConsoleContent.h"
 #include "framework/console/ConsoleView.h"
-#include "support/UITestScene.h"
 #include "support/ProcessState.h"
+#include "support/UITestScene.h"
 
 namespace zor::console {
 namespace {
@@ -45,7 +44,8 @@ ConsoleAssembly ProbeAssembly() {
       .StaticMethod(ConsoleCommandAttribute("set_number"), &Probe::SetNumber)
       .StaticMethod(ConsoleCommandAttribute("fail"), &Probe::Fail)
       .StaticProperty(ConsoleCommandAttribute("speed"), &Probe::Speed, &Probe::SetSpeed)
-      .StaticProperty(ConsoleCommandAttribute("help"), &Probe::Speed, &Probe::SetSpeed);  // a name in two tables
+      .StaticProperty(ConsoleCommandAttribute("help"), &Probe::Speed,
+                      &Probe::SetSpeed);  // a name in two tables
   return assembly;
 }
 
@@ -61,13 +61,13 @@ class ConsoleTest : public testing::Test {
     content.Load(std::filesystem::path(BATTALION_CONTENT_DIR) / "ui" / "console", errors);
     ui.scene.Context().content = &content;
   }
-  ~ConsoleTest() override {
-    ResetProcessStateForTests();
-  }
+  ~ConsoleTest() override { ResetProcessStateForTests(); }
 
   void Start(const std::vector<IConsoleCommandObject*>& objects = {}) {
     ui.AddEventSystem();
-    Console::Start(ui.scene, ProbeAssembly(), [this] { return toggle; }, [this] { ++opened; }, [this] { ++closed; }, objects);
+    Console::Start(
+        ui.scene, ProbeAssembly(), [this] { return toggle; }, [this] { ++opened; },
+        [this] { ++closed; }, objects);
     ASSERT_NE(Console::View(), nullptr);
   }
   void Frame() {
@@ -92,14 +92,16 @@ class ConsoleTest : public testing::Test {
   int closed = 0;
 };
 
-TEST_F(ConsoleTest, TheRealTemplatesLoad) { EXPECT_TRUE(errors.Faults().empty()) << errors.Format(); }
+TEST_F(ConsoleTest, TheRealTemplatesLoad) {
+  EXPECT_TRUE(errors.Faults().empty()) << errors.Format();
+}
 
 TEST_F(ConsoleTest, HelpListsEveryTableInOrderThenEchoesItsLine) {
   Pinger pinger;
   Start({&pinger});
   Submit("help");
-  EXPECT_EQ(History(), (Lines{"Available commands:", "clear", "help", "set_number", "fail", "ping", "speed", "help",
-                              "help"}));
+  EXPECT_EQ(History(), (Lines{"Available commands:", "clear", "help", "set_number", "fail", "ping",
+                              "speed", "help", "help"}));
   EXPECT_EQ(Field().Text(), "");
   Submit("ping");
   EXPECT_EQ(pinger.pings, 1);
@@ -152,7 +154,11 @@ TEST_F(ConsoleTest, SuggestionsAreTheNamesThatBeginWithTheText) {
   const struct {
     const char* text;
     Lines names;
-  } cases[] = {{"he", {"help", "help"}}, {"s", {"set_number", "speed"}}, {"x", {}}, {"help ", {}}, {"", {}},
+  } cases[] = {{"he", {"help", "help"}},
+               {"s", {"set_number", "speed"}},
+               {"x", {}},
+               {"help ", {}},
+               {"", {}},
                {"H", {}}};
   for (const auto& c : cases) {
     Console::OnValueChanged("s");  // something to replace
@@ -168,8 +174,9 @@ TEST_F(ConsoleTest, StartLogsItsTablesAndASecondStartOnlyWarns) {
   Start({&pinger});
   ConsoleView* first = Console::View();
   Console::Start(ui.scene, ProbeAssembly(), [] { return true; });
-  const std::vector<std::string> expected = {"Console: 4 static commands loaded", "Console: 2 static properties loaded",
-                                             "Console: 1 instance methods loaded", "Console already started"};
+  const std::vector<std::string> expected = {
+      "Console: 4 static commands loaded", "Console: 2 static properties loaded",
+      "Console: 1 instance methods loaded", "Console already started"};
   ASSERT_EQ(log.Lines().size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(log.Lines()[i].text, expected[i]);
   EXPECT_EQ(log.Lines().back().level, engine::LogLevel::Warning);
@@ -255,7 +262,8 @@ TEST_F(ConsoleTest, ClickingASuggestionPutsItsNameInTheFieldWithTheCaretAtTheEnd
   // Found by name, as a player finds it on screen.
   engine::GameObject* container = ui.scene.Find("ConsoleView/Panel/AutoComplete");
   ASSERT_NE(container, nullptr);
-  auto* second = container->GetTransform().GetChild(1).GetGameObject().GetComponent<AutoCompleteView>();
+  auto* second =
+      container->GetTransform().GetChild(1).GetGameObject().GetComponent<AutoCompleteView>();
   second->Button()->Press();
   EXPECT_EQ(Field().Text(), "speed");
   EXPECT_EQ(Field().CaretPosition(), 5u);

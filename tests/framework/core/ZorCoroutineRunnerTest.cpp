@@ -144,7 +144,8 @@ TEST_F(ZorCoroutineRunnerTest, ReleaseAllEndsEveryTimerAtOnceWithoutItsEndAction
   auto held = std::make_shared<int>(5);
   std::weak_ptr<int> watch = held;
   int calls = 0;
-  ZorTimer* cooling = ZorCoroutineRunner::Run(&owner, 1.0f, [held](float) {}, [&calls] { ++calls; });
+  ZorTimer* cooling = ZorCoroutineRunner::Run(
+      &owner, 1.0f, [held](float) {}, [&calls] { ++calls; });
   ZorCoroutineRunner::Run(&stranger, 0.0f, nullptr, [&calls] { ++calls; });
   held.reset();
 

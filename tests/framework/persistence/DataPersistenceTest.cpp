@@ -156,10 +156,14 @@ TEST_F(DataPersistenceTest, WhatCannotBeASaveFileIsMovedAsideUnread) {
   };
   const Case cases[] = {
       // A value nested this deep used to overflow the stack of every start.
-      {"deep", [&] { data.Write("userService", "{\"Trophies\": " + std::string(100000, '[') +
-                                                   std::string(100000, ']') + "}"); },
+      {"deep",
+       [&] {
+         data.Write("userService",
+                    "{\"Trophies\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
+       },
        "nests deeper than 64 levels"},
-      {"large", [&] { data.Write("userService", "{\"Username\": \"" + std::string(2 << 20, 'a') + "\"}"); },
+      {"large",
+       [&] { data.Write("userService", "{\"Username\": \"" + std::string(2 << 20, 'a') + "\"}"); },
        "2097168 bytes; at most 1048576"},
       // Read, these would eat the memory or hang the start.
       {"device", [&] { std::filesystem::create_symlink("/dev/zero", file); }, "not a regular file"},
@@ -177,7 +181,8 @@ TEST_F(DataPersistenceTest, WhatCannotBeASaveFileIsMovedAsideUnread) {
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(file.string() + ".bad")));
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_NE(log.Lines()[0].text.find(c.reason), std::string::npos) << log.Lines()[0].text.substr(0, 200);
+    EXPECT_NE(log.Lines()[0].text.find(c.reason), std::string::npos)
+        << log.Lines()[0].text.substr(0, 200);
   }
 }
 
@@ -281,7 +286,8 @@ TEST_F(DataPersistenceTest, FailedSaveIsOwedAndWrittenAtTheNextSaveThatWorks) {
 
   std::filesystem::remove(data.Path() / "saveData");
   level.SetLevel(3);
-  EXPECT_EQ(data.Read("levelService"), "{\n  \"Level\": 3\n}") << "the latest text, not the owed one";
+  EXPECT_EQ(data.Read("levelService"), "{\n  \"Level\": 3\n}")
+      << "the latest text, not the owed one";
   EXPECT_EQ(data.Read("currencyService"), "{\n  \"_gold\": 0.0,\n  \"Diamonds\": 8.0\n}");
   EXPECT_FALSE(SaveFileStore::HasUnsaved());
   EXPECT_EQ(SaveFileStore::FailedFolder(), SaveFolder().string()) << "a failure is not forgotten";

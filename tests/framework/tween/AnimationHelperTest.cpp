@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <glm/glm.hpp>
 #include <stdexcept>
 #include <vector>
 
-#include <glm/glm.hpp>
-
 #include "engine/app/App.h"
 #include "engine/core/Clock.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/core/CoroutineRunner.h"
@@ -24,7 +23,8 @@ TEST(AnimationCurvesTest, CustomRisesAboveOneAndSettlesOnOne) {
   EXPECT_FLOAT_EQ(AnimationHelper::CustomAnimation(0.0f), 0.0f);
   EXPECT_NEAR(AnimationHelper::CustomAnimation(1.0f), 1.0f, 1e-5f);
   EXPECT_GT(AnimationHelper::CustomAnimation(0.4f), 1.0f);
-  for (float above : {1.01f, 2.0f, 100.0f}) EXPECT_FLOAT_EQ(AnimationHelper::CustomAnimation(above), 1.0f);
+  for (float above : {1.01f, 2.0f, 100.0f})
+    EXPECT_FLOAT_EQ(AnimationHelper::CustomAnimation(above), 1.0f);
   EXPECT_FLOAT_EQ(AnimationHelper::CustomAnimation(-1.0f), 0.0f);
 }
 
@@ -63,8 +63,8 @@ TEST(AnimationCurvesTest, ExponentialLerp) {
     float value;
     bool reached;
   };
-  const Case cases[] = {{0.0f, 0.0f, false}, {1.0f, 10.0f * (1.0f - 1.0f / 3.0f), false},
-                        {50.0f, 10.0f, true}};
+  const Case cases[] = {
+      {0.0f, 0.0f, false}, {1.0f, 10.0f * (1.0f - 1.0f / 3.0f), false}, {50.0f, 10.0f, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.t);
     bool reached = !c.reached;
@@ -90,8 +90,8 @@ TEST(AnimationCurvesTest, BezierToAnimationCurveKeysOnlyWholeSegments) {
     AnimationHelper::BezierToAnimationCurve(curve, points);
     ASSERT_EQ(curve.Keys().size(), c.keys);
     EXPECT_EQ(curve.Keys().back().time, points[3 * (c.keys - 1)].x);
-    EXPECT_FLOAT_EQ(curve.Keys()[0].outTangent, 1.0f);   // (1 - 0) / (1 - 0)
-    EXPECT_FLOAT_EQ(curve.Keys()[1].inTangent, 5.0f);    // (9 - 4) / (3 - 2)
+    EXPECT_FLOAT_EQ(curve.Keys()[0].outTangent, 1.0f);  // (1 - 0) / (1 - 0)
+    EXPECT_FLOAT_EQ(curve.Keys()[1].inTangent, 5.0f);   // (9 - 4) / (3 - 2)
     EXPECT_FLOAT_EQ(curve.Keys()[1].inWeight, 1.0f / 3.0f);
   }
   AnimationCurve curve;
@@ -240,8 +240,8 @@ TEST_F(AnimationTaskTest, PanBreakingHalfwayEndsAtTheHoldWithoutTheSecondLeg) {
   const glm::vec3 final{50.0f, 0.0f, 0.0f};
   int ends = 0;
   int starts = 0;
-  AnimationHelper::PanToObject(target, pan, 0.0f, [&] { ++ends; }, [&] { ++starts; }, 0.5f, final,
-                               true, nullptr);
+  AnimationHelper::PanToObject(
+      target, pan, 0.0f, [&] { ++ends; }, [&] { ++starts; }, 0.5f, final, true, nullptr);
   int frames = 0;
   while (ends == 0 && frames < 600) {
     Frame();
@@ -261,7 +261,8 @@ TEST_F(AnimationTaskTest, PanTowardsAnObjectFollowsItAndComesBack) {
   engine::GameObject& goal = scene.CreateObject("Goal");
   goal.GetTransform().SetPosition({0.0f, 0.0f, 10.0f});
   int ends = 0;
-  AnimationHelper::PanToObject(target, goal, {0.0f, 1.0f, 0.0f}, 0.0f, [&] { ++ends; }, nullptr);
+  AnimationHelper::PanToObject(
+      target, goal, {0.0f, 1.0f, 0.0f}, 0.0f, [&] { ++ends; }, nullptr);
   for (int i = 0; i < 60; ++i) Frame();  // h = 0.5: the hold follows the goal
   goal.GetTransform().SetPosition({3.0f, 0.0f, 10.0f});
   Frame();

@@ -1,17 +1,17 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "framework/core/ZorCoroutineRunner.h"
 #include "framework/ui/UIContent.h"
 #include "support/EngineContent.h"
-#include "support/UITestScene.h"
 #include "support/ProcessState.h"
+#include "support/UITestScene.h"
 
 namespace zor::core {
 
@@ -26,7 +26,9 @@ class SliderTestScene {
     EXPECT_TRUE(data.loaded) << data.errors.Format();
     ui.scene.Context().content = &data.content;
     canvas = &ui.AddCanvas("Canvas");
-    if (data.loaded) root = &ui.scene.Instantiate(*data.content.FindTemplate("PFB_Slider"), &canvas->GetTransform());
+    if (data.loaded)
+      root =
+          &ui.scene.Instantiate(*data.content.FindTemplate("PFB_Slider"), &canvas->GetTransform());
   }
   ~SliderTestScene() { ResetProcessStateForTests(); }
   SliderTestScene(const SliderTestScene&) = delete;
@@ -35,7 +37,8 @@ class SliderTestScene {
   // A component of the slider's root ("") or of an object below it.
   template <class T>
   T& Get(const std::string& path = "") {
-    engine::Transform* found = path.empty() ? &root->GetTransform() : root->GetTransform().Find(path);
+    engine::Transform* found =
+        path.empty() ? &root->GetTransform() : root->GetTransform().Find(path);
     T* component = found != nullptr ? found->GetGameObject().GetComponent<T>() : nullptr;
     if (component == nullptr) throw std::runtime_error("no such component at \"" + path + "\"");
     return *component;

@@ -1,5 +1,3 @@
-#include "framework/ui/SliderUIView.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "framework/ui/AnimatedSliderUIView.h"
 #include "framework/ui/SliderTestScene.h"
+#include "framework/ui/SliderUIView.h"
 
 namespace zor::core {
 namespace {

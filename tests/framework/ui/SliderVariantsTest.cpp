@@ -7,8 +7,8 @@
 #include "framework/ui/InteractableSliderUIView.h"
 #include "framework/ui/SeparatedSliderUIView.h"
 #include "framework/ui/SliderHandleUIView.h"
-#include "framework/ui/ThreePieceSliderUIView.h"
 #include "framework/ui/SliderTestScene.h"
+#include "framework/ui/ThreePieceSliderUIView.h"
 
 namespace zor::core {
 namespace {
@@ -61,7 +61,8 @@ TEST(SeparatedSliderTest, ThresholdBelowTheMinimumIsAContentFault) {
   bad.replace(bad.find("\"_separatorThreshold\": 100"), 26, "\"_separatorThreshold\": 0");
   EngineContent data({{"PFB_Slider.json", bad}, {"PFB_Mark.json", kMark}}, RegisterUIContent);
   EXPECT_FALSE(data.loaded);
-  EXPECT_NE(data.errors.Format().find("_separatorThreshold"), std::string::npos) << data.errors.Format();
+  EXPECT_NE(data.errors.Format().find("_separatorThreshold"), std::string::npos)
+      << data.errors.Format();
 }
 
 constexpr const char* kThreePieceSlider = R"({"object": {"name": "Bar", "components": [
@@ -85,7 +86,8 @@ TEST(ThreePieceSliderTest, CapsShowOnlyAboveZeroAndTheEndCapRidesTheFill) {
     bool capsShown;
     float endX;  // from (sx + 2w) = -60 when empty to -sx = 100 when full
   };
-  const Case cases[] = {{0.0f, false, -60.0f}, {50.0f, true, 20.0f}, {100.0f, true, 100.0f}, {150.0f, true, 100.0f}};
+  const Case cases[] = {
+      {0.0f, false, -60.0f}, {50.0f, true, 20.0f}, {100.0f, true, 100.0f}, {150.0f, true, 100.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     slider.SetValue(c.value);

@@ -54,7 +54,8 @@ TEST(UIContentTest, BrokenUIFieldsAreNamed) {
       {"type": "RectTransform", "_anchorMin": [0.6, 0], "_anchorMax": [0.4, 1.2]}]}]}})"}});
   EXPECT_FALSE(data.loaded);
   const std::string report = data.errors.Format();
-  for (const char* field : {"_renderMode", "_alpha", "_fillOrigin", "_fillAmount", "_fontSize", "_anchorMax"}) {
+  for (const char* field :
+       {"_renderMode", "_alpha", "_fillOrigin", "_fillAmount", "_fontSize", "_anchorMax"}) {
     EXPECT_NE(report.find(field), std::string::npos) << field << " missing from\n" << report;
   }
 }

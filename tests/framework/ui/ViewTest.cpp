@@ -1,9 +1,8 @@
-#include "framework/ui/View.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/math/Rotation.h"
 #include "engine/scene/Scene.h"
+#include "framework/ui/View.h"
 
 namespace zor::core {
 namespace {

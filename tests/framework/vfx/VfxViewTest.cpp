@@ -1,5 +1,3 @@
-#include "framework/vfx/VfxView.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -10,6 +8,7 @@
 #include "framework/core/TickService.h"
 #include "framework/vfx/VfxContent.h"
 #include "framework/vfx/VfxController.h"
+#include "framework/vfx/VfxView.h"
 #include "support/EngineContent.h"
 #include "support/ProcessState.h"
 
@@ -28,11 +27,10 @@ class VfxViewTest : public ::testing::Test {
     EXPECT_TRUE(data.loaded) << data.errors.Format();
     scene.Context().content = &data.content;
   }
-  ~VfxViewTest() override {
-    ResetProcessStateForTests();
-  }
+  ~VfxViewTest() override { ResetProcessStateForTests(); }
 
-  [[nodiscard]] VfxViewParams Params(const char* prefab, VfxDurationOption option, float duration = 0.0f) const {
+  [[nodiscard]] VfxViewParams Params(const char* prefab, VfxDurationOption option,
+                                     float duration = 0.0f) const {
     VfxViewParams params;
     params.Prefab = data.content.FindTemplate(prefab);
     params.DurationOption = option;
@@ -65,7 +63,8 @@ TEST_F(VfxViewTest, PoolsAreFirstInFirstOutPerTemplateAndGrowOnDemand) {
   // Reused in the order they were hidden.
   EXPECT_EQ(Spawn(Params("PFB_A", VfxDurationOption::FIXED_DURATION, 1.0f)), shorter);
   EXPECT_EQ(Spawn(Params("PFB_A", VfxDurationOption::FIXED_DURATION, 1.0f)), longer);
-  EXPECT_NE(Spawn(Params("PFB_A", VfxDurationOption::FIXED_DURATION, 1.0f)), longer) << "empty pool: a new one";
+  EXPECT_NE(Spawn(Params("PFB_A", VfxDurationOption::FIXED_DURATION, 1.0f)), longer)
+      << "empty pool: a new one";
 }
 
 TEST_F(VfxViewTest, LifetimeFollowsTheDurationOption) {
@@ -98,10 +97,12 @@ TEST_F(VfxViewTest, InitPlacesTheEffectBeforeItsParticlesStart) {
   params.TargetPosition = {2.0f, 1.0f, -3.0f};
   VfxView* view = Spawn(params);
   EXPECT_EQ(view->GetTransform().Position(), params.TargetPosition);
-  EXPECT_EQ(view->GetTransform().Rotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) << "all-zero is no rotation";
+  EXPECT_EQ(view->GetTransform().Rotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f))
+      << "all-zero is no rotation";
   ASSERT_EQ(view->ParticleSystem()->Particles().size(), 3u);
   for (const engine::Particle& particle : view->ParticleSystem()->Particles()) {
-    EXPECT_EQ(particle.position, params.TargetPosition) << "the burst leaves from the effect's place";
+    EXPECT_EQ(particle.position, params.TargetPosition)
+        << "the burst leaves from the effect's place";
   }
 
   view->Hide();
@@ -141,7 +142,8 @@ TEST_F(VfxViewTest, AFollowingEffectTracksItsTargetAndGoesBackToTheRootWhenHidde
   EXPECT_EQ(view->GetTransform().Parent(), nullptr);
   scene.Destroy(target);
   scene.FlushDestroyed();
-  EXPECT_EQ(Spawn(Params("PFB_A", VfxDurationOption::FOREVER)), view) << "the pooled effect outlived the target";
+  EXPECT_EQ(Spawn(Params("PFB_A", VfxDurationOption::FOREVER)), view)
+      << "the pooled effect outlived the target";
 }
 
 TEST_F(VfxViewTest, DestroyingAFollowedObjectTakesItsShownEffectOffTheTickList) {

@@ -44,7 +44,8 @@ TEST(ProgressionSettingsTest, EveryBrokenBoundIsNamedWithFileAndPath) {
            "MoreLevels.json: _levels[0]._bumper2: must name a BuildingModel",
            "MoreLevels.json: _levels[0]._bumper3: must name a BuildingModel",
        }) {
-    EXPECT_NE(all.find(expected), std::string::npos) << "missing: " << expected << "\nall:\n" << all;
+    EXPECT_NE(all.find(expected), std::string::npos) << "missing: " << expected << "\nall:\n"
+                                                     << all;
   }
 }
 

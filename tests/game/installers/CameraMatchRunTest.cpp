@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <glm/glm.hpp>
 #include <optional>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/camera/Camera.h"
 #include "engine/scene/Scene.h"

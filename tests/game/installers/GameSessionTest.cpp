@@ -11,9 +11,9 @@
 #include "framework/core/ZorCoroutineRunner.h"
 #include "game/features/buildings/BuildingService.h"
 #include "game/features/currency/CurrencyService.h"
-#include "game/features/ui/AudioSettingsUIView.h"
 #include "game/features/input/InputService.h"
 #include "game/features/map/MapService.h"
+#include "game/features/ui/AudioSettingsUIView.h"
 #include "game/features/units/UnitService.h"
 #include "game/features/user/UserService.h"
 #include "game/installers/AppInstaller.h"
@@ -66,7 +66,8 @@ TEST_F(GameSessionTest, FirstFrameBuildsAndStartsTheServicesInOrder) {
   };
   ASSERT_EQ(services.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_TRUE(expected[i].second(services[i])) << "slot " << i << " should be " << expected[i].first;
+    EXPECT_TRUE(expected[i].second(services[i]))
+        << "slot " << i << " should be " << expected[i].first;
   }
   auto* user = dynamic_cast<user::UserService*>(services[1]);
   ASSERT_NE(user, nullptr);
@@ -102,7 +103,8 @@ TEST_F(GameSessionTest, TheMenusSoundSwitchesActOnTheGamesAudioService) {
   auto* audio = dynamic_cast<audio::AudioService*>(session.Installer()->Services()[8]);
   ASSERT_NE(audio, nullptr);
   std::vector<ui::AudioSettingsUIView*> panels;
-  for (engine::Transform* root : session.Scene().Roots()) root->GetGameObject().GetComponentsInChildren(panels, true);
+  for (engine::Transform* root : session.Scene().Roots())
+    root->GetGameObject().GetComponentsInChildren(panels, true);
   ASSERT_EQ(panels.size(), 1u);
   ASSERT_TRUE(audio->IsMusicOn());
   ASSERT_TRUE(audio->AreSoundsOn());
@@ -154,7 +156,8 @@ TEST(GameSessionSaveNoticeTest, ShownFolderFitsOneLineAndSaysWhere) {
   };
   const std::string longTail(80, 'x');
   const Case cases[] = {
-      {"/home/ann/.local/share/bumper-battalion/saveData", "/home/ann", "~/.local/share/bumper-battalion/saveData"},
+      {"/home/ann/.local/share/bumper-battalion/saveData", "/home/ann",
+       "~/.local/share/bumper-battalion/saveData"},
       {"/home/anna/saveData", "/home/ann", "/home/anna/saveData"},
       {"/srv/games/saveData", nullptr, "/srv/games/saveData"},
       {"/srv/games/saveData", "/", "/srv/games/saveData"},

@@ -46,7 +46,8 @@ TEST_F(SplashSceneTest, SplashShowsForTwoAndAHalfSecondsThenLoadsTheGame) {
   EXPECT_FLOAT_EQ(bar->Value(), 0.69f) << "the bar never passes 0.69, even when loaded";
   for (int i = 0; i < 60; ++i) session.Step();
   EXPECT_FLOAT_EQ(bar->Value(), 0.69f);
-  EXPECT_EQ(core::SplashScreenService::Instance(), scene.Find("Splash")->GetComponent<core::SplashScreenService>())
+  EXPECT_EQ(core::SplashScreenService::Instance(),
+            scene.Find("Splash")->GetComponent<core::SplashScreenService>())
       << "the loading variant stays in the first scene";
 }
 

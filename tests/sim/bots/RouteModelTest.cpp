@@ -41,8 +41,10 @@ std::vector<std::size_t> Rolled(ui::MatchDriver& game, const MatchView& view) {
 TEST_F(RouteModelTest, ThePathItReadsIsThePathAShotUnitRolls) {
   ui::MatchDriver game(3);
   MatchView view(game.session);
-  game.Tap(*view.PressPoint(game.hud->GetHUDUIView()->GetTransform().Find("Arena/Start")->GetGameObject()));
-  ASSERT_TRUE(game.RunUntil([&] { return view.Units().CurrentRound() == 1 && !view.Units().WaveUnits().empty(); }));
+  game.Tap(*view.PressPoint(
+      game.hud->GetHUDUIView()->GetTransform().Find("Arena/Start")->GetGameObject()));
+  ASSERT_TRUE(game.RunUntil(
+      [&] { return view.Units().CurrentRound() == 1 && !view.Units().WaveUnits().empty(); }));
 
   // The first board's pre-placed bumpers already turn the stream.
   view.NewFrame();

@@ -17,8 +17,9 @@ namespace {
 using UnitList = std::vector<std::shared_ptr<Unit>>;
 using Clock = std::chrono::steady_clock;
 
-const std::vector<glm::vec3> kMovementVectors = {{0, 0, 0.5f},  {0.35f, 0, 0.35f},  {0.5f, 0, 0},  {0.35f, 0, -0.35f},
-                                                 {0, 0, -0.5f}, {-0.35f, 0, -0.35f}, {-0.5f, 0, 0}, {-0.35f, 0, 0.35f}};
+const std::vector<glm::vec3> kMovementVectors = {
+    {0, 0, 0.5f},  {0.35f, 0, 0.35f},   {0.5f, 0, 0},  {0.35f, 0, -0.35f},
+    {0, 0, -0.5f}, {-0.35f, 0, -0.35f}, {-0.5f, 0, 0}, {-0.35f, 0, 0.35f}};
 
 // Rows of 50 facing the other side across a gap wider than any reach, as at the start of a
 // fight: nobody has a target, so every unit searches for one and then for its way.
@@ -26,10 +27,15 @@ UnitList Side(int count, float direction) {
   static const auto models = [] {
     RecordBuilder records;
     const auto kind = [&records](const char* unitClass, const char* name, float sqrRange) {
-      return records.Build<UnitModel>({{"_class", unitClass}, {"_name", name}, {"_health", 10.0f},
-                                       {"_damage", 1.0f}, {"_attackRate", 1.0f}, {"_sqrRange", sqrRange}});
+      return records.Build<UnitModel>({{"_class", unitClass},
+                                       {"_name", name},
+                                       {"_health", 10.0f},
+                                       {"_damage", 1.0f},
+                                       {"_attackRate", 1.0f},
+                                       {"_sqrRange", sqrRange}});
     };
-    return std::vector{kind("WARRIOR", "warrior", 1.0f), kind("ARCHER", "archer", 16.0f), kind("PRIEST", "priest", 6.25f)};
+    return std::vector{kind("WARRIOR", "warrior", 1.0f), kind("ARCHER", "archer", 16.0f),
+                       kind("PRIEST", "priest", 6.25f)};
   }();
   const auto setup = std::make_shared<const UnitSetup>();
   UnitList units;
@@ -37,7 +43,8 @@ UnitList Side(int count, float direction) {
     const glm::vec3 position(static_cast<float>(i % 50) * 0.6f - 15.0f, 0.0f,
                              direction * (3.0f + static_cast<float>(i / 50) * 0.8f));
     const auto& model = models[i % 10 == 0 ? 1 : i % 10 == 1 ? 2 : 0];
-    units.push_back(Unit::Create(setup, model, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), direction < 0.0f, "s"));
+    units.push_back(Unit::Create(setup, model, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                                 direction < 0.0f, "s"));
   }
   return units;
 }
@@ -53,12 +60,15 @@ float PlainTurn(const UnitList& units, const UnitList& enemies) {
   return sink;
 }
 
-float IndexedTurn(const UnitList& units, const FightIndex& unitsIndex, const FightIndex& enemiesIndex) {
+float IndexedTurn(const UnitList& units, const FightIndex& unitsIndex,
+                  const FightIndex& enemiesIndex) {
   float sink = 0.0f;
   for (const auto& unit : units) {
     const bool heals = unit->Class() == UnitClass::PRIEST;
-    const Unit* target = heals ? unitsIndex.FindTarget(*unit, false) : enemiesIndex.FindTarget(*unit, true);
-    if (target == nullptr) sink += enemiesIndex.FindMovementPoint(unit->Position(), kMovementVectors).x;
+    const Unit* target =
+        heals ? unitsIndex.FindTarget(*unit, false) : enemiesIndex.FindTarget(*unit, true);
+    if (target == nullptr)
+      sink += enemiesIndex.FindMovementPoint(unit->Position(), kMovementVectors).x;
   }
   return sink;
 }
@@ -76,7 +86,8 @@ void BM_FightSearch(benchmark::State& state) {
     benchmark::DoNotOptimize(PlainTurn(yours, enemies) + PlainTurn(enemies, yours));
     ++plainRuns;
   } while (Clock::now() - plainStart < std::chrono::milliseconds(300));
-  const double plainSeconds = std::chrono::duration<double>(Clock::now() - plainStart).count() / plainRuns;
+  const double plainSeconds =
+      std::chrono::duration<double>(Clock::now() - plainStart).count() / plainRuns;
 
   FightIndex yoursIndex;
   FightIndex enemiesIndex;
@@ -87,8 +98,8 @@ void BM_FightSearch(benchmark::State& state) {
     benchmark::DoNotOptimize(IndexedTurn(yours, yoursIndex, enemiesIndex) +
                              IndexedTurn(enemies, enemiesIndex, yoursIndex));
   }
-  const double indexedSeconds =
-      std::chrono::duration<double>(Clock::now() - indexedStart).count() / static_cast<double>(state.iterations());
+  const double indexedSeconds = std::chrono::duration<double>(Clock::now() - indexedStart).count() /
+                                static_cast<double>(state.iterations());
   state.counters["plain_us"] = plainSeconds * 1e6;
   state.counters["vsPlain"] = plainSeconds / indexedSeconds;
 }

@@ -26,7 +26,8 @@ void TimeFramesAgainstTheBareStep(benchmark::State& state, UnitServiceWorld& wor
     const double frame = std::chrono::duration<double>(Clock::now() - start).count();
     twin.TakeOverPoses();
     const Clock::time_point bareStart = Clock::now();
-    twin.Step(kStep, engine::physics::PhysicsWorld::kVelocityIterations, engine::physics::PhysicsWorld::kPositionIterations);
+    twin.Step(kStep, engine::physics::PhysicsWorld::kVelocityIterations,
+              engine::physics::PhysicsWorld::kPositionIterations);
     bareSteps += std::chrono::duration<double>(Clock::now() - bareStart).count();
     frames += frame;
     state.SetIterationTime(frame);
@@ -47,8 +48,9 @@ std::unique_ptr<UnitServiceWorld> WaveWithUnitsOnTheBoard(int units) {
   world->settings->_spawnTime = 0.06f;
   world->settings->_unitSpeed = 30.0f;
   world->service.StartFight();
-  world->RunUntil([&] { return static_cast<int>(world->service.WaveUnits().size()) >= units * 9 / 10; },
-                  units * 20);
+  world->RunUntil(
+      [&] { return static_cast<int>(world->service.WaveUnits().size()) >= units * 9 / 10; },
+      units * 20);
   return world;
 }
 
@@ -92,14 +94,16 @@ std::unique_ptr<UnitServiceWorld> FightOf(int units, bool withFrames) {
 void BM_FightStep(benchmark::State& state) {
   const auto world = FightOf(static_cast<int>(state.range(0)), false);
   for (auto _ : state) world->service.FightPhaseTick(kStep);
-  state.counters["units"] = static_cast<double>(world->service.FightUnits().size() + world->service.EnemyUnits().size());
+  state.counters["units"] =
+      static_cast<double>(world->service.FightUnits().size() + world->service.EnemyUnits().size());
 }
 BENCHMARK(BM_FightStep)->Arg(100)->Arg(500)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 void BM_FightFrame(benchmark::State& state) {
   const auto world = FightOf(static_cast<int>(state.range(0)), true);
   TimeFramesAgainstTheBareStep(state, *world);
-  state.counters["units"] = static_cast<double>(world->service.FightUnits().size() + world->service.EnemyUnits().size());
+  state.counters["units"] =
+      static_cast<double>(world->service.FightUnits().size() + world->service.EnemyUnits().size());
 }
 BENCHMARK(BM_FightFrame)->Arg(100)->Arg(500)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -21,7 +21,8 @@ namespace zor::buildings {
 namespace {
 
 bool IsMapTemplate(const engine::Template& objectTemplate) {
-  const nlohmann::json& components = objectTemplate.root.value("components", nlohmann::json::array());
+  const nlohmann::json& components =
+      objectTemplate.root.value("components", nlohmann::json::array());
   for (const nlohmann::json& component : components) {
     if (component.is_object() && component.value("type", "") == "MapView") return true;
   }
@@ -31,28 +32,32 @@ bool IsMapTemplate(const engine::Template& objectTemplate) {
 // The object path below the map's root, as authored.
 std::string PathBelow(const engine::GameObject& object, const engine::GameObject& root) {
   std::string path = object.Name();
-  for (const engine::Transform* t = object.GetTransform().Parent(); t != nullptr && &t->GetGameObject() != &root;
-       t = t->Parent()) {
+  for (const engine::Transform* t = object.GetTransform().Parent();
+       t != nullptr && &t->GetGameObject() != &root; t = t->Parent()) {
     path = t->GetGameObject().Name() + "/" + path;
   }
   return path;
 }
 
 const std::shared_ptr<BuildingModel>* ModelOf(const BuildingView& view) {
-  if (const auto* economy = dynamic_cast<const EconomyBuildingView*>(&view)) return &economy->Model();
-  if (const auto* preset = dynamic_cast<const PresetBumperBuildingView*>(&view)) return &preset->Model();
+  if (const auto* economy = dynamic_cast<const EconomyBuildingView*>(&view))
+    return &economy->Model();
+  if (const auto* preset = dynamic_cast<const PresetBumperBuildingView*>(&view))
+    return &preset->Model();
   return nullptr;
 }
 
 void CheckTierRows(const engine::Content& content, engine::ContentErrors& errors) {
-  for (const std::shared_ptr<BuildingServiceSettings>& settings : content.All<BuildingServiceSettings>()) {
+  for (const std::shared_ptr<BuildingServiceSettings>& settings :
+       content.All<BuildingServiceSettings>()) {
     const int maxTier = settings->MaxTier();
     for (const std::shared_ptr<BuildingModel>& model : content.All<BuildingModel>()) {
       const int rows = static_cast<int>(model->BuildingTierBonuses().size());
       if (rows >= maxTier) continue;
       errors.Error(content.FileOf(*model), "_buildingTierBonuses",
-                   "has " + std::to_string(rows) + " rows; tiers up to _maxTier " + std::to_string(maxTier) + " (" +
-                       content.FileOf(*settings) + ") need one row each");
+                   "has " + std::to_string(rows) + " rows; tiers up to _maxTier " +
+                       std::to_string(maxTier) + " (" + content.FileOf(*settings) +
+                       ") need one row each");
     }
   }
 }
@@ -80,7 +85,9 @@ void CheckPrePlacedBuildings(const engine::Content& content, const engine::Templ
       onCell = onCell || glm::dot(d, d) <= BuildingService::kPrePlacedCellMaxDistance;
     }
     const std::string path = PathBelow(view->GetGameObject(), *root);
-    if (!onCell) errors.Error(mapTemplate.file, path, "a pre-placed building must stand on a cell (one within 1)");
+    if (!onCell)
+      errors.Error(mapTemplate.file, path,
+                   "a pre-placed building must stand on a cell (one within 1)");
     const std::shared_ptr<BuildingModel>* model = ModelOf(*view);
     if (model == nullptr || !*model) {
       errors.Warning(mapTemplate.file, path, "a pre-placed building without a model stays inert");

@@ -53,12 +53,10 @@ void BuildingService::DeclareInjections(core::Injections& injections) {
 
 void BuildingService::HandleDependenciesInjected() {
   _currencyService->GetNumberOfEconomyBuildings() = [this] { return NumberOfEconomyBuildings(); };
-  _mapService->OnCellClickedDown() += [this](const std::shared_ptr<maps::SquareCell>& cell) {
-    HandleCellClickedDown(cell);
-  };
-  _mapService->OnCellClickedUp() += [this](const std::shared_ptr<maps::SquareCell>& cell) {
-    HandleCellClickedUp(cell);
-  };
+  _mapService->OnCellClickedDown() +=
+      [this](const std::shared_ptr<maps::SquareCell>& cell) { HandleCellClickedDown(cell); };
+  _mapService->OnCellClickedUp() +=
+      [this](const std::shared_ptr<maps::SquareCell>& cell) { HandleCellClickedUp(cell); };
   _unitService->GetNumberOfEconomyBuildings() = [this] { return NumberOfEconomyBuildings(); };
   _unitService->OnFightEnded() += [this](bool youWon) { HandleFightEnded(youWon); };
   auto setup = std::make_shared<BuildingSetup>();
@@ -102,8 +100,10 @@ void BuildingService::SpawnBuilding(BuildingView& view) {
   if (building->Model()) OnBuilt().Invoke(building);
   view.SetColliderEnabled(true);
   view.AnimateScale();
-  building->SetCell(_mapService->GetCellClosestToPosition(view.GetTransform().Position(), kPrePlacedCellMaxDistance));
-  if (const std::shared_ptr<maps::SquareCell>& cell = building->Cell(); cell && cell->View() != nullptr) {
+  building->SetCell(_mapService->GetCellClosestToPosition(view.GetTransform().Position(),
+                                                          kPrePlacedCellMaxDistance));
+  if (const std::shared_ptr<maps::SquareCell>& cell = building->Cell();
+      cell && cell->View() != nullptr) {
     cell->View()->SetIsBuildable(false);
   }
 }
@@ -113,7 +113,8 @@ void BuildingService::SpawnMouseBuilding(const std::shared_ptr<BuildingModel>& m
   engine::Transform& parent = _buildingsParent->GetTransform();
   switch (model->Type()) {
     case BuildingType::BUMPER_SWITCH:
-      _mouseBuilding = std::make_shared<BumperSwitchBuilding>(_buildingSetup, model, parent, onDelete);
+      _mouseBuilding =
+          std::make_shared<BumperSwitchBuilding>(_buildingSetup, model, parent, onDelete);
       break;
     case BuildingType::BUMPER:
       _mouseBuilding = std::make_shared<BumperBuilding>(_buildingSetup, model, parent, onDelete);
@@ -157,8 +158,8 @@ void BuildingService::Tick(float /*deltaTime*/, float /*unscaledDeltaTime*/) {
   const engine::Input* input = _scene.Context().input;
   const bool released = input != nullptr && input->PointerUp();
   const glm::vec3 pointerPoint = PointerPoint();
-  const std::shared_ptr<maps::SquareCell> target =
-      _mapService->GetCellClosestToPosition(pointerPoint, _settings->BuildingPlacementMaxDistance());
+  const std::shared_ptr<maps::SquareCell> target = _mapService->GetCellClosestToPosition(
+      pointerPoint, _settings->BuildingPlacementMaxDistance());
   MoveHighlightTo(target);
   if (BuildingView* view = _mouseBuilding->View()) view->Show();
 
@@ -167,7 +168,8 @@ void BuildingService::Tick(float /*deltaTime*/, float /*unscaledDeltaTime*/) {
   } else if (target) {
     Highlight(target, &_settings->RedMaterial());
   }
-  if (const std::shared_ptr<Building> other = FindBuildingByCell(target); _mouseBuilding->CanMergeInto(other.get())) {
+  if (const std::shared_ptr<Building> other = FindBuildingByCell(target);
+      _mouseBuilding->CanMergeInto(other.get())) {
     HoverTwin(other, target, released);
     return;
   }
@@ -180,7 +182,8 @@ void BuildingService::MoveHighlightTo(const std::shared_ptr<maps::SquareCell>& t
   _previousTargetCell = target;
 }
 
-bool BuildingService::HoverFreeCell(const std::shared_ptr<maps::SquareCell>& target, bool released) {
+bool BuildingService::HoverFreeCell(const std::shared_ptr<maps::SquareCell>& target,
+                                    bool released) {
   Highlight(target, &_settings->GreenMaterial());
   _mouseBuilding->SetPosition(RaisedPosition(*target));
   if (!released) return true;
@@ -208,8 +211,8 @@ void BuildingService::PlaceMouseBuilding(const std::shared_ptr<maps::SquareCell>
   Highlight(target, nullptr);
 }
 
-void BuildingService::HoverTwin(const std::shared_ptr<Building>& other, const std::shared_ptr<maps::SquareCell>& target,
-                                bool released) {
+void BuildingService::HoverTwin(const std::shared_ptr<Building>& other,
+                                const std::shared_ptr<maps::SquareCell>& target, bool released) {
   // The twin stands for the merged building.
   if (BuildingView* view = _mouseBuilding->View()) view->Hide();
   if (released) {
@@ -258,29 +261,34 @@ void BuildingService::DeleteSelectedBuilding() {
   if (!_selectedBuilding) return;
   RemoveFromAll(*_selectedBuilding);
   _selectedBuilding->Destroy();
-  if (const std::shared_ptr<maps::SquareCell>& cell = _selectedBuilding->Cell(); cell && cell->View() != nullptr) {
+  if (const std::shared_ptr<maps::SquareCell>& cell = _selectedBuilding->Cell();
+      cell && cell->View() != nullptr) {
     cell->View()->SetIsPassable(true);
     cell->View()->SetIsBuildable(true);
   }
   _selectedBuilding = nullptr;
 }
 
-std::shared_ptr<Building> BuildingService::FindBuildingByCell(const std::shared_ptr<maps::SquareCell>& cell) const {
+std::shared_ptr<Building> BuildingService::FindBuildingByCell(
+    const std::shared_ptr<maps::SquareCell>& cell) const {
   if (!cell) return nullptr;
-  const auto it = std::find_if(_all.begin(), _all.end(),
-                               [&cell](const std::shared_ptr<Building>& building) { return building->Cell() == cell; });
+  const auto it = std::find_if(
+      _all.begin(), _all.end(),
+      [&cell](const std::shared_ptr<Building>& building) { return building->Cell() == cell; });
   return it == _all.end() ? nullptr : *it;
 }
 
 bool BuildingService::CanBeMerged(const std::shared_ptr<BuildingModel>& model) const {
-  return std::any_of(_all.begin(), _all.end(),
-                     [&model](const std::shared_ptr<Building>& building) { return building->CanMerge(model); });
+  return std::any_of(_all.begin(), _all.end(), [&model](const std::shared_ptr<Building>& building) {
+    return building->CanMerge(model);
+  });
 }
 
 int BuildingService::NumberOfEconomyBuildings() const {
-  return static_cast<int>(std::count_if(_all.begin(), _all.end(), [](const std::shared_ptr<Building>& building) {
-    return building->Model() && building->Model()->Type() == BuildingType::ECONOMY;
-  }));
+  return static_cast<int>(
+      std::count_if(_all.begin(), _all.end(), [](const std::shared_ptr<Building>& building) {
+        return building->Model() && building->Model()->Type() == BuildingType::ECONOMY;
+      }));
 }
 
 std::shared_ptr<BuildingModel> BuildingService::GetWeightedRandomBuildingModel(
@@ -293,14 +301,17 @@ std::shared_ptr<BuildingModel> BuildingService::GetWeightedRandomBuildingModel(
   return models.back();
 }
 
-std::shared_ptr<BuildingModel> BuildingService::RollFrom(const std::vector<std::shared_ptr<BuildingModel>>& models) {
+std::shared_ptr<BuildingModel> BuildingService::RollFrom(
+    const std::vector<std::shared_ptr<BuildingModel>>& models) {
   float total = 0.0f;
   for (const std::shared_ptr<BuildingModel>& model : models) total += model->RollWeight();
   const float draw = _scene.Context().random->NextFloat(0.0f, total);
   return GetWeightedRandomBuildingModel(models, draw);
 }
 
-std::shared_ptr<BuildingModel> BuildingService::RollBuildingModel() { return RollFrom(_settings->BuildingModels()); }
+std::shared_ptr<BuildingModel> BuildingService::RollBuildingModel() {
+  return RollFrom(_settings->BuildingModels());
+}
 
 std::vector<std::shared_ptr<BuildingModel>> BuildingService::RollBumperModels() {
   std::vector<std::shared_ptr<BuildingModel>> rolled;
@@ -314,7 +325,8 @@ void BuildingService::HandleUnitSpawnerHit(UnitSpawnerView& unitSpawnerView) {
   OnUnitSpawnerHit().Invoke(unitSpawnerView);
 }
 
-void BuildingService::HandleEconomyBuildingTokensAdded(const std::shared_ptr<Building>& building, int tokens) {
+void BuildingService::HandleEconomyBuildingTokensAdded(const std::shared_ptr<Building>& building,
+                                                       int tokens) {
   _currencyService->AddTokens(tokens);
   OnEconomyBuildingTokensAdded().Invoke(building, tokens);
 }
@@ -335,7 +347,8 @@ void BuildingService::DestroyBuildings() {
 
 glm::vec3 BuildingService::PointerPoint() const {
   const engine::Input* input = _scene.Context().input;
-  const engine::Ray ray = _mainCamera->ScreenPointToRay(input != nullptr ? input->PointerPosition() : glm::vec2(0.0f));
+  const engine::Ray ray =
+      _mainCamera->ScreenPointToRay(input != nullptr ? input->PointerPosition() : glm::vec2(0.0f));
   const float height = _settings->BuildingsYPosition();
   return ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y);
 }
@@ -347,8 +360,9 @@ glm::vec3 BuildingService::RaisedPosition(const maps::SquareCell& cell) const {
 void BuildingService::EndSlowMotion() { _unitService->SetIsSlowMotionOn(false); }
 
 void BuildingService::RemoveFromAll(const Building& building) {
-  const auto it = std::find_if(_all.begin(), _all.end(),
-                               [&building](const std::shared_ptr<Building>& b) { return b.get() == &building; });
+  const auto it = std::find_if(
+      _all.begin(), _all.end(),
+      [&building](const std::shared_ptr<Building>& b) { return b.get() == &building; });
   if (it != _all.end()) _all.erase(it);
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/scene/Ref.h"
 #include "framework/core/ITickable.h"
@@ -65,7 +64,9 @@ class BuildingService : public IBuildingService, public core::ITickable {
   [[nodiscard]] int NumberOfEconomyBuildings() const;
   // The building following the pointer, and the one whose delete button may show.
   [[nodiscard]] const std::shared_ptr<Building>& MouseBuilding() const { return _mouseBuilding; }
-  [[nodiscard]] const std::shared_ptr<Building>& SelectedBuilding() const { return _selectedBuilding; }
+  [[nodiscard]] const std::shared_ptr<Building>& SelectedBuilding() const {
+    return _selectedBuilding;
+  }
   // The "Buildings" object under which bought buildings are made.
   [[nodiscard]] engine::GameObject* BuildingsParent() const { return _buildingsParent.Get(); }
   [[nodiscard]] int MaxTier() const { return _buildingSetup->maxTier; }
@@ -88,14 +89,17 @@ class BuildingService : public IBuildingService, public core::ITickable {
   void MoveHighlightTo(const std::shared_ptr<maps::SquareCell>& target);
   bool HoverFreeCell(const std::shared_ptr<maps::SquareCell>& target, bool released);
   void PlaceMouseBuilding(const std::shared_ptr<maps::SquareCell>& target);
-  void HoverTwin(const std::shared_ptr<Building>& other, const std::shared_ptr<maps::SquareCell>& target, bool released);
-  void MergeMouseBuildingInto(const std::shared_ptr<Building>& other, const std::shared_ptr<maps::SquareCell>& target);
+  void HoverTwin(const std::shared_ptr<Building>& other,
+                 const std::shared_ptr<maps::SquareCell>& target, bool released);
+  void MergeMouseBuildingInto(const std::shared_ptr<Building>& other,
+                              const std::shared_ptr<maps::SquareCell>& target);
   // Released where it can neither stand nor merge: a moved building goes to the free cell or
   // back to its own, a bought one is discarded.
   void DropMouseBuilding(const std::shared_ptr<maps::SquareCell>& target);
 
   // One weighted draw with the scene's random numbers.
-  [[nodiscard]] std::shared_ptr<BuildingModel> RollFrom(const std::vector<std::shared_ptr<BuildingModel>>& models);
+  [[nodiscard]] std::shared_ptr<BuildingModel> RollFrom(
+      const std::vector<std::shared_ptr<BuildingModel>>& models);
   // Where the pointer's camera ray crosses the drag plane.
   [[nodiscard]] glm::vec3 PointerPoint() const;
   [[nodiscard]] glm::vec3 RaisedPosition(const maps::SquareCell& cell) const;

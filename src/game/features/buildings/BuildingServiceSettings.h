@@ -20,10 +20,15 @@ class BuildingServiceSettings : public engine::Record {
   void Validate(engine::Fields& faults) override;
 
   // The pool of the three-bumper offer.
-  [[nodiscard]] const std::vector<std::shared_ptr<BuildingModel>>& BumperModels() const { return _bumperModels; }
+  [[nodiscard]] const std::vector<std::shared_ptr<BuildingModel>>& BumperModels() const {
+    return _bumperModels;
+  }
   // The pool of the single-building offer.
-  [[nodiscard]] const std::vector<std::shared_ptr<BuildingModel>>& BuildingModels() const { return _buildingModels; }
-  [[nodiscard]] const std::shared_ptr<zor::buildings::BuildingViewSettings>& BuildingViewSettings() const {
+  [[nodiscard]] const std::vector<std::shared_ptr<BuildingModel>>& BuildingModels() const {
+    return _buildingModels;
+  }
+  [[nodiscard]] const std::shared_ptr<zor::buildings::BuildingViewSettings>& BuildingViewSettings()
+      const {
     return _buildingViewSettings;
   }
   // Squared distance within which a dragged building snaps to a cell.

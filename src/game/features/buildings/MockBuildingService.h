@@ -14,10 +14,15 @@ class MockBuildingService : public IBuildingService {
   void LoadBuildingsFromMap(maps::MapView&) override {}
   void Run() override {}
   void SpawnMouseBuilding(const std::shared_ptr<BuildingModel>&) override {}
-  [[nodiscard]] std::vector<std::shared_ptr<BuildingModel>> RollBumperModels() override { return {}; }
+  [[nodiscard]] std::vector<std::shared_ptr<BuildingModel>> RollBumperModels() override {
+    return {};
+  }
   [[nodiscard]] std::shared_ptr<BuildingModel> RollBuildingModel() override { return nullptr; }
-  [[nodiscard]] bool CanBeMerged(const std::shared_ptr<BuildingModel>&) const override { return true; }
-  [[nodiscard]] std::shared_ptr<Building> FindBuildingByCell(const std::shared_ptr<maps::SquareCell>&) const override {
+  [[nodiscard]] bool CanBeMerged(const std::shared_ptr<BuildingModel>&) const override {
+    return true;
+  }
+  [[nodiscard]] std::shared_ptr<Building> FindBuildingByCell(
+      const std::shared_ptr<maps::SquareCell>&) const override {
     return nullptr;
   }
   void DestroyBuildings() override {}

@@ -18,12 +18,14 @@ glm::vec3 Cannon::GetQueuePositionAt(int index) const {
   const int threshold = _settings->Threshold();
   glm::vec3 position = _view->QueueStartPosition() +
                        _settings->QueueDirection() * static_cast<float>(std::min(index, threshold));
-  if (index > threshold) position += _settings->QueueOtherDirection() * static_cast<float>(index - threshold);
+  if (index > threshold)
+    position += _settings->QueueOtherDirection() * static_cast<float>(index - threshold);
   return position;
 }
 
 glm::vec3 Cannon::GetQueueRotationAt(int index) const {
-  return index <= _settings->Threshold() ? _settings->QueueEulerRotation() : _settings->QueueOtherEulerRotation();
+  return index <= _settings->Threshold() ? _settings->QueueEulerRotation()
+                                         : _settings->QueueOtherEulerRotation();
 }
 
 void Cannon::Fire(std::function<void()> fire) { _view->PlayAnimation(std::move(fire)); }

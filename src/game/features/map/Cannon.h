@@ -1,9 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-
 #include <glm/vec3.hpp>
+#include <memory>
 
 #include "engine/scene/Ref.h"
 

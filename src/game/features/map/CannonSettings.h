@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string_view>
-
 #include <glm/vec3.hpp>
+#include <string_view>
 
 #include "engine/content/Record.h"
 
@@ -23,7 +22,9 @@ class CannonSettings : public engine::Record {
   // Index of the last place of the first leg (the corner).
   [[nodiscard]] int Threshold() const { return _threshold; }
   [[nodiscard]] const glm::vec3& QueueOtherDirection() const { return _queueOtherDirection; }
-  [[nodiscard]] const glm::vec3& QueueOtherEulerRotation() const { return _queueOtherEulerRotation; }
+  [[nodiscard]] const glm::vec3& QueueOtherEulerRotation() const {
+    return _queueOtherEulerRotation;
+  }
 
  private:
   glm::vec3 _queueDirection{0.0f};

@@ -19,9 +19,12 @@ void CannonView::Describe(engine::Fields& fields) {
 
 void CannonView::Validate(engine::Fields& faults) {
   if (!_animator) faults.Fault("_animator", "the cannon needs its animator");
-  if (!_queueStart) faults.Fault("_queueStart", "the cannon needs the point where its queue starts");
-  if (!_firePosition) faults.Fault("_firePosition", "the cannon needs the point where shot units appear");
-  if (_fireAnimationFireThreshold < 0.0f) faults.Fault("_fireAnimationFireThreshold", "must be 0 or more");
+  if (!_queueStart)
+    faults.Fault("_queueStart", "the cannon needs the point where its queue starts");
+  if (!_firePosition)
+    faults.Fault("_firePosition", "the cannon needs the point where shot units appear");
+  if (_fireAnimationFireThreshold < 0.0f)
+    faults.Fault("_fireAnimationFireThreshold", "must be 0 or more");
   if (_fireAnimationDuration < 0.0f) faults.Fault("_fireAnimationDuration", "must be 0 or more");
 }
 
@@ -31,7 +34,8 @@ glm::vec3 CannonView::FirePosition() const { return _firePosition->GetTransform(
 
 void CannonView::PlayAnimation(std::function<void()> fire) {
   core::AnimatorHelper::SetActive(*_animator, true, "Fire");
-  _fireTimer = core::ZorCoroutineRunner::Run(this, _fireAnimationFireThreshold, nullptr, std::move(fire));
+  _fireTimer =
+      core::ZorCoroutineRunner::Run(this, _fireAnimationFireThreshold, nullptr, std::move(fire));
   // The map may be gone when the animation's time is up.
   core::ZorCoroutineRunner::Run(this, _fireAnimationDuration, nullptr, [animator = _animator] {
     if (animator) animator->SetEnabled(false);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Component.h"

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "framework/core/Event.h"
 #include "framework/core/IZorService.h"
@@ -49,8 +48,8 @@ class IMapService : public core::IZorService {
   virtual void UnloadMap() = 0;
   // The candidate cell nearest to `position` within the squared distance `maxDistance`; on
   // equal distances the later cell wins. Empty when none qualifies.
-  [[nodiscard]] virtual std::shared_ptr<SquareCell> GetCellClosestToPosition(const glm::vec3& position,
-                                                                            float maxDistance) const = 0;
+  [[nodiscard]] virtual std::shared_ptr<SquareCell> GetCellClosestToPosition(
+      const glm::vec3& position, float maxDistance) const = 0;
 
  private:
   CellEvent _onCellClickedDown;

@@ -106,8 +106,10 @@ glm::vec3 MapService::ScreenToMapPosition(glm::vec2 screenPosition) const {
   return point;
 }
 
-std::shared_ptr<SquareCell> MapService::GetCellClosestToScreenPosition(glm::vec2 screenPosition) const {
-  return GetCellClosestToPosition(ScreenToMapPosition(screenPosition), _settings->MouseCellMaxSqrWorldDistance());
+std::shared_ptr<SquareCell> MapService::GetCellClosestToScreenPosition(
+    glm::vec2 screenPosition) const {
+  return GetCellClosestToPosition(ScreenToMapPosition(screenPosition),
+                                  _settings->MouseCellMaxSqrWorldDistance());
 }
 
 void MapService::HandleClickDown(glm::vec2 screenPosition) {
@@ -122,7 +124,8 @@ void MapService::HandleClickDown(glm::vec2 screenPosition) {
 void MapService::HandleClickHold(glm::vec2 screenPosition) {
   if (!_mapView) return;
   const glm::vec3 point = ScreenToMapPosition(screenPosition);
-  OnCellHeld().Invoke(GetCellClosestToPosition(point, _settings->MouseCellMaxSqrWorldDistance()), point);
+  OnCellHeld().Invoke(GetCellClosestToPosition(point, _settings->MouseCellMaxSqrWorldDistance()),
+                      point);
 }
 
 void MapService::HandleClickUp(glm::vec2 screenPosition) {

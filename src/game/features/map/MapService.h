@@ -1,9 +1,8 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/scene/Ref.h"
 #include "game/features/map/IMapService.h"
@@ -32,7 +31,9 @@ class MapService : public IMapService {
   // Turns the input service's pointer events into cell events.
   void HandleDependenciesInjected() override;
 
-  [[nodiscard]] const std::vector<std::shared_ptr<SquareCell>>& Cells() const override { return _cells; }
+  [[nodiscard]] const std::vector<std::shared_ptr<SquareCell>>& Cells() const override {
+    return _cells;
+  }
   [[nodiscard]] maps::Cannon* Cannon() const override { return _cannon.get(); }
   [[nodiscard]] glm::vec3 UnitsExitPoint() const override;
   [[nodiscard]] engine::Animator* WallDoorAnimator() const override;
@@ -41,13 +42,14 @@ class MapService : public IMapService {
   // cell of the map; what was built before the fault stays.
   MapView* LoadMap(const engine::TemplateRef& mapTemplate) override;
   void UnloadMap() override;
-  [[nodiscard]] std::shared_ptr<SquareCell> GetCellClosestToPosition(const glm::vec3& position,
-                                                                    float maxDistance) const override;
+  [[nodiscard]] std::shared_ptr<SquareCell> GetCellClosestToPosition(
+      const glm::vec3& position, float maxDistance) const override;
 
   // The main camera's ray through the screen point, crossed with the board plane; the zero
   // point for a ray parallel to the board.
   [[nodiscard]] glm::vec3 ScreenToMapPosition(glm::vec2 screenPosition) const;
-  [[nodiscard]] std::shared_ptr<SquareCell> GetCellClosestToScreenPosition(glm::vec2 screenPosition) const;
+  [[nodiscard]] std::shared_ptr<SquareCell> GetCellClosestToScreenPosition(
+      glm::vec2 screenPosition) const;
 
  private:
   void HandleClickDown(glm::vec2 screenPosition);

@@ -18,7 +18,9 @@ class MapServiceSettings : public engine::Record {
   // Largest squared world distance between the pointer's board point and a cell's position
   // for the pointer to be over that cell.
   [[nodiscard]] float MouseCellMaxSqrWorldDistance() const { return _mouseCellMaxSqrWorldDistance; }
-  [[nodiscard]] const std::shared_ptr<maps::CannonSettings>& CannonSettings() const { return _cannonSettings; }
+  [[nodiscard]] const std::shared_ptr<maps::CannonSettings>& CannonSettings() const {
+    return _cannonSettings;
+  }
 
  private:
   float _mouseCellMaxSqrWorldDistance = 0.5f;

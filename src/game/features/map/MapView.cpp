@@ -17,7 +17,8 @@ MapView* MapView::Create(engine::Scene& scene, const engine::TemplateRef& mapTem
   MapView* view = root.GetComponent<MapView>();
   if (view == nullptr) {
     root.GetScene().Destroy(root);
-    throw std::runtime_error("template \"" + mapTemplate.name + "\" has no MapView on its root object");
+    throw std::runtime_error("template \"" + mapTemplate.name +
+                             "\" has no MapView on its root object");
   }
   return view;
 }
@@ -38,7 +39,8 @@ void MapView::Validate(engine::Fields& faults) {
   }
   if (!_cannonView) faults.Fault("_cannonView", "a map needs its cannon view");
   if (!_doorAnimator) faults.Fault("_doorAnimator", "a map needs the animator of its door");
-  if (!_unitsExitPoint) faults.Fault("_unitsExitPoint", "a map needs the point where units leave it");
+  if (!_unitsExitPoint)
+    faults.Fault("_unitsExitPoint", "a map needs the point where units leave it");
 }
 
 }  // namespace zor::maps

@@ -12,14 +12,16 @@ class MockMapService : public IMapService {
  public:
   void HandleDependenciesInjected() override {}
 
-  [[nodiscard]] const std::vector<std::shared_ptr<SquareCell>>& Cells() const override { return _cells; }
+  [[nodiscard]] const std::vector<std::shared_ptr<SquareCell>>& Cells() const override {
+    return _cells;
+  }
   [[nodiscard]] maps::Cannon* Cannon() const override { return nullptr; }
   [[nodiscard]] glm::vec3 UnitsExitPoint() const override { return glm::vec3(0.0f); }
   [[nodiscard]] engine::Animator* WallDoorAnimator() const override { return nullptr; }
   MapView* LoadMap(const engine::TemplateRef& /*mapTemplate*/) override { return nullptr; }
   void UnloadMap() override {}
-  [[nodiscard]] std::shared_ptr<SquareCell> GetCellClosestToPosition(const glm::vec3& /*position*/,
-                                                                    float /*maxDistance*/) const override {
+  [[nodiscard]] std::shared_ptr<SquareCell> GetCellClosestToPosition(
+      const glm::vec3& /*position*/, float /*maxDistance*/) const override {
     return nullptr;
   }
 

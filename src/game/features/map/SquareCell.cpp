@@ -5,7 +5,8 @@
 
 namespace zor::maps {
 
-SquareCell::SquareCell(SquareCellView& view) : _view(&view), _position(view.GetTransform().Position()) {}
+SquareCell::SquareCell(SquareCellView& view)
+    : _view(&view), _position(view.GetTransform().Position()) {}
 
 void SquareCell::SetCurrentOccupier(ICellOccupier* occupier) {
   _currentOccupier = occupier;

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/scene/Ref.h"
 #include "game/features/map/SquareCellNeighbour.h"
@@ -32,8 +31,12 @@ class SquareCell {
 
   [[nodiscard]] const std::vector<SquareCellNeighbour>& Neighbours4() const { return _neighbours4; }
   [[nodiscard]] const std::vector<SquareCellNeighbour>& Neighbours8() const { return _neighbours8; }
-  void SetNeighbours4(std::vector<SquareCellNeighbour> neighbours) { _neighbours4 = std::move(neighbours); }
-  void SetNeighbours8(std::vector<SquareCellNeighbour> neighbours) { _neighbours8 = std::move(neighbours); }
+  void SetNeighbours4(std::vector<SquareCellNeighbour> neighbours) {
+    _neighbours4 = std::move(neighbours);
+  }
+  void SetNeighbours8(std::vector<SquareCellNeighbour> neighbours) {
+    _neighbours8 = std::move(neighbours);
+  }
 
   [[nodiscard]] SquareCellState State() const { return _state; }
   [[nodiscard]] ICellOccupier* CurrentOccupier() const { return _currentOccupier; }

@@ -13,7 +13,8 @@ namespace zor::maps {
 namespace {
 
 void ValidateNeighbours(engine::Fields& faults, std::string_view field,
-                        const std::vector<SquareCellViewNeighbour>& neighbours, const MapView& map) {
+                        const std::vector<SquareCellViewNeighbour>& neighbours,
+                        const MapView& map) {
   const auto& cells = map.Cells();
   for (std::size_t i = 0; i < neighbours.size(); ++i) {
     const std::string entry = std::string(field) + "[" + std::to_string(i) + "]._cellView";
@@ -22,10 +23,12 @@ void ValidateNeighbours(engine::Fields& faults, std::string_view field,
       faults.Fault(entry, "a neighbour needs a cell");
       continue;
     }
-    const bool onMap = std::any_of(cells.begin(), cells.end(),
-                                   [neighbour](const auto& cell) { return cell.Get() == neighbour; });
+    const bool onMap = std::any_of(cells.begin(), cells.end(), [neighbour](const auto& cell) {
+      return cell.Get() == neighbour;
+    });
     if (!onMap) {
-      faults.Fault(entry, "\"" + neighbour->GetGameObject().Path() + "\" is not a cell of the map's _cells");
+      faults.Fault(
+          entry, "\"" + neighbour->GetGameObject().Path() + "\" is not a cell of the map's _cells");
     }
   }
 }

@@ -21,8 +21,12 @@ class SquareCellView : public engine::Component {
   // Under a map, every neighbour must be one of that map's cells.
   void Validate(engine::Fields& faults) override;
 
-  [[nodiscard]] const std::vector<SquareCellViewNeighbour>& Neighbours4() const { return _neighbours4; }
-  [[nodiscard]] const std::vector<SquareCellViewNeighbour>& Neighbours8() const { return _neighbours8; }
+  [[nodiscard]] const std::vector<SquareCellViewNeighbour>& Neighbours4() const {
+    return _neighbours4;
+  }
+  [[nodiscard]] const std::vector<SquareCellViewNeighbour>& Neighbours8() const {
+    return _neighbours8;
+  }
 
   [[nodiscard]] bool IsPassable() const { return _isPassable; }
   void SetIsPassable(bool value) { _isPassable = value; }

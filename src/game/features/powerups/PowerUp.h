@@ -28,8 +28,8 @@ class PowerUp {
 
   // Makes the view from the model's template on the cell, unrotated, under `parent`. Throws
   // std::runtime_error when the template carries no PowerUpView on its root.
-  PowerUp(const PowerUpModel& model, std::shared_ptr<maps::SquareCell> cell, engine::Transform& parent,
-          UnitHitCallback onUnitHit);
+  PowerUp(const PowerUpModel& model, std::shared_ptr<maps::SquareCell> cell,
+          engine::Transform& parent, UnitHitCallback onUnitHit);
   PowerUp(const PowerUp&) = delete;
   PowerUp& operator=(const PowerUp&) = delete;
 

@@ -26,11 +26,13 @@ void CheckPowerUpContent(const engine::Content& content, engine::ContentErrors& 
         const auto& model = powerUps->Models()[i];
         if (!model || model->Type() == PowerUpType::PLUS_ONE) continue;
         const auto unitClass = static_cast<units::UnitClass>(static_cast<int>(model->Type()));
-        const bool found = std::any_of(kinds.begin(), kinds.end(),
-                                       [unitClass](const auto& kind) { return kind && kind->Class() == unitClass; });
+        const bool found = std::any_of(kinds.begin(), kinds.end(), [unitClass](const auto& kind) {
+          return kind && kind->Class() == unitClass;
+        });
         if (found) continue;
         errors.Error(content.FileOf(*powerUps), "_models[" + std::to_string(i) + "]",
-                     "no kind of class " + std::string(units::UnitClassNames()[static_cast<std::size_t>(unitClass)]) +
+                     "no kind of class " +
+                         std::string(units::UnitClassNames()[static_cast<std::size_t>(unitClass)]) +
                          " in _unitModels of " + content.FileOf(*unitSettings));
       }
     }

@@ -53,11 +53,14 @@ void PowerUpService::TrySpawn() {
   }
   if (candidates.empty() || !_parent) return;
   engine::Random& random = *_scene.Context().random;
-  const auto& cell = candidates[static_cast<std::size_t>(random.NextInt(0, static_cast<int>(candidates.size())))];
+  const auto& cell =
+      candidates[static_cast<std::size_t>(random.NextInt(0, static_cast<int>(candidates.size())))];
   const auto& models = _settings->Models();
-  const PowerUpModel& model = *models[static_cast<std::size_t>(random.NextInt(0, static_cast<int>(models.size())))];
-  _all.push_back(std::make_unique<PowerUp>(model, cell, _parent->GetTransform(),
-                                           [this](units::Unit& unit, PowerUp& powerUp) { HandleUnitHit(unit, powerUp); }));
+  const PowerUpModel& model =
+      *models[static_cast<std::size_t>(random.NextInt(0, static_cast<int>(models.size())))];
+  _all.push_back(std::make_unique<PowerUp>(
+      model, cell, _parent->GetTransform(),
+      [this](units::Unit& unit, PowerUp& powerUp) { HandleUnitHit(unit, powerUp); }));
 }
 
 void PowerUpService::HandleUnitHit(units::Unit& /*unit*/, PowerUp& powerUp) {
@@ -71,12 +74,14 @@ void PowerUpService::HandleUnitHit(units::Unit& /*unit*/, PowerUp& powerUp) {
     }
   }
   if (PowerUpView* view = powerUp.View()) view->Destroy();
-  const auto it = std::find_if(_all.begin(), _all.end(), [&powerUp](const auto& p) { return p.get() == &powerUp; });
+  const auto it = std::find_if(_all.begin(), _all.end(),
+                               [&powerUp](const auto& p) { return p.get() == &powerUp; });
   if (it != _all.end()) _all.erase(it);
 }
 
 bool PowerUpService::HasPowerUp(const std::shared_ptr<maps::SquareCell>& cell) const {
-  return std::any_of(_all.begin(), _all.end(), [&cell](const auto& powerUp) { return powerUp->Cell() == cell; });
+  return std::any_of(_all.begin(), _all.end(),
+                     [&cell](const auto& powerUp) { return powerUp->Cell() == cell; });
 }
 
 }  // namespace zor::powerups

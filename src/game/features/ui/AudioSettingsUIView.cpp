@@ -66,7 +66,8 @@ void AudioSettingsUIView::ShowSwitches() {
   ShowSwitch(sounds, _soundsStateText.Get(), _soundsStateImage.Get());
 }
 
-void AudioSettingsUIView::ShowSwitch(bool on, engine::ui::Text* text, engine::ui::Image* image) const {
+void AudioSettingsUIView::ShowSwitch(bool on, engine::ui::Text* text,
+                                     engine::ui::Image* image) const {
   if (text != nullptr) text->SetText(on ? "ON" : "OFF");
   if (image != nullptr) image->SetColor(on ? _onColor : _offColor);
 }

@@ -1,8 +1,7 @@
 #include "game/features/ui/CardUIView.h"
 
-#include <string>
-
 #include <glm/gtc/quaternion.hpp>
+#include <string>
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Fields.h"
@@ -56,7 +55,8 @@ int CardUIView::Price() const {
   return _settings->BasePrice() + _numberOfUpgrades * _settings->PriceIncreasePerUpgrade();
 }
 
-void CardUIView::UpdateUI(const std::shared_ptr<buildings::BuildingModel>& buildingModel, bool canBeMerged) {
+void CardUIView::UpdateUI(const std::shared_ptr<buildings::BuildingModel>& buildingModel,
+                          bool canBeMerged) {
   _buildingModel = buildingModel;
   if (_buildingModel != nullptr) {
     if (_nameText) _nameText->SetText(_buildingModel->Name());
@@ -69,7 +69,8 @@ void CardUIView::UpdateUI(const std::shared_ptr<buildings::BuildingModel>& build
 
 void CardUIView::SetCanBeMergedAnimation(bool value) {
   if (_animator) _animator->SetBool(kCanBeMerged, value);
-  if (!value && _circleEffectTransform) _circleEffectTransform->GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+  if (!value && _circleEffectTransform)
+    _circleEffectTransform->GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));
 }
 
 void CardUIView::TriggerSelectedAnimation() { PlayIfVisible(kSelectedState); }
@@ -78,13 +79,17 @@ void CardUIView::PlayDisappearAnimation() { PlayIfVisible(kDisappearsState); }
 
 void CardUIView::SetCanAfford(bool value) {
   if (_canvasGroup) {
-    _canvasGroup->SetAlpha(value ? _settings->CanAffordCanvasGroupAlpha() : _settings->CantAffordCanvasGroupAlpha());
+    _canvasGroup->SetAlpha(value ? _settings->CanAffordCanvasGroupAlpha()
+                                 : _settings->CantAffordCanvasGroupAlpha());
   }
-  if (_priceText) _priceText->SetColor(value ? _settings->CanAffordTextColor() : _settings->CantAffordTextColor());
+  if (_priceText)
+    _priceText->SetColor(value ? _settings->CanAffordTextColor()
+                               : _settings->CantAffordTextColor());
 }
 
 void CardUIView::PlayIfVisible(const char* state) {
-  if (_animator && GetGameObject().ActiveInHierarchy()) core::AnimatorHelper::SetActive(*_animator, true, state);
+  if (_animator && GetGameObject().ActiveInHierarchy())
+    core::AnimatorHelper::SetActive(*_animator, true, state);
 }
 
 }  // namespace zor::ui

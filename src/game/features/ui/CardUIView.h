@@ -44,7 +44,9 @@ class CardUIView : public core::View {
   // Also writes the new price on the card.
   void SetNumberOfUpgrades(int numberOfUpgrades);
   [[nodiscard]] int Price() const;
-  [[nodiscard]] const std::shared_ptr<buildings::BuildingModel>& BuildingModel() const { return _buildingModel; }
+  [[nodiscard]] const std::shared_ptr<buildings::BuildingModel>& BuildingModel() const {
+    return _buildingModel;
+  }
   [[nodiscard]] const std::shared_ptr<CardUIViewSettings>& Settings() const { return _settings; }
 
   // Offers the kind: name, picture, shown; plays the appear animation when it can be seen.

@@ -6,7 +6,8 @@
 
 namespace zor::ui {
 
-DefeatUIView* DefeatUIView::Create(engine::Scene& scene, const engine::TemplateRef& prefab, std::function<void()> onClick) {
+DefeatUIView* DefeatUIView::Create(engine::Scene& scene, const engine::TemplateRef& prefab,
+                                   std::function<void()> onClick) {
   auto* view = InstantiateView<DefeatUIView>(scene, prefab);
   if (view != nullptr) view->Init(std::move(onClick));
   return view;

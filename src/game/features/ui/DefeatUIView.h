@@ -10,7 +10,8 @@ namespace zor::ui {
 class DefeatUIView : public ResultUIView {
  public:
   // Hidden until Show.
-  static DefeatUIView* Create(engine::Scene& scene, const engine::TemplateRef& prefab, std::function<void()> onClick);
+  static DefeatUIView* Create(engine::Scene& scene, const engine::TemplateRef& prefab,
+                              std::function<void()> onClick);
 
   using core::View::Show;
   // The amount as it is: a loss carries its own minus sign.

@@ -14,9 +14,10 @@ class Text;
 namespace zor::ui {
 
 // The fight panel's balance bar: the player's share of the health still standing on both
-// sides fills it from the left, the enemy's from the right, and each side's count of living units stands at its end, so
-// who is winning reads at a glance. It only reads the unit views under "Units", every frame
-// the panel is shown; whoever makes the panel binds that parent to it; unbound, the bar stays as authored.
+// sides fills it from the left, the enemy's from the right, and each side's count of living units
+// stands at its end, so who is winning reads at a glance. It only reads the unit views under
+// "Units", every frame the panel is shown; whoever makes the panel binds that parent to it;
+// unbound, the bar stays as authored.
 class FightBalanceUIView : public engine::Component {
  public:
   void Bind(engine::GameObject* units) { _units = units; }

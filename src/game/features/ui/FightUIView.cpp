@@ -22,17 +22,19 @@
 
 namespace zor::ui {
 
-FightUIView* FightUIView::Create(engine::Scene& scene, std::shared_ptr<FightUIViewSettings> settings,
-                                 std::function<void()> onSurrenderButtonClicked, CardClicked onUnitCardClicked,
-                                 CardClicked onCardClicked, std::function<void()> onRerollButtonClicked) {
+FightUIView* FightUIView::Create(engine::Scene& scene,
+                                 std::shared_ptr<FightUIViewSettings> settings,
+                                 std::function<void()> onSurrenderButtonClicked,
+                                 CardClicked onUnitCardClicked, CardClicked onCardClicked,
+                                 std::function<void()> onRerollButtonClicked) {
   if (settings == nullptr) return nullptr;
   auto* view = InstantiateView<FightUIView>(scene, settings->Prefab());
   if (view == nullptr) return nullptr;
   for (FightUserUIView* panel : {view->YouFightUserUIView(), view->EnemyFightUserUIView()}) {
     if (panel != nullptr) panel->SetSettings(settings->FightUserUIViewSettings());
   }
-  view->Init(std::move(onSurrenderButtonClicked), std::move(onUnitCardClicked), std::move(onCardClicked),
-             std::move(onRerollButtonClicked));
+  view->Init(std::move(onSurrenderButtonClicked), std::move(onUnitCardClicked),
+             std::move(onCardClicked), std::move(onRerollButtonClicked));
   return view;
 }
 
@@ -55,8 +57,9 @@ void FightUIView::Describe(engine::Fields& f) {
   f.Field("_fightBottom", _fightBottom);
 }
 
-void FightUIView::Init(std::function<void()> onSurrenderButtonClicked, CardClicked onUnitCardClicked,
-                       CardClicked onCardClicked, std::function<void()> onRerollButtonClicked) {
+void FightUIView::Init(std::function<void()> onSurrenderButtonClicked,
+                       CardClicked onUnitCardClicked, CardClicked onCardClicked,
+                       std::function<void()> onRerollButtonClicked) {
   if (_surrenderButton) {
     _surrenderButton->OnClick().Add([this] {
       if (_surrenderUIView) _surrenderUIView->Show();
@@ -68,7 +71,8 @@ void FightUIView::Init(std::function<void()> onSurrenderButtonClicked, CardClick
     if (card) card->Init(onCardClicked);
   }
   if (_buildingCardUIView) _buildingCardUIView->Init(std::move(onCardClicked));
-  if (_rerollButton && onRerollButtonClicked) _rerollButton->OnClick().Add(std::move(onRerollButtonClicked));
+  if (_rerollButton && onRerollButtonClicked)
+    _rerollButton->OnClick().Add(std::move(onRerollButtonClicked));
   Hide();
 }
 
@@ -162,26 +166,31 @@ void FightUIView::HandleFightStarted() {
   if (_buildingCardUIView) _buildingCardUIView->SetNumberOfUpgrades(0);
 }
 
-void FightUIView::UpdateBuildingCard(const std::shared_ptr<buildings::BuildingModel>& model, bool canBeMerged) {
+void FightUIView::UpdateBuildingCard(const std::shared_ptr<buildings::BuildingModel>& model,
+                                     bool canBeMerged) {
   if (_buildingCardUIView) _buildingCardUIView->UpdateUI(model, canBeMerged);
 }
 
-void FightUIView::UpdateBumperCards(const std::vector<std::shared_ptr<buildings::BuildingModel>>& models,
-                                    const std::vector<bool>& canBeMerged) {
-  const std::size_t count = std::min({_bumperCardUIViews.size(), models.size(), canBeMerged.size()});
+void FightUIView::UpdateBumperCards(
+    const std::vector<std::shared_ptr<buildings::BuildingModel>>& models,
+    const std::vector<bool>& canBeMerged) {
+  const std::size_t count =
+      std::min({_bumperCardUIViews.size(), models.size(), canBeMerged.size()});
   for (std::size_t i = 0; i < count; ++i) {
     if (_bumperCardUIViews[i]) _bumperCardUIViews[i]->UpdateUI(models[i], canBeMerged[i]);
   }
 }
 
 void FightUIView::UpdateCardsCanAfford(int balance) {
-  if (_buildingCardUIView) _buildingCardUIView->SetCanAfford(balance >= _buildingCardUIView->Price());
+  if (_buildingCardUIView)
+    _buildingCardUIView->SetCanAfford(balance >= _buildingCardUIView->Price());
   if (_unitCardUIView) _unitCardUIView->SetCanAfford(balance >= _unitCardUIView->Price());
 }
 
 bool FightUIView::AreAllBumpersBought() const {
-  return std::none_of(_bumperCardUIViews.begin(), _bumperCardUIViews.end(),
-                      [](const engine::Ref<BumperCardUIView>& card) { return card && card->IsActiveAndEnabled(); });
+  return std::none_of(
+      _bumperCardUIViews.begin(), _bumperCardUIViews.end(),
+      [](const engine::Ref<BumperCardUIView>& card) { return card && card->IsActiveAndEnabled(); });
 }
 
 }  // namespace zor::ui

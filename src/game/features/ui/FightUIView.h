@@ -1,10 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/scene/Ref.h"
 #include "framework/ui/View.h"
@@ -50,8 +49,9 @@ class FightUIView : public core::View {
   // binds the buttons; the screen starts hidden. Null when the template has no FightUIView on
   // its root.
   static FightUIView* Create(engine::Scene& scene, std::shared_ptr<FightUIViewSettings> settings,
-                             std::function<void()> onSurrenderButtonClicked, CardClicked onUnitCardClicked,
-                             CardClicked onCardClicked, std::function<void()> onRerollButtonClicked);
+                             std::function<void()> onSurrenderButtonClicked,
+                             CardClicked onUnitCardClicked, CardClicked onCardClicked,
+                             std::function<void()> onRerollButtonClicked);
 
   void Describe(engine::Fields& f) override;
   void Init(std::function<void()> onSurrenderButtonClicked, CardClicked onUnitCardClicked,
@@ -90,12 +90,20 @@ class FightUIView : public core::View {
   [[nodiscard]] bool AreAllBumpersBought() const;
 
   // The offer's cards, for what is drawn over them.
-  [[nodiscard]] const std::vector<engine::Ref<BumperCardUIView>>& BumperCardUIViews() const { return _bumperCardUIViews; }
-  [[nodiscard]] BuildingCardUIView* GetBuildingCardUIView() const { return _buildingCardUIView.Get(); }
+  [[nodiscard]] const std::vector<engine::Ref<BumperCardUIView>>& BumperCardUIViews() const {
+    return _bumperCardUIViews;
+  }
+  [[nodiscard]] BuildingCardUIView* GetBuildingCardUIView() const {
+    return _buildingCardUIView.Get();
+  }
   [[nodiscard]] FightUserUIView* YouFightUserUIView() const { return _youFightUserUIView.Get(); }
-  [[nodiscard]] FightUserUIView* EnemyFightUserUIView() const { return _enemyFightUserUIView.Get(); }
+  [[nodiscard]] FightUserUIView* EnemyFightUserUIView() const {
+    return _enemyFightUserUIView.Get();
+  }
   [[nodiscard]] SurrenderUIView* GetSurrenderUIView() const { return _surrenderUIView.Get(); }
-  [[nodiscard]] TransitionTextUIView* GetTransitionTextUIView() const { return _transitionTextUIView.Get(); }
+  [[nodiscard]] TransitionTextUIView* GetTransitionTextUIView() const {
+    return _transitionTextUIView.Get();
+  }
 
  private:
   void SetRerollShown(bool value);

@@ -18,7 +18,8 @@ class FightUIViewSettings : public engine::Record {
   void Validate(engine::Fields& f) override;
 
   [[nodiscard]] const engine::TemplateRef& Prefab() const { return _prefab; }
-  [[nodiscard]] const std::shared_ptr<ui::FightUserUIViewSettings>& FightUserUIViewSettings() const {
+  [[nodiscard]] const std::shared_ptr<ui::FightUserUIViewSettings>& FightUserUIViewSettings()
+      const {
     return _fightUserUIViewSettings;
   }
 

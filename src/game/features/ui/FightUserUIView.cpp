@@ -49,26 +49,32 @@ void FightUserUIView::SetVictoryCounterText(int count) {
 }
 
 void FightUserUIView::SetHealth(float value) {
-  if (_settings == nullptr || !_healthText || !_healthSlider || !_healthSliderFill || !_healthBackground) return;
+  if (_settings == nullptr || !_healthText || !_healthSlider || !_healthSliderFill ||
+      !_healthBackground)
+    return;
   SetPower(value, _settings->HealthThreshold(), *_healthText, *_healthSlider, *_healthSliderFill,
            *_healthBackground);
 }
 
 void FightUserUIView::SetDamage(float value) {
-  if (_settings == nullptr || !_damageText || !_damageSlider || !_damageSliderFill || !_damageBackground) return;
+  if (_settings == nullptr || !_damageText || !_damageSlider || !_damageSliderFill ||
+      !_damageBackground)
+    return;
   SetPower(value, _settings->DamageThreshold(), *_damageText, *_damageSlider, *_damageSliderFill,
            *_damageBackground);
 }
 
-void FightUserUIView::SetPower(float value, float threshold, engine::ui::Text& text, core::SliderUIView& slider,
-                               engine::ui::Image& fill, engine::ui::Image& background) {
+void FightUserUIView::SetPower(float value, float threshold, engine::ui::Text& text,
+                               core::SliderUIView& slider, engine::ui::Image& fill,
+                               engine::ui::Image& background) {
   text.SetText(core::KMBHelper::Create(value, false));
   slider.SetMaxValue(threshold);
   slider.SetValue(std::fmod(value, threshold));
   const std::vector<glm::vec4>& colors = _settings->PowerColors();
   if (colors.size() < 2) return;
   const float topLevel = static_cast<float>(colors.size() - 2);
-  const auto level = static_cast<std::size_t>(std::floor(std::clamp(value / threshold, 0.0f, topLevel)));
+  const auto level =
+      static_cast<std::size_t>(std::floor(std::clamp(value / threshold, 0.0f, topLevel)));
   fill.SetColor(colors[level + 1]);
   background.SetColor(colors[level]);
 }

@@ -28,7 +28,9 @@ class FightUserUIViewSettings;
 class FightUserUIView : public core::View {
  public:
   // One record for both panels, handed over by FightUIView::Create.
-  void SetSettings(std::shared_ptr<FightUserUIViewSettings> settings) { _settings = std::move(settings); }
+  void SetSettings(std::shared_ptr<FightUserUIViewSettings> settings) {
+    _settings = std::move(settings);
+  }
 
   void Describe(engine::Fields& f) override;
 

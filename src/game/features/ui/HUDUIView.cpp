@@ -15,7 +15,8 @@
 
 namespace zor::ui {
 
-HUDUIView* HUDUIView::Create(engine::Scene& scene, std::shared_ptr<HUDUIViewSettings> settings, std::function<void()> startFight,
+HUDUIView* HUDUIView::Create(engine::Scene& scene, std::shared_ptr<HUDUIViewSettings> settings,
+                             std::function<void()> startFight,
                              std::function<void()> openLeaderboard) {
   if (settings == nullptr) return nullptr;
   auto* view = InstantiateView<HUDUIView>(scene, settings->Prefab());
@@ -46,7 +47,8 @@ void HUDUIView::Describe(engine::Fields& f) {
 
 void HUDUIView::Validate(engine::Fields& f) {
   if (!_startFightButton) f.Fault("_startFightButton", "must point to the arena's start Button");
-  if (!_leaderboardUIView) f.Fault("_leaderboardUIView", "must point to the menu's LeaderboardUIView");
+  if (!_leaderboardUIView)
+    f.Fault("_leaderboardUIView", "must point to the menu's LeaderboardUIView");
 }
 
 void HUDUIView::Init(std::function<void()> startFight, std::function<void()> openLeaderboard) {
@@ -93,7 +95,8 @@ void HUDUIView::SelectTab(Tab tab) {
   if (_settings == nullptr) return;
   const auto paint = [&](engine::Ref<engine::ui::Image>& image, Tab own) {
     if (image) {
-      image->SetSprite(own == tab ? _settings->BottomButtonSelectedSprite() : _settings->BottomButtonUnselectedSprite());
+      image->SetSprite(own == tab ? _settings->BottomButtonSelectedSprite()
+                                  : _settings->BottomButtonUnselectedSprite());
     }
   };
   paint(_shopButtonImage, Tab::SHOP);

@@ -31,8 +31,8 @@ class HUDUIView : public core::View {
  public:
   // Keeps the settings, instantiates the template in the scene and binds the buttons;
   // the menu is left visible. Null when the template has no HUDUIView on its root.
-  static HUDUIView* Create(engine::Scene& scene, std::shared_ptr<HUDUIViewSettings> settings, std::function<void()> startFight,
-                           std::function<void()> openLeaderboard);
+  static HUDUIView* Create(engine::Scene& scene, std::shared_ptr<HUDUIViewSettings> settings,
+                           std::function<void()> startFight, std::function<void()> openLeaderboard);
   [[nodiscard]] const std::shared_ptr<HUDUIViewSettings>& Settings() const { return _settings; }
 
   void Describe(engine::Fields& f) override;
@@ -50,7 +50,9 @@ class HUDUIView : public core::View {
   // The profile strip at the top; the leaderboard, which lists the player, covers it.
   void ShowUser(const user::User& user);
 
-  [[nodiscard]] ui::LeaderboardUIView* LeaderboardUIView() const { return _leaderboardUIView.Get(); }
+  [[nodiscard]] ui::LeaderboardUIView* LeaderboardUIView() const {
+    return _leaderboardUIView.Get();
+  }
 
  private:
   enum class Tab { SHOP, ARENA, LEADERBOARD };

@@ -17,8 +17,12 @@ class HUDUIViewSettings : public engine::Record {
   void Validate(engine::Fields& f) override;
 
   [[nodiscard]] const engine::TemplateRef& Prefab() const { return _prefab; }
-  [[nodiscard]] const std::string& BottomButtonSelectedSprite() const { return _bottomButtonSelectedSprite; }
-  [[nodiscard]] const std::string& BottomButtonUnselectedSprite() const { return _bottomButtonUnselectedSprite; }
+  [[nodiscard]] const std::string& BottomButtonSelectedSprite() const {
+    return _bottomButtonSelectedSprite;
+  }
+  [[nodiscard]] const std::string& BottomButtonUnselectedSprite() const {
+    return _bottomButtonUnselectedSprite;
+  }
 
  private:
   engine::TemplateRef _prefab;

@@ -12,7 +12,8 @@
 
 namespace zor::ui {
 
-MatchmakingUIView* MatchmakingUIView::Create(engine::Scene& scene, std::shared_ptr<MatchmakingUIViewSettings> settings,
+MatchmakingUIView* MatchmakingUIView::Create(engine::Scene& scene,
+                                             std::shared_ptr<MatchmakingUIViewSettings> settings,
                                              std::function<void()> onMatchMade) {
   if (settings == nullptr) return nullptr;
   auto* view = InstantiateView<MatchmakingUIView>(scene, settings->Prefab());
@@ -29,12 +30,14 @@ void MatchmakingUIView::Describe(engine::Fields& f) {
   f.Field("_opponent", _opponent);
 }
 
-void MatchmakingUIView::Show(std::shared_ptr<user::User> user, std::shared_ptr<user::User> opponent) {
+void MatchmakingUIView::Show(std::shared_ptr<user::User> user,
+                             std::shared_ptr<user::User> opponent) {
   if (_lookingForOpponent) _lookingForOpponent->SetActive(true);
   if (_user && user) _user->Show(*user);
   if (_opponent) _opponent->Hide();
 
-  const glm::vec2 range = _settings != nullptr ? _settings->MinMaxSearchDuration() : glm::vec2(0.0f);
+  const glm::vec2 range =
+      _settings != nullptr ? _settings->MinMaxSearchDuration() : glm::vec2(0.0f);
   engine::Random* random = GetScene().Context().random;
   const float searchTime = random != nullptr ? random->NextFloat(range.x, range.y) : range.x;
   const engine::Ref<MatchmakingUIView> self(this);

@@ -24,7 +24,8 @@ class MatchmakingUIView : public core::View {
  public:
   // Keeps the settings, instantiates the template in the scene and hides it. Null
   // when the template has no MatchmakingUIView on its root.
-  static MatchmakingUIView* Create(engine::Scene& scene, std::shared_ptr<MatchmakingUIViewSettings> settings,
+  static MatchmakingUIView* Create(engine::Scene& scene,
+                                   std::shared_ptr<MatchmakingUIViewSettings> settings,
                                    std::function<void()> onMatchMade);
 
   void Describe(engine::Fields& f) override;

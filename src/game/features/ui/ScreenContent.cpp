@@ -14,16 +14,16 @@
 #include "game/features/ui/TransitionTextUIView.h"
 #include "game/features/ui/VictoryUIView.h"
 #include "game/features/ui/effects/AddedUnitTextUIView.h"
-#include "game/features/ui/hints/HintUIView.h"
-#include "game/features/ui/tooltips/TooltipUIView.h"
 #include "game/features/ui/effects/CantAffordEffectUIView.h"
 #include "game/features/ui/effects/ClassChangeUIView.h"
 #include "game/features/ui/effects/DamageAddedUIView.h"
 #include "game/features/ui/effects/DamageTakenTextUIView.h"
 #include "game/features/ui/effects/EconomyBuildingTokensAddedEffectUIView.h"
 #include "game/features/ui/effects/HealthAddedUIView.h"
+#include "game/features/ui/hints/HintUIView.h"
 #include "game/features/ui/leaderboard/LeaderboardUIView.h"
 #include "game/features/ui/leaderboard/LeaderboardUserUIView.h"
+#include "game/features/ui/tooltips/TooltipUIView.h"
 
 namespace zor::ui {
 
@@ -55,7 +55,8 @@ void RegisterScreenContent(engine::Content& content) {
   components.Register<CantAffordEffectUIView>("CantAffordEffectUIView");
   components.Register<ClassChangeUIView>("ClassChangeUIView");
   components.Register<DamageTakenTextUIView>("DamageTakenTextUIView");
-  components.Register<EconomyBuildingTokensAddedEffectUIView>("EconomyBuildingTokensAddedEffectUIView");
+  components.Register<EconomyBuildingTokensAddedEffectUIView>(
+      "EconomyBuildingTokensAddedEffectUIView");
   components.Register<HealthAddedUIView>("HealthAddedUIView");
   components.Register<DamageAddedUIView>("DamageAddedUIView");
   components.Register<HintUIView>("HintUIView");

@@ -6,7 +6,8 @@
 
 namespace zor::ui {
 
-VictoryUIView* VictoryUIView::Create(engine::Scene& scene, const engine::TemplateRef& prefab, std::function<void()> onClick) {
+VictoryUIView* VictoryUIView::Create(engine::Scene& scene, const engine::TemplateRef& prefab,
+                                     std::function<void()> onClick) {
   auto* view = InstantiateView<VictoryUIView>(scene, prefab);
   if (view != nullptr) view->Init(std::move(onClick));
   return view;

@@ -10,7 +10,8 @@ namespace zor::ui {
 class VictoryUIView : public ResultUIView {
  public:
   // Hidden until Show.
-  static VictoryUIView* Create(engine::Scene& scene, const engine::TemplateRef& prefab, std::function<void()> onClick);
+  static VictoryUIView* Create(engine::Scene& scene, const engine::TemplateRef& prefab,
+                               std::function<void()> onClick);
 
   using core::View::Show;
   // "+" followed by the trophies won.

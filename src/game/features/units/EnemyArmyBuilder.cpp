@@ -33,8 +33,8 @@ void EnemyArmyBuilder::Build(int round, bool previousRoundWon) {
     const std::shared_ptr<UnitModel>& model =
         models[static_cast<std::size_t>(random.NextInt(0, static_cast<int>(models.size())))];
     const std::shared_ptr<Unit> enemy =
-        Unit::Create(_context.unitSetup, model, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), false,
-                     settings.EnemyUnitsHealthSprite());
+        Unit::Create(_context.unitSetup, model, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                     false, settings.EnemyUnitsHealthSprite());
     enemies.push_back(enemy);
     if (UnitView* view = enemy->View()) {
       view->SetRotation(engine::EulerRotation(glm::vec3(0.0f, 180.0f, 0.0f)));

@@ -24,8 +24,10 @@ double SquaredDistance(const glm::vec3& a, const glm::vec3& b) {
 }
 
 double SquaredDistanceToBounds(const glm::vec3& point, const glm::vec2& min, const glm::vec2& max) {
-  const double dx = std::max(std::max(static_cast<double>(min.x) - point.x, static_cast<double>(point.x) - max.x), 0.0);
-  const double dz = std::max(std::max(static_cast<double>(min.y) - point.z, static_cast<double>(point.z) - max.y), 0.0);
+  const double dx = std::max(
+      std::max(static_cast<double>(min.x) - point.x, static_cast<double>(point.x) - max.x), 0.0);
+  const double dz = std::max(
+      std::max(static_cast<double>(min.y) - point.z, static_cast<double>(point.z) - max.y), 0.0);
   return dx * dx + dz * dz;
 }
 
@@ -102,14 +104,16 @@ void FightIndex::Target(int nodeId, const Unit& unit, const glm::vec3& position,
   // The side holding the earlier units first: it usually settles the answer.
   int first = node.left;
   int second = node.right;
-  if (_nodes[static_cast<std::size_t>(second)].minIndex < _nodes[static_cast<std::size_t>(first)].minIndex) {
+  if (_nodes[static_cast<std::size_t>(second)].minIndex <
+      _nodes[static_cast<std::size_t>(first)].minIndex) {
     std::swap(first, second);
   }
   Target(first, unit, position, sqrRange, canTargetFullHealth, best);
   Target(second, unit, position, sqrRange, canTargetFullHealth, best);
 }
 
-glm::vec3 FightIndex::FindMovementPoint(const glm::vec3& position, const std::vector<glm::vec3>& movementVectors) const {
+glm::vec3 FightIndex::FindMovementPoint(const glm::vec3& position,
+                                        const std::vector<glm::vec3>& movementVectors) const {
   if (_nodes.empty() || movementVectors.empty()) return glm::vec3(0.0f);
   _candidates.clear();
   double longest = 0.0;
@@ -119,7 +123,8 @@ glm::vec3 FightIndex::FindMovementPoint(const glm::vec3& position, const std::ve
     longest = std::max(longest, glm::dot(d, d));
   }
   // The candidates' own rounding moves them by at most an ulp of their coordinates.
-  const double magnitude = std::abs(static_cast<double>(position.x)) + std::abs(static_cast<double>(position.y)) +
+  const double magnitude = std::abs(static_cast<double>(position.x)) +
+                           std::abs(static_cast<double>(position.y)) +
                            std::abs(static_cast<double>(position.z));
   _reach = std::sqrt(longest) * (1.0 + 1e-9) + (magnitude + std::sqrt(longest)) * 1e-6;
   _candidateNearest.assign(_candidates.size(), std::numeric_limits<float>::infinity());
@@ -153,7 +158,7 @@ void FightIndex::NearestToCandidates(int nodeId, const glm::vec3& position, floa
         }
         if (!alive) break;
         _candidateNearest[c] = distance;
-          if (distance < nearest) {
+        if (distance < nearest) {
           nearest = distance;
           _reachLimit = ReachLimit(nearest);
         }
@@ -168,8 +173,10 @@ void FightIndex::NearestToCandidates(int nodeId, const glm::vec3& position, floa
   const bool leftFirst = leftBound <= rightBound;
   const int first = leftFirst ? node.left : node.right;
   const int second = leftFirst ? node.right : node.left;
-  if ((leftFirst ? leftBound : rightBound) <= _reachLimit) NearestToCandidates(first, position, nearest);
-  if ((leftFirst ? rightBound : leftBound) <= _reachLimit) NearestToCandidates(second, position, nearest);
+  if ((leftFirst ? leftBound : rightBound) <= _reachLimit)
+    NearestToCandidates(first, position, nearest);
+  if ((leftFirst ? rightBound : leftBound) <= _reachLimit)
+    NearestToCandidates(second, position, nearest);
 }
 
 double FightIndex::ReachLimit(float nearest) const {

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace zor::units {
 
@@ -38,14 +37,14 @@ class FightIndex {
     glm::vec2 max;
     int begin;
     int end;
-    int minIndex;  // the smallest list index below
+    int minIndex;   // the smallest list index below
     int left = -1;  // -1: a leaf; the right child follows the left one's subtree
     int right = -1;
   };
 
   int BuildNode(int begin, int end);
-  void Target(int node, const Unit& unit, const glm::vec3& position, float sqrRange, bool canTargetFullHealth,
-              const Entry*& best) const;
+  void Target(int node, const Unit& unit, const glm::vec3& position, float sqrRange,
+              bool canTargetFullHealth, const Entry*& best) const;
   // Lowers each candidate's nearest distance to its nearest living unit's below `node`, and
   // `nearest` to the least of them, skipping units farther than `nearest` from every candidate.
   void NearestToCandidates(int node, const glm::vec3& position, float& nearest) const;

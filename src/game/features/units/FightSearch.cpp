@@ -18,7 +18,8 @@ int FindTarget(const Unit& unit, const std::vector<std::shared_ptr<Unit>>& optio
   return -1;
 }
 
-glm::vec3 FindMovementPoint(const glm::vec3& position, const std::vector<glm::vec3>& movementVectors,
+glm::vec3 FindMovementPoint(const glm::vec3& position,
+                            const std::vector<glm::vec3>& movementVectors,
                             const std::vector<std::shared_ptr<Unit>>& enemies) {
   // Positions do not change within a search, so each living enemy's is read once; the
   // comparisons and their order stay those of the candidate-by-enemy walk. Scratch memory

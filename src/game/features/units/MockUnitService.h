@@ -14,7 +14,8 @@ class MockUnitService : public IUnitService {
   void StartWave() override {}
   std::shared_ptr<Unit> SpawnUnit() override { return nullptr; }
   void Surrender() override {}
-  [[nodiscard]] std::shared_ptr<UnitModel> FindModelByClass(UnitClass /*unitClass*/) const override {
+  [[nodiscard]] std::shared_ptr<UnitModel> FindModelByClass(
+      UnitClass /*unitClass*/) const override {
     return nullptr;
   }
   [[nodiscard]] std::shared_ptr<Unit> GetFirstBaseUnit() const override { return nullptr; }

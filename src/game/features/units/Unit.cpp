@@ -13,8 +13,9 @@
 
 namespace zor::units {
 
-std::shared_ptr<Unit> Unit::Create(std::shared_ptr<const UnitSetup> setup, std::shared_ptr<UnitModel> model,
-                                   const glm::vec3& position, const glm::quat& rotation, bool isYours,
+std::shared_ptr<Unit> Unit::Create(std::shared_ptr<const UnitSetup> setup,
+                                   std::shared_ptr<UnitModel> model, const glm::vec3& position,
+                                   const glm::quat& rotation, bool isYours,
                                    std::string healthSprite) {
   std::shared_ptr<Unit> unit(new Unit());
   unit->_setup = std::move(setup);
@@ -66,7 +67,8 @@ void Unit::SetSpeedMultiplier(float value) {
   _speedUpTimer = zor::core::ZorCoroutineRunner::Run(
       &_speedUpTimer, _speedBumpDuration,
       [self](float progress) {
-        self->_speedMultiplier += std::clamp(progress, 0.0f, 1.0f) * (1.0f - self->_speedMultiplier);
+        self->_speedMultiplier +=
+            std::clamp(progress, 0.0f, 1.0f) * (1.0f - self->_speedMultiplier);
       },
       [self] { self->_speedMultiplier = 1.0f; });
 }
@@ -139,14 +141,14 @@ void Unit::HandleWallHit(const glm::vec3& newDirection) {
   }
   _shouldPauseWhenHitWall = false;
   std::shared_ptr<Unit> self = shared_from_this();
-  _wallHitTimer = zor::core::ZorCoroutineRunner::Run(
-      &_wallHitTimer, _setup->wallHitPauseDuration, {}, [self, newDirection] {
-        self->_canMove = true;
-        if (UnitView* view = self->View()) {
-          view->SetRunningAnimation(true);
-          self->SetDirection(newDirection);
-        }
-      });
+  _wallHitTimer = zor::core::ZorCoroutineRunner::Run(&_wallHitTimer, _setup->wallHitPauseDuration,
+                                                     {}, [self, newDirection] {
+                                                       self->_canMove = true;
+                                                       if (UnitView* view = self->View()) {
+                                                         view->SetRunningAnimation(true);
+                                                         self->SetDirection(newDirection);
+                                                       }
+                                                     });
 }
 
 void Unit::HandleCannonReached() {

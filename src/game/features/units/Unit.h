@@ -1,11 +1,10 @@
 #pragma once
 
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/scene/Ref.h"
 #include "game/features/units/UnitClass.h"
@@ -31,8 +30,9 @@ class Unit : public std::enable_shared_from_this<Unit> {
  public:
   // A unit at full health, tier 1, heading +x, with a view made from the model's template
   // under the setup's parent; it tells the setup's callbacks.
-  static std::shared_ptr<Unit> Create(std::shared_ptr<const UnitSetup> setup, std::shared_ptr<UnitModel> model,
-                                      const glm::vec3& position, const glm::quat& rotation, bool isYours,
+  static std::shared_ptr<Unit> Create(std::shared_ptr<const UnitSetup> setup,
+                                      std::shared_ptr<UnitModel> model, const glm::vec3& position,
+                                      const glm::quat& rotation, bool isYours,
                                       std::string healthSprite);
 
   Unit(const Unit&) = delete;

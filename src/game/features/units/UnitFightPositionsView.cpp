@@ -21,10 +21,14 @@ void UnitFightPositionsView::Validate(engine::Fields& f) {
   const struct {
     const char* name;
     const engine::Ref<engine::GameObject>& ref;
-  } required[] = {{"_attackerRangedLeft", _attackerRangedLeft}, {"_attackerRangedRight", _attackerRangedRight},
-                  {"_attackerMeleeLeft", _attackerMeleeLeft},   {"_attackerMeleeRight", _attackerMeleeRight},
-                  {"_defenderRangedLeft", _defenderRangedLeft}, {"_defenderRangedRight", _defenderRangedRight},
-                  {"_defenderMeleeLeft", _defenderMeleeLeft},   {"_defenderMeleeRight", _defenderMeleeRight},
+  } required[] = {{"_attackerRangedLeft", _attackerRangedLeft},
+                  {"_attackerRangedRight", _attackerRangedRight},
+                  {"_attackerMeleeLeft", _attackerMeleeLeft},
+                  {"_attackerMeleeRight", _attackerMeleeRight},
+                  {"_defenderRangedLeft", _defenderRangedLeft},
+                  {"_defenderRangedRight", _defenderRangedRight},
+                  {"_defenderMeleeLeft", _defenderMeleeLeft},
+                  {"_defenderMeleeRight", _defenderMeleeRight},
                   {"_edges", _edges}};
   for (const auto& entry : required) {
     if (!entry.ref) f.Fault(entry.name, "needs an object of this template");

@@ -25,9 +25,11 @@ void UnitModel::Validate(engine::Fields& f) {
   if (_prefab.name.empty()) f.Fault("_prefab", "needs the template of the unit's view");
   if (_health <= 0.0f) f.Fault("_health", "must be above 0 (a unit starts alive)");
   if (_health > kMaxHealth) {
-    f.Fault("_health", "must be at most " + std::to_string(static_cast<int>(kMaxHealth)) + " (a fight would not end)");
+    f.Fault("_health", "must be at most " + std::to_string(static_cast<int>(kMaxHealth)) +
+                           " (a fight would not end)");
   }
-  if (_attackRate <= 0.0f) f.Fault("_attackRate", "must be above 0 (the seconds between two attacks)");
+  if (_attackRate <= 0.0f)
+    f.Fault("_attackRate", "must be above 0 (the seconds between two attacks)");
   if (_sqrRange < 0.0f) f.Fault("_sqrRange", "must not be negative");
 }
 

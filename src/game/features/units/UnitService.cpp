@@ -53,7 +53,9 @@ void UnitService::HandleDependenciesInjected() {
     unit->SetSpeedMultiplier(_context.settings->BumperSpeedMultiplier());
     OnPresetBumperHit().Invoke(unit);
   };
-  setup->onClassChanged = [this](const std::shared_ptr<Unit>& unit) { OnUnitClassChanged().Invoke(unit); };
+  setup->onClassChanged = [this](const std::shared_ptr<Unit>& unit) {
+    OnUnitClassChanged().Invoke(unit);
+  };
   setup->onAddedHealth = [this](const std::shared_ptr<Unit>& unit, float value) {
     OnUnitHealthAdded().Invoke(unit, value);
   };
@@ -172,8 +174,9 @@ std::shared_ptr<Unit> UnitService::SpawnUnit() {
 std::shared_ptr<Unit> UnitService::SpawnUnit(const std::shared_ptr<UnitModel>& model,
                                              const glm::vec3& position) {
   const UnitServiceSettings& settings = *_context.settings;
-  std::shared_ptr<Unit> unit = Unit::Create(_context.unitSetup, model, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
-                                            true, settings.YourUnitsHealthSprite());
+  std::shared_ptr<Unit> unit =
+      Unit::Create(_context.unitSetup, model, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true,
+                   settings.YourUnitsHealthSprite());
   unit->SetIsCannonReached(true);
   unit->SetDefaultSpeed(settings.UnitSpeed());
   unit->SetSpeedBumpDuration(settings.SpeedBumpDuration());

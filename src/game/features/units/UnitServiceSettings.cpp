@@ -50,19 +50,23 @@ void UnitServiceSettings::Validate(engine::Fields& f) {
     for (std::size_t j = 0; j < i && _unitModels[i] != nullptr; ++j) {
       if (_unitModels[j] == nullptr || _unitModels[j]->Class() != _unitModels[i]->Class()) continue;
       f.Fault("_unitModels[" + std::to_string(i) + "]",
-              "a second model of class " + std::string(UnitClassNames()[static_cast<std::size_t>(_unitModels[i]->Class())]) +
-                  " (the first is _unitModels[" + std::to_string(j) + "]); only the first is ever used");
+              "a second model of class " +
+                  std::string(UnitClassNames()[static_cast<std::size_t>(_unitModels[i]->Class())]) +
+                  " (the first is _unitModels[" + std::to_string(j) +
+                  "]); only the first is ever used");
       break;
     }
   }
   if (_enemyModels.empty()) f.Fault("_enemyModels", "needs at least one model");
   if (_unitViewSettings == nullptr) f.Fault("_unitViewSettings", "needs the unit view settings");
-  if (_healthPowerWeight == 0.0f) f.Fault("_healthPowerWeight", "must not be 0 (it divides an enemy's share)");
-  if (_damagePowerWeight == 0.0f) f.Fault("_damagePowerWeight", "must not be 0 (it divides an enemy's share)");
+  if (_healthPowerWeight == 0.0f)
+    f.Fault("_healthPowerWeight", "must not be 0 (it divides an enemy's share)");
+  if (_damagePowerWeight == 0.0f)
+    f.Fault("_damagePowerWeight", "must not be 0 (it divides an enemy's share)");
   if (static_cast<int>(_roundPowerMultipliers.size()) < kMaxRounds) {
-    f.Fault("_roundPowerMultipliers",
-            "needs at least " + std::to_string(kMaxRounds) + " entries (a match can reach round " +
-                std::to_string(kMaxRounds) + ")");
+    f.Fault("_roundPowerMultipliers", "needs at least " + std::to_string(kMaxRounds) +
+                                          " entries (a match can reach round " +
+                                          std::to_string(kMaxRounds) + ")");
   }
   if (_minMaxFightPositionOffset.x > _minMaxFightPositionOffset.y) {
     f.Fault("_minMaxFightPositionOffset", "min must not be above max");

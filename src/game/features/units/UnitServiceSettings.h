@@ -1,11 +1,10 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/content/Record.h"
 #include "game/features/units/UnitModel.h"
@@ -23,11 +22,19 @@ class UnitServiceSettings : public engine::Record {
   void Describe(engine::Fields& f) override;
   void Validate(engine::Fields& f) override;
 
-  [[nodiscard]] const std::vector<std::shared_ptr<UnitModel>>& UnitModels() const { return _unitModels; }
-  [[nodiscard]] const std::vector<std::shared_ptr<UnitModel>>& EnemyModels() const { return _enemyModels; }
-  [[nodiscard]] const std::shared_ptr<UnitViewSettings>& GetUnitViewSettings() const { return _unitViewSettings; }
+  [[nodiscard]] const std::vector<std::shared_ptr<UnitModel>>& UnitModels() const {
+    return _unitModels;
+  }
+  [[nodiscard]] const std::vector<std::shared_ptr<UnitModel>>& EnemyModels() const {
+    return _enemyModels;
+  }
+  [[nodiscard]] const std::shared_ptr<UnitViewSettings>& GetUnitViewSettings() const {
+    return _unitViewSettings;
+  }
   [[nodiscard]] const std::string& YourUnitsHealthSprite() const { return _yourUnitsHealthSprite; }
-  [[nodiscard]] const std::string& EnemyUnitsHealthSprite() const { return _enemyUnitsHealthSprite; }
+  [[nodiscard]] const std::string& EnemyUnitsHealthSprite() const {
+    return _enemyUnitsHealthSprite;
+  }
   [[nodiscard]] float WaveDuration() const { return _waveDuration; }
   [[nodiscard]] float SpawnTime() const { return _spawnTime; }
   [[nodiscard]] int UnitsPerWave() const { return _unitsPerWave; }
@@ -42,15 +49,23 @@ class UnitServiceSettings : public engine::Record {
   [[nodiscard]] float MaxFightDuration() const { return _maxFightDuration; }
   [[nodiscard]] float QueueMaxOffset() const { return _queueMaxOffset; }
   [[nodiscard]] float MaxPerFramePositionDelta() const { return _maxPerFramePositionDelta; }
-  [[nodiscard]] const std::vector<glm::vec3>& FightMovementVectors() const { return _fightMovementVectors; }
+  [[nodiscard]] const std::vector<glm::vec3>& FightMovementVectors() const {
+    return _fightMovementVectors;
+  }
   [[nodiscard]] glm::vec2 MinMaxFightPositionOffset() const { return _minMaxFightPositionOffset; }
   [[nodiscard]] float FightRotationSpeed() const { return _fightRotationSpeed; }
   [[nodiscard]] glm::vec2 PlusMinusEnemies() const { return _plusMinusEnemies; }
   [[nodiscard]] float HealthPowerWeight() const { return _healthPowerWeight; }
   [[nodiscard]] float DamagePowerWeight() const { return _damagePowerWeight; }
-  [[nodiscard]] const std::vector<float>& RoundPowerMultipliers() const { return _roundPowerMultipliers; }
-  [[nodiscard]] float PreviousVictoryPowerMultiplier() const { return _previousVictoryPowerMultiplier; }
-  [[nodiscard]] float PreviousDefeatPowerMultiplier() const { return _previousDefeatPowerMultiplier; }
+  [[nodiscard]] const std::vector<float>& RoundPowerMultipliers() const {
+    return _roundPowerMultipliers;
+  }
+  [[nodiscard]] float PreviousVictoryPowerMultiplier() const {
+    return _previousVictoryPowerMultiplier;
+  }
+  [[nodiscard]] float PreviousDefeatPowerMultiplier() const {
+    return _previousDefeatPowerMultiplier;
+  }
 
   // The largest single movement step the step limit lets through: a step whose squared
   // length is at most the setting passes unchanged, a longer one is cut to the setting.

@@ -41,9 +41,9 @@ const AnimationIds& Ids() {
 
 }  // namespace
 
-UnitView* UnitView::Make(engine::Scene& scene, const engine::TemplateRef& prefab, engine::Transform* parent,
-                         const glm::vec3& position, const glm::quat& rotation,
-                         std::shared_ptr<Unit> unit) {
+UnitView* UnitView::Make(engine::Scene& scene, const engine::TemplateRef& prefab,
+                         engine::Transform* parent, const glm::vec3& position,
+                         const glm::quat& rotation, std::shared_ptr<Unit> unit) {
   if (!prefab) return nullptr;
   engine::GameObject& object = scene.Instantiate(prefab, parent);
   object.GetTransform().SetPosition(position);
@@ -61,13 +61,14 @@ UnitView* UnitView::Create(const engine::TemplateRef& prefab, const glm::vec3& p
                            const glm::quat& rotation, std::shared_ptr<Unit> unit) {
   engine::GameObject* parent = unit->Setup()->parent.Get();
   if (parent == nullptr) return nullptr;
-  return Make(parent->GetScene(), prefab, &parent->GetTransform(), position, rotation, std::move(unit));
+  return Make(parent->GetScene(), prefab, &parent->GetTransform(), position, rotation,
+              std::move(unit));
 }
 
 UnitView* UnitView::Create(const engine::TemplateRef& prefab, UnitView& current,
                            std::shared_ptr<Unit> unit) {
-  return Make(current.GetScene(), prefab, current.GetTransform().Parent(), current.Position(), current.Rotation(),
-              std::move(unit));
+  return Make(current.GetScene(), prefab, current.GetTransform().Parent(), current.Position(),
+              current.Rotation(), std::move(unit));
 }
 
 void UnitView::Describe(engine::Fields& f) {
@@ -154,12 +155,14 @@ void UnitView::SetRigidbodyPositionLocked(bool value) {
 }
 
 void UnitView::Move(const glm::vec3& positionDelta) {
-  if (engine::physics::Body* body = _rigidbody.Get()) body->MovePosition(Position() + positionDelta);
+  if (engine::physics::Body* body = _rigidbody.Get())
+    body->MovePosition(Position() + positionDelta);
 }
 
 void UnitView::StopMoving() {
   // The body ignores the vertical part, so this leaves it without horizontal motion.
-  if (engine::physics::Body* body = _rigidbody.Get()) body->SetVelocity(glm::vec3(0.0f, 1.0f, 0.0f));
+  if (engine::physics::Body* body = _rigidbody.Get())
+    body->SetVelocity(glm::vec3(0.0f, 1.0f, 0.0f));
 }
 
 void UnitView::SetRunningAnimation(bool value) {
@@ -187,7 +190,8 @@ void UnitView::SetDeathAnimation(bool value) {
 }
 
 void UnitView::HandleHealthChanged(float maxHealth, float health) {
-  if (engine::ui::Text* text = _healthText.Get()) text->SetText(zor::core::KMBHelper::Create(health, false));
+  if (engine::ui::Text* text = _healthText.Get())
+    text->SetText(zor::core::KMBHelper::Create(health, false));
   if (zor::core::SliderUIView* slider = _healthSlider.Get()) {
     if (maxHealth > 0.0f) slider->SetMaxValue(maxHealth);  // the bar cannot show a maximum of 0
     slider->SetValue(health);
@@ -221,7 +225,8 @@ void UnitView::Flash(float duration) {
 
 void UnitView::ShowColors(bool white) {
   for (std::size_t i = 0; i < _renderers.size() && i < _colors.size(); ++i) {
-    if (engine::MeshRenderer* renderer = _renderers[i].Get()) renderer->SetColor(white ? _whiteColor : _colors[i]);
+    if (engine::MeshRenderer* renderer = _renderers[i].Get())
+      renderer->SetColor(white ? _whiteColor : _colors[i]);
   }
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <vector>
 
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-
-#include "framework/ui/View.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Ref.h"
+#include "framework/ui/View.h"
 
 namespace engine {
 class Animator;
@@ -91,9 +90,9 @@ class UnitView : public zor::core::View {
   void Destroy();
 
  private:
-  static UnitView* Make(engine::Scene& scene, const engine::TemplateRef& prefab, engine::Transform* parent,
-                        const glm::vec3& position, const glm::quat& rotation,
-                        std::shared_ptr<Unit> unit);
+  static UnitView* Make(engine::Scene& scene, const engine::TemplateRef& prefab,
+                        engine::Transform* parent, const glm::vec3& position,
+                        const glm::quat& rotation, std::shared_ptr<Unit> unit);
   // Null before Init.
   [[nodiscard]] const UnitViewSettings* Settings() const;
   void Flash(float duration);

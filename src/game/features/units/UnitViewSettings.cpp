@@ -17,7 +17,8 @@ void UnitViewSettings::Describe(engine::Fields& f) {
 
 void UnitViewSettings::Validate(engine::Fields& f) {
   // The limit divides a health value.
-  if (_healthScaleMultiplierLimit <= 0.0f) f.Fault("_healthScaleMultiplierLimit", "must be above 0");
+  if (_healthScaleMultiplierLimit <= 0.0f)
+    f.Fault("_healthScaleMultiplierLimit", "must be above 0");
   if (_fightScaleMultiplier <= 0.0f) f.Fault("_fightScaleMultiplier", "must be above 0");
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string_view>
-
 #include <glm/vec4.hpp>
+#include <string_view>
 
 #include "engine/content/Record.h"
 

@@ -24,8 +24,8 @@ void UserService::HandleDependenciesInjected() {
   const int storedIcon = _saveData.IconIndex();
   if (ClampIconIndex(storedIcon) != storedIcon) _saveData.SetIconIndex(ClampIconIndex(storedIcon));
 
-  _user = std::make_shared<User>(_saveData.Username(), _saveData.IconIndex(),
-                                 _saveData.Trophies(), _settings->ProfileIcons());
+  _user = std::make_shared<User>(_saveData.Username(), _saveData.IconIndex(), _saveData.Trophies(),
+                                 _settings->ProfileIcons());
   _opponents.assign(_settings->Models().size(), nullptr);
 }
 

@@ -18,7 +18,8 @@ void AudioService::DeclareInjections(zor::core::Injections& injections) {
 void AudioService::HandleDependenciesInjected() {
   _saveData = AudioServiceSaveData().Load();
   _audioView = AudioView::Create(_scene, _settings->AudioViewPrefab());
-  _currencyService->OnGoldEarned() += [this](double) { _audioView->PlaySfx(_settings->OnGoldCollectedSfx()); };
+  _currencyService->OnGoldEarned() +=
+      [this](double) { _audioView->PlaySfx(_settings->OnGoldCollectedSfx()); };
   _unitService->OnFightStarted() += [this] { PlayFightMusic(); };
   _unitService->OnFightEnded() += [this](bool youWon) {
     PlayMenuMusic();

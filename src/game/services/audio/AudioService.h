@@ -11,7 +11,7 @@ class ICurrencyService;
 namespace zor::units {
 class IUnitService;
 class Unit;
-}
+}  // namespace zor::units
 namespace zor::buildings {
 class IBuildingService;
 }

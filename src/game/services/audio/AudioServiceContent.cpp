@@ -14,13 +14,14 @@
 namespace zor::audio {
 namespace {
 
-void CheckClip(const engine::Content& content, const std::string& settingsFile, const std::string& field,
-               const std::string& clip, engine::ContentErrors& errors) {
+void CheckClip(const engine::Content& content, const std::string& settingsFile,
+               const std::string& field, const std::string& clip, engine::ContentErrors& errors) {
   if (clip.empty()) return;  // plays nothing
   const std::filesystem::path file = content.Folder() / "audio" / (clip + ".json");
   // Whether it reads as a note list is the media check's to say, once for each file.
   if (!std::filesystem::is_regular_file(file)) {
-    errors.Error(settingsFile, field, "no clip \"" + clip + "\" (" + file.string() + " is missing)");
+    errors.Error(settingsFile, field,
+                 "no clip \"" + clip + "\" (" + file.string() + " is missing)");
   }
 }
 
@@ -35,7 +36,8 @@ void RegisterAudioServiceContent(engine::Content& content) {
 void CheckAudioServiceContent(const engine::Content& content, engine::ContentErrors& errors) {
   engine::Scene scratch;
   scratch.Context().content = &content;
-  for (const std::shared_ptr<AudioServiceSettings>& settings : content.All<AudioServiceSettings>()) {
+  for (const std::shared_ptr<AudioServiceSettings>& settings :
+       content.All<AudioServiceSettings>()) {
     const std::string file = content.FileOf(*settings);
     CheckClip(content, file, "_fightMusic", settings->FightMusic(), errors);
     CheckClip(content, file, "_menuMusic", settings->MenuMusic(), errors);
@@ -46,8 +48,9 @@ void CheckAudioServiceContent(const engine::Content& content, engine::ContentErr
     try {
       engine::GameObject& root = scratch.Instantiate(settings->AudioViewPrefab());
       if (root.GetComponent<AudioView>() == nullptr) {
-        errors.Error(file, "_audioViewPrefab",
-                     "template \"" + settings->AudioViewPrefab().name + "\" needs an AudioView at its root");
+        errors.Error(
+            file, "_audioViewPrefab",
+            "template \"" + settings->AudioViewPrefab().name + "\" needs an AudioView at its root");
       }
       scratch.Destroy(root);
       scratch.FlushDestroyed();

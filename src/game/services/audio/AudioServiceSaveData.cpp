@@ -2,9 +2,11 @@
 
 namespace zor::audio {
 
-void AudioServiceSaveData::DeclareMembers(zor::persistence::SaveMembers<AudioServiceSaveData>& members) {
+void AudioServiceSaveData::DeclareMembers(
+    zor::persistence::SaveMembers<AudioServiceSaveData>& members) {
   members.Field("_isMusicOn", &AudioServiceSaveData::_isMusicOn);
-  members.Property("AreSoundsOn", &AudioServiceSaveData::AreSoundsOn, &AudioServiceSaveData::SetAreSoundsOn);
+  members.Property("AreSoundsOn", &AudioServiceSaveData::AreSoundsOn,
+                   &AudioServiceSaveData::SetAreSoundsOn);
   members.Property("AreVibrationsOn", &AudioServiceSaveData::AreVibrationsOn,
                    &AudioServiceSaveData::SetAreVibrationsOn);
 }

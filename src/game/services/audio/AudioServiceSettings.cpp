@@ -10,10 +10,14 @@ void AudioServiceSettings::Describe(engine::Fields& fields) {
 }
 
 std::vector<std::pair<const char*, SoundEffect*>> AudioServiceSettings::SoundEffects() {
-  return {{"_onGoldCollectedSfx", &_onGoldCollectedSfx},       {"_onBumperHitSfx", &_onBumperHitSfx},
-          {"_onUnitAttackedSfx", &_onUnitAttackedSfx},         {"_onMergedSfx", &_onMergedSfx},
-          {"_onUnitClassChangedSfx", &_onUnitClassChangedSfx}, {"_onUnitAddedSfx", &_onUnitAddedSfx},
-          {"_onVictorySfx", &_onVictorySfx},                   {"_onDefeatSfx", &_onDefeatSfx}};
+  return {{"_onGoldCollectedSfx", &_onGoldCollectedSfx},
+          {"_onBumperHitSfx", &_onBumperHitSfx},
+          {"_onUnitAttackedSfx", &_onUnitAttackedSfx},
+          {"_onMergedSfx", &_onMergedSfx},
+          {"_onUnitClassChangedSfx", &_onUnitClassChangedSfx},
+          {"_onUnitAddedSfx", &_onUnitAddedSfx},
+          {"_onVictorySfx", &_onVictorySfx},
+          {"_onDefeatSfx", &_onDefeatSfx}};
 }
 
 void AudioServiceSettings::Validate(engine::Fields& faults) {

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string_view>
-
-#include <glm/vec3.hpp>
 
 #include "engine/content/Record.h"
 

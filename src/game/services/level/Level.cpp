@@ -23,9 +23,12 @@ void Level::Validate(engine::Fields& faults, const std::string& path) const {
       faults.Fault(path + name, "must name a BuildingModel");
     } else if ((*bumper)->Type() != buildings::BuildingType::BUMPER &&
                (*bumper)->Type() != buildings::BuildingType::BUMPER_SWITCH) {
-      faults.Fault(path + name, "\"" + (*bumper)->Id() + "\" is a " +
-                                    std::string(buildings::BuildingTypeNames()[static_cast<std::size_t>((*bumper)->Type())]) +
-                                    ", not a BUMPER or BUMPER_SWITCH");
+      faults.Fault(
+          path + name,
+          "\"" + (*bumper)->Id() + "\" is a " +
+              std::string(
+                  buildings::BuildingTypeNames()[static_cast<std::size_t>((*bumper)->Type())]) +
+              ", not a BUMPER or BUMPER_SWITCH");
     }
   }
 }

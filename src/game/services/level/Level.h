@@ -18,9 +18,15 @@ class Level {
   void Validate(engine::Fields& faults, const std::string& path) const;
 
   [[nodiscard]] const engine::TemplateRef& Map() const { return _map; }
-  [[nodiscard]] const std::shared_ptr<buildings::BuildingModel>& Bumper1() const { return _bumper1; }
-  [[nodiscard]] const std::shared_ptr<buildings::BuildingModel>& Bumper2() const { return _bumper2; }
-  [[nodiscard]] const std::shared_ptr<buildings::BuildingModel>& Bumper3() const { return _bumper3; }
+  [[nodiscard]] const std::shared_ptr<buildings::BuildingModel>& Bumper1() const {
+    return _bumper1;
+  }
+  [[nodiscard]] const std::shared_ptr<buildings::BuildingModel>& Bumper2() const {
+    return _bumper2;
+  }
+  [[nodiscard]] const std::shared_ptr<buildings::BuildingModel>& Bumper3() const {
+    return _bumper3;
+  }
 
  private:
   engine::TemplateRef _map;

@@ -25,8 +25,7 @@ class LevelService : public ILevelService {
   // Subscribes to match start and end, then loads the save record.
   void HandleDependenciesInjected() override;
 
-  std::optional<std::vector<std::shared_ptr<buildings::BuildingModel>>> RollLevelBumpers()
-      override;
+  std::optional<std::vector<std::shared_ptr<buildings::BuildingModel>>> RollLevelBumpers() override;
 
  private:
   void HandleFightStarted();

@@ -32,9 +32,9 @@
 #include "game/features/ui/effects/HealthAddedUIView.h"
 #include "game/features/ui/hints/FirstMatchHints.h"
 #include "game/features/ui/hints/HintUIView.h"
+#include "game/features/ui/leaderboard/LeaderboardUIView.h"
 #include "game/features/ui/tooltips/BuildingTooltips.h"
 #include "game/features/ui/tooltips/TooltipUIView.h"
-#include "game/features/ui/leaderboard/LeaderboardUIView.h"
 #include "game/features/units/IUnitService.h"
 #include "game/features/units/Unit.h"
 #include "game/features/user/IUserService.h"
@@ -64,27 +64,33 @@ void HUDUIService::DeclareInjections(core::Injections& injections) {
 void HUDUIService::HandleDependenciesInjected() {
   _checkout = std::make_unique<Checkout>(*_currencyService);
   _hudUIView = HUDUIView::Create(
-      _scene, _settings->HUDUIViewSettings(), [this] { HandleStartFightButtonClicked(); }, [this] { OpenLeaderboard(); });
+      _scene, _settings->HUDUIViewSettings(), [this] { HandleStartFightButtonClicked(); },
+      [this] { OpenLeaderboard(); });
   BindAudioSettings();
   _fightUIView = FightUIView::Create(
       _scene, _settings->FightUIViewSettings(), [this] { HandleSurrenderButtonClicked(); },
-      [this](CardUIView& card) { HandleUnitCardClicked(card); }, [this](CardUIView& card) { HandleCardClicked(card); },
+      [this](CardUIView& card) { HandleUnitCardClicked(card); },
+      [this](CardUIView& card) { HandleCardClicked(card); },
       [this] { HandleRerollButtonClicked(); });
   BindFightBalance();
-  _matchmakingUIView = MatchmakingUIView::Create(_scene, _settings->MatchmakingUIViewSettings(), [this] { HandleOpponentShown(); });
-  _victoryUIView = VictoryUIView::Create(_scene, _settings->VictoryUIViewPrefab(), [this] { OpenMainMenu(); });
-  _defeatUIView = DefeatUIView::Create(_scene, _settings->DefeatUIViewPrefab(), [this] { OpenMainMenu(); });
+  _matchmakingUIView = MatchmakingUIView::Create(_scene, _settings->MatchmakingUIViewSettings(),
+                                                 [this] { HandleOpponentShown(); });
+  _victoryUIView =
+      VictoryUIView::Create(_scene, _settings->VictoryUIViewPrefab(), [this] { OpenMainMenu(); });
+  _defeatUIView =
+      DefeatUIView::Create(_scene, _settings->DefeatUIViewPrefab(), [this] { OpenMainMenu(); });
   SubscribeToEvents();
   CreateEffectPools();
   if (_mapService != nullptr) {
     if (auto* hint = InstantiateView<HintUIView>(_scene, _settings->HintUIViewPrefab())) {
-      _firstMatchHints = std::make_unique<FirstMatchHints>(hint, _fightUIView.Get(), *_buildingService, *_mapService,
-                                                           *_unitService, _mainCamera);
+      _firstMatchHints = std::make_unique<FirstMatchHints>(
+          hint, _fightUIView.Get(), *_buildingService, *_mapService, *_unitService, _mainCamera);
     }
   }
   if (_inputService != nullptr) {
     if (auto* tooltip = InstantiateView<TooltipUIView>(_scene, _settings->TooltipUIViewPrefab())) {
-      _buildingTooltips = std::make_unique<BuildingTooltips>(tooltip, *_inputService, *_buildingService);
+      _buildingTooltips =
+          std::make_unique<BuildingTooltips>(tooltip, *_inputService, *_buildingService);
     }
   }
 }
@@ -98,7 +104,8 @@ void HUDUIService::BindAudioSettings() const {
 
 void HUDUIService::BindFightBalance() const {
   if (!_fightUIView) return;
-  if (auto* balance = _fightUIView->GetGameObject().GetComponentInChildren<FightBalanceUIView>(true)) {
+  if (auto* balance =
+          _fightUIView->GetGameObject().GetComponentInChildren<FightBalanceUIView>(true)) {
     balance->Bind(_unitService->UnitsParent());
   }
 }
@@ -107,16 +114,20 @@ void HUDUIService::BindFightBalance() const {
 // audio services have already subscribed: on a shared event their handlers run before these.
 void HUDUIService::SubscribeToEvents() {
   _currencyService->OnTokensChanged() += [this](int balance) { HandleTokensChanged(balance); };
-  _buildingService->OnBuilt() += [this](const std::shared_ptr<buildings::Building>& b) { HandleBuildingBuilt(b); };
-  _buildingService->OnMerged() += [this](const std::shared_ptr<buildings::Building>& b, bool wasBuilt) {
-    HandleBuildingMerged(b, wasBuilt);
-  };
-  _buildingService->OnUnitSpawnerHit() += [this](buildings::UnitSpawnerView& view) { HandleUnitSpawnerHit(view); };
-  _buildingService->OnEconomyBuildingTokensAdded() += [this](const std::shared_ptr<buildings::Building>& b, int tokens) {
-    HandleEconomyBuildingTokensAdded(b, tokens);
-  };
-  _unitService->OnUnitSpawned() += [this](const std::shared_ptr<units::Unit>&) { HandleUnitSpawned(); };
-  _unitService->OnUnitClassChanged() += [this](const std::shared_ptr<units::Unit>& u) { HandleUnitClassChanged(*u); };
+  _buildingService->OnBuilt() +=
+      [this](const std::shared_ptr<buildings::Building>& b) { HandleBuildingBuilt(b); };
+  _buildingService->OnMerged() += [this](const std::shared_ptr<buildings::Building>& b,
+                                         bool wasBuilt) { HandleBuildingMerged(b, wasBuilt); };
+  _buildingService->OnUnitSpawnerHit() +=
+      [this](buildings::UnitSpawnerView& view) { HandleUnitSpawnerHit(view); };
+  _buildingService->OnEconomyBuildingTokensAdded() +=
+      [this](const std::shared_ptr<buildings::Building>& b, int tokens) {
+        HandleEconomyBuildingTokensAdded(b, tokens);
+      };
+  _unitService->OnUnitSpawned() +=
+      [this](const std::shared_ptr<units::Unit>&) { HandleUnitSpawned(); };
+  _unitService->OnUnitClassChanged() +=
+      [this](const std::shared_ptr<units::Unit>& u) { HandleUnitClassChanged(*u); };
   _unitService->OnUnitHealthAdded() += [this](const std::shared_ptr<units::Unit>& u, float amount) {
     HandleUnitHealthAdded(*u, amount);
   };
@@ -142,15 +153,20 @@ void HUDUIService::CreateEffectPools() {
   engine::GameObject& parent = _scene.CreateObject("UIEffects");
   _uiEffectsParent = &parent;
   engine::Transform& holder = parent.GetTransform();
-  _addedUnitTexts = &AddedUnitTextUIView::Pool::MakeUnder(holder, _settings->AddedUnitTextUIViewSettings());
-  _cantAffordMarks = &CantAffordEffectUIView::Pool::MakeUnder(holder, _settings->CantAffordEffectUIViewSettings());
-  _classChangeTexts = &ClassChangeUIView::Pool::MakeUnder(holder, _settings->ClassChangeUIViewSettings());
+  _addedUnitTexts =
+      &AddedUnitTextUIView::Pool::MakeUnder(holder, _settings->AddedUnitTextUIViewSettings());
+  _cantAffordMarks =
+      &CantAffordEffectUIView::Pool::MakeUnder(holder, _settings->CantAffordEffectUIViewSettings());
+  _classChangeTexts =
+      &ClassChangeUIView::Pool::MakeUnder(holder, _settings->ClassChangeUIViewSettings());
   // Authored and made, though nothing in the game shows a damage-taken text.
   DamageTakenTextUIView::Pool::MakeUnder(holder, _settings->DamageTakenTextUIViewSettings());
   _tokensAddedTexts = &EconomyBuildingTokensAddedEffectUIView::Pool::MakeUnder(
       holder, _settings->EconomyBuildingTokensAddedEffectUIViewSettings());
-  _healthAddedTexts = &HealthAddedUIView::Pool::MakeUnder(holder, _settings->HealthAddedUIViewSettings());
-  _damageAddedTexts = &DamageAddedUIView::Pool::MakeUnder(holder, _settings->DamageAddedUIViewSettings());
+  _healthAddedTexts =
+      &HealthAddedUIView::Pool::MakeUnder(holder, _settings->HealthAddedUIViewSettings());
+  _damageAddedTexts =
+      &DamageAddedUIView::Pool::MakeUnder(holder, _settings->DamageAddedUIViewSettings());
 }
 
 void HUDUIService::HandleGameLoaded() {
@@ -167,7 +183,8 @@ void HUDUIService::ShowEnemyTotals() {
 void HUDUIService::OpenMainMenu() {
   if (_fightUIView) _fightUIView->Hide();
   if (_hudUIView) {
-    if (const std::shared_ptr<user::User> player = _userService->GetUser()) _hudUIView->ShowUser(*player);
+    if (const std::shared_ptr<user::User> player = _userService->GetUser())
+      _hudUIView->ShowUser(*player);
     _hudUIView->Show();
     _hudUIView->OpenArena();
   }
@@ -176,7 +193,8 @@ void HUDUIService::OpenMainMenu() {
 void HUDUIService::HandleStartFightButtonClicked() {
   if (_hudUIView) _hudUIView->Hide();
   _userService->GenerateNewOpponent();
-  if (_matchmakingUIView) _matchmakingUIView->Show(_userService->GetUser(), _userService->Opponent());
+  if (_matchmakingUIView)
+    _matchmakingUIView->Show(_userService->GetUser(), _userService->Opponent());
 }
 
 void HUDUIService::HandleOpponentShown() {
@@ -231,7 +249,8 @@ void HUDUIService::RollBuildingCard() {
 void HUDUIService::RollBumperCards() {
   if (_fightUIView == nullptr) return;
   std::vector<std::shared_ptr<buildings::BuildingModel>> models =
-      _levelService->RollLevelBumpers().value_or(std::vector<std::shared_ptr<buildings::BuildingModel>>{});
+      _levelService->RollLevelBumpers().value_or(
+          std::vector<std::shared_ptr<buildings::BuildingModel>>{});
   if (models.empty()) models = _buildingService->RollBumperModels();
   std::vector<bool> canBeMerged;
   canBeMerged.reserve(models.size());
@@ -256,12 +275,14 @@ void HUDUIService::HandleBuildingBuilt(const std::shared_ptr<buildings::Building
   }
 }
 
-void HUDUIService::HandleBuildingMerged(const std::shared_ptr<buildings::Building>& building, bool wasBuilt) {
+void HUDUIService::HandleBuildingMerged(const std::shared_ptr<buildings::Building>& building,
+                                        bool wasBuilt) {
   // Paid before the offer changes, so a new card sees the balance after the merge.
   _checkout->PayForMerge(*building);
   // Moving a placed building onto its twin buys no card.
   if (wasBuilt) return;
-  if (building->Model() != nullptr && building->Type() == buildings::BuildingType::ADVANCED_UNIT_CLASS) {
+  if (building->Model() != nullptr &&
+      building->Type() == buildings::BuildingType::ADVANCED_UNIT_CLASS) {
     RollBuildingCard();
   } else if (CardUIView* card = _checkout->RememberedCard()) {
     card->Hide();
@@ -273,9 +294,11 @@ void HUDUIService::HandleUnitSpawnerHit(buildings::UnitSpawnerView& unitSpawnerV
   AnchorToWorld(_addedUnitTexts->Create(RaisedScreenPosition(spawner)), spawner);
 }
 
-void HUDUIService::HandleEconomyBuildingTokensAdded(const std::shared_ptr<buildings::Building>& building, int tokens) {
+void HUDUIService::HandleEconomyBuildingTokensAdded(
+    const std::shared_ptr<buildings::Building>& building, int tokens) {
   if (_fightUIView == nullptr || !_isWaveOn) return;
-  _tokensAddedTexts->Create(RaisedScreenPosition(building->Position()), _fightUIView->TokensTextPosition(), tokens);
+  _tokensAddedTexts->Create(RaisedScreenPosition(building->Position()),
+                            _fightUIView->TokensTextPosition(), tokens);
 }
 
 void HUDUIService::HandleUnitSpawned() {
@@ -286,16 +309,19 @@ void HUDUIService::HandleUnitSpawned() {
 }
 
 void HUDUIService::HandleUnitClassChanged(const units::Unit& unit) {
-  AnchorToWorld(_classChangeTexts->Create(RaisedScreenPosition(unit.Position()), unit.Name()), unit.Position());
+  AnchorToWorld(_classChangeTexts->Create(RaisedScreenPosition(unit.Position()), unit.Name()),
+                unit.Position());
 }
 
 void HUDUIService::HandleUnitHealthAdded(const units::Unit& unit, float amount) {
-  AnchorToWorld(_healthAddedTexts->Create(RaisedScreenPosition(unit.Position()), amount), unit.Position());
+  AnchorToWorld(_healthAddedTexts->Create(RaisedScreenPosition(unit.Position()), amount),
+                unit.Position());
   if (_fightUIView) _fightUIView->HandleYourHealthChanged(_unitService->YourUnitsTotalHealth());
 }
 
 void HUDUIService::HandleUnitDamageAdded(const units::Unit& unit, float amount) {
-  AnchorToWorld(_damageAddedTexts->Create(RaisedScreenPosition(unit.Position()), amount), unit.Position());
+  AnchorToWorld(_damageAddedTexts->Create(RaisedScreenPosition(unit.Position()), amount),
+                unit.Position());
   if (_fightUIView) _fightUIView->HandleYourDamageChanged(_unitService->YourUnitsTotalDamage());
 }
 
@@ -325,7 +351,8 @@ void HUDUIService::HandleRoundEnded(bool youWon) {
   if (_fightUIView == nullptr) return;
   // The heart just lost shows with the banner, and the last one before the result screen.
   _fightUIView->ShowHearts(_unitService->YourHearts(), _unitService->EnemyHearts());
-  _fightUIView->HandleRoundEnded(youWon, _unitService->CurrentRound(), _currencyService->TokensPerRound());
+  _fightUIView->HandleRoundEnded(youWon, _unitService->CurrentRound(),
+                                 _currencyService->TokensPerRound());
   if (_fightUIView->AreAllBumpersBought()) RollBumperCards();
 }
 
@@ -337,7 +364,8 @@ void HUDUIService::HandleFightStarted() {
 
 void HUDUIService::HandleFightEnded(bool youWon) {
   _checkout->Forget();
-  const int trophies = youWon ? _userService->TrophiesPerVictory() : _userService->TrophiesPerDefeat();
+  const int trophies =
+      youWon ? _userService->TrophiesPerVictory() : _userService->TrophiesPerDefeat();
   if (youWon) {
     if (_victoryUIView) _victoryUIView->Show(trophies);
   } else if (_defeatUIView) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/scene/Ref.h"
 #include "game/services/ui/IHUDUIService.h"
@@ -97,7 +96,9 @@ class HUDUIService : public IHUDUIService {
 
   [[nodiscard]] HUDUIView* GetHUDUIView() const { return _hudUIView.Get(); }
   [[nodiscard]] ui::FightUIView* GetFightUIView() const { return _fightUIView.Get(); }
-  [[nodiscard]] ui::MatchmakingUIView* GetMatchmakingUIView() const { return _matchmakingUIView.Get(); }
+  [[nodiscard]] ui::MatchmakingUIView* GetMatchmakingUIView() const {
+    return _matchmakingUIView.Get();
+  }
   [[nodiscard]] ui::VictoryUIView* GetVictoryUIView() const { return _victoryUIView.Get(); }
   [[nodiscard]] ui::DefeatUIView* GetDefeatUIView() const { return _defeatUIView.Get(); }
   // The card whose building follows the pointer or was last placed from a card; null if none.
@@ -105,7 +106,9 @@ class HUDUIService : public IHUDUIService {
   // Null without a hint template or a board.
   [[nodiscard]] const FirstMatchHints* GetFirstMatchHints() const { return _firstMatchHints.get(); }
   // Null without a tooltip template or the input service.
-  [[nodiscard]] const BuildingTooltips* GetBuildingTooltips() const { return _buildingTooltips.get(); }
+  [[nodiscard]] const BuildingTooltips* GetBuildingTooltips() const {
+    return _buildingTooltips.get();
+  }
 
  private:
   // The menu's sound switches act on the audio service.
@@ -119,7 +122,8 @@ class HUDUIService : public IHUDUIService {
   void HandleBuildingBuilt(const std::shared_ptr<buildings::Building>& building);
   void HandleBuildingMerged(const std::shared_ptr<buildings::Building>& building, bool wasBuilt);
   void HandleUnitSpawnerHit(buildings::UnitSpawnerView& unitSpawnerView);
-  void HandleEconomyBuildingTokensAdded(const std::shared_ptr<buildings::Building>& building, int tokens);
+  void HandleEconomyBuildingTokensAdded(const std::shared_ptr<buildings::Building>& building,
+                                        int tokens);
   void HandleUnitSpawned();
   void HandleUnitClassChanged(const units::Unit& unit);
   void HandleUnitHealthAdded(const units::Unit& unit, float amount);
@@ -160,9 +164,11 @@ class HUDUIService : public IHUDUIService {
   engine::Ref<ui::DefeatUIView> _defeatUIView;
   engine::Ref<engine::GameObject> _uiEffectsParent;
   engine::Ref<UIEffectPool<AddedUnitTextUIView, AddedUnitTextUIViewSettings>> _addedUnitTexts;
-  engine::Ref<UIEffectPool<CantAffordEffectUIView, CantAffordEffectUIViewSettings>> _cantAffordMarks;
+  engine::Ref<UIEffectPool<CantAffordEffectUIView, CantAffordEffectUIViewSettings>>
+      _cantAffordMarks;
   engine::Ref<UIEffectPool<ClassChangeUIView, ClassChangeUIViewSettings>> _classChangeTexts;
-  engine::Ref<UIEffectPool<EconomyBuildingTokensAddedEffectUIView, EconomyBuildingTokensAddedEffectUIViewSettings>>
+  engine::Ref<UIEffectPool<EconomyBuildingTokensAddedEffectUIView,
+                           EconomyBuildingTokensAddedEffectUIViewSettings>>
       _tokensAddedTexts;
   engine::Ref<UIEffectPool<HealthAddedUIView, HealthAddedUIViewSettings>> _healthAddedTexts;
   engine::Ref<UIEffectPool<DamageAddedUIView, DamageAddedUIViewSettings>> _damageAddedTexts;

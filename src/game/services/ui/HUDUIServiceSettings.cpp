@@ -25,7 +25,8 @@ void HUDUIServiceSettings::Describe(engine::Fields& f) {
   f.Field("_cantAffordEffectUIViewSettings", _cantAffordEffectUIViewSettings);
   f.Field("_classChangeUIViewSettings", _classChangeUIViewSettings);
   f.Field("_damageTakenTextUIViewSettings", _damageTakenTextUIViewSettings);
-  f.Field("_economyBuildingTokensAddedEffectUIViewSettings", _economyBuildingTokensAddedEffectUIViewSettings);
+  f.Field("_economyBuildingTokensAddedEffectUIViewSettings",
+          _economyBuildingTokensAddedEffectUIViewSettings);
   f.Field("_healthAddedUIViewSettings", _healthAddedUIViewSettings);
   f.Field("_damageAddedUIViewSettings", _damageAddedUIViewSettings);
 }

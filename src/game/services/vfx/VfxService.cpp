@@ -28,24 +28,27 @@ void VfxService::DeclareInjections(zor::core::Injections& injections) {
 
 void VfxService::HandleDependenciesInjected() {
   _unitService->OnCannonShoot() += [this] { CreateCannonShootVfx(); };
-  _unitService->OnWallHit() += [this](const std::shared_ptr<units::Unit>& unit) { CreateWallHitVfx(unit->Position()); };
-  _unitService->OnUnitDied() += [this](const std::shared_ptr<units::Unit>& unit) { CreateUnitDieVfx(unit->Position()); };
+  _unitService->OnWallHit() +=
+      [this](const std::shared_ptr<units::Unit>& unit) { CreateWallHitVfx(unit->Position()); };
+  _unitService->OnUnitDied() +=
+      [this](const std::shared_ptr<units::Unit>& unit) { CreateUnitDieVfx(unit->Position()); };
   _unitService->OnPresetBumperHit() +=
       [this](const std::shared_ptr<units::Unit>& unit) { CreateWallHitVfx(unit->Position()); };
   _buildingService->OnBuilt() += [this](const std::shared_ptr<buildings::Building>& building) {
     CreateBuildingSetVfx(*building);
   };
-  _buildingService->OnStartPreviewBuilding() += [this](const std::shared_ptr<buildings::Building>& preview) {
-    CreatePreviewMergeVfx(*preview);
-  };
+  _buildingService->OnStartPreviewBuilding() +=
+      [this](const std::shared_ptr<buildings::Building>& preview) {
+        CreatePreviewMergeVfx(*preview);
+      };
   _buildingService->OnStopPreviewBuilding() += [this] { StopPreviewMergeVfx(); };
-  _buildingService->OnMerged() += [this](const std::shared_ptr<buildings::Building>& building, bool) {
-    CreateBuildingMerge(*building);
-  };
+  _buildingService->OnMerged() += [this](const std::shared_ptr<buildings::Building>& building,
+                                         bool) { CreateBuildingMerge(*building); };
 }
 
 void VfxService::CreateCannonShootVfx() {
-  Spawn(_settings->CannonShootVfxViewPrefab(), _mapService->Cannon()->FirePosition() + kCannonShootOffset,
+  Spawn(_settings->CannonShootVfxViewPrefab(),
+        _mapService->Cannon()->FirePosition() + kCannonShootOffset,
         VfxDurationOption::PARTICLE_SYSTEM_DURATION);
 }
 
@@ -70,8 +73,8 @@ void VfxService::CreatePreviewMergeVfx(const buildings::Building& preview) {
   StopPreviewMergeVfx();
   for (const std::shared_ptr<buildings::Building>& building : _buildingService->All()) {
     if (!preview.CanMergeInto(building.get())) continue;
-    _buildingPreviewEffects.emplace_back(Spawn(_settings->BuildingMergePreviewVfxViewPrefab(), building->Position(),
-                                               VfxDurationOption::FOREVER));
+    _buildingPreviewEffects.emplace_back(Spawn(_settings->BuildingMergePreviewVfxViewPrefab(),
+                                               building->Position(), VfxDurationOption::FOREVER));
   }
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "engine/scene/Ref.h"
 #include "framework/vfx/VfxController.h"
@@ -52,7 +51,8 @@ class VfxService : public IVfxService {
   void CreatePreviewMergeVfx(const buildings::Building& preview);
   void StopPreviewMergeVfx();
   void CreateBuildingMerge(const buildings::Building& building);
-  VfxView* Spawn(const engine::TemplateRef& prefab, const glm::vec3& position, VfxDurationOption durationOption);
+  VfxView* Spawn(const engine::TemplateRef& prefab, const glm::vec3& position,
+                 VfxDurationOption durationOption);
 
   units::IUnitService* _unitService = nullptr;
   maps::IMapService* _mapService = nullptr;

@@ -31,8 +31,9 @@ void CheckVfxServiceContent(const engine::Content& content, engine::ContentError
       const VfxView* view = root->GetComponent<VfxView>();
       if (view == nullptr || view->ParticleSystem() == nullptr) {
         errors.Error(content.FileOf(*settings), std::string(field),
-                     "template \"" + prefab->name + "\" needs a VfxView at its root whose _particleSystem "
-                     "points to a ParticleEmitter");
+                     "template \"" + prefab->name +
+                         "\" needs a VfxView at its root whose _particleSystem "
+                         "points to a ParticleEmitter");
       }
       scratch.Destroy(*root);
       scratch.FlushDestroyed();

@@ -17,14 +17,24 @@ class VfxServiceSettings : public engine::Record {
   void Describe(engine::Fields& fields) override;
   void Validate(engine::Fields& faults) override;
 
-  [[nodiscard]] const engine::TemplateRef& CannonShootVfxViewPrefab() const { return _cannonShootVfxViewPrefab; }
-  [[nodiscard]] const engine::TemplateRef& BuildingSetVfxViewPrefab() const { return _buildingSetVfxViewPrefab; }
+  [[nodiscard]] const engine::TemplateRef& CannonShootVfxViewPrefab() const {
+    return _cannonShootVfxViewPrefab;
+  }
+  [[nodiscard]] const engine::TemplateRef& BuildingSetVfxViewPrefab() const {
+    return _buildingSetVfxViewPrefab;
+  }
   [[nodiscard]] const engine::TemplateRef& BuildingEconomySetVfxViewPrefab() const {
     return _buildingEconomySetVfxViewPrefab;
   }
-  [[nodiscard]] const engine::TemplateRef& WallHitVfxViewPrefab() const { return _wallHitVfxViewPrefab; }
-  [[nodiscard]] const engine::TemplateRef& UnitDieVfxViewPrefab() const { return _unitDieVfxViewPrefab; }
-  [[nodiscard]] const engine::TemplateRef& BuildingMergeVfxViewPrefab() const { return _buildingMergeVfxViewPrefab; }
+  [[nodiscard]] const engine::TemplateRef& WallHitVfxViewPrefab() const {
+    return _wallHitVfxViewPrefab;
+  }
+  [[nodiscard]] const engine::TemplateRef& UnitDieVfxViewPrefab() const {
+    return _unitDieVfxViewPrefab;
+  }
+  [[nodiscard]] const engine::TemplateRef& BuildingMergeVfxViewPrefab() const {
+    return _buildingMergeVfxViewPrefab;
+  }
   [[nodiscard]] const engine::TemplateRef& BuildingMergePreviewVfxViewPrefab() const {
     return _buildingMergePreviewVfxViewPrefab;
   }

@@ -2,11 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "game/content/CheckContent.h"
 #include "support/TempFolder.h"
@@ -51,39 +50,52 @@ TEST_F(BuildingContentCheckTest, CleanBuildingsAndAMapWithPrePlacedOnesPass) {
 }
 
 TEST_F(BuildingContentCheckTest, NamesEveryBuildingFault) {
-  Write("buildings/models/short.json",
-        R"({"record": "BuildingModel", "_prefab": "PFB_TestWall", "_buildingTierBonuses": [{}, {}]})");
+  Write(
+      "buildings/models/short.json",
+      R"({"record": "BuildingModel", "_prefab": "PFB_TestWall", "_buildingTierBonuses": [{}, {}]})");
   Write("buildings/models/lonely_switch.json",
         R"({"record": "BuildingModel", "_prefab": "PFB_TestSwitch", "_type": "BUMPER_SWITCH",
             "_buildingTierBonuses": [{}, {}, {"_cooldown": -1}]})");
   Write("buildings/settings/BuildingServiceSettings.json",
         R"({"record": "BuildingServiceSettings", "_bumperModels": [], "_buildingModels": [],
             "_buildingViewSettings": "BuildingViewSettings", "_maxTier": 3})");
-  Write("powerups/power_rogue.json", R"({"record": "PowerUpModel", "_prefab": "PFB_TestPowerUp", "_type": "ROGUE"})");
-  Write("powerups/PowerUpServiceSettings.json",
-        R"({"record": "PowerUpServiceSettings", "_models": ["power_archer", "power_rogue"], "_spawnTime": 5})");
+  Write("powerups/power_rogue.json",
+        R"({"record": "PowerUpModel", "_prefab": "PFB_TestPowerUp", "_type": "ROGUE"})");
+  Write(
+      "powerups/PowerUpServiceSettings.json",
+      R"({"record": "PowerUpServiceSettings", "_models": ["power_archer", "power_rogue"], "_spawnTime": 5})");
   WriteMapWith({{{"template", "PFB_TestWall"}, {"name", "Stray"}, {"position", {4, 0, 4}}},
                 {{"template", "PFB_TestBumper"}, {"name", "Plain"}, {"position", {1, 0, 1}}}});
 
   const std::string text = Check(1);
   const std::string map = "content/maps/MAP_Built.json: ";
   for (const std::string& expected : std::vector<std::string>{
-           "content/buildings/models/short.json: _buildingTierBonuses: has 2 rows; tiers up to _maxTier 3",
-           "content/buildings/models/lonely_switch.json: _bumper1: a BUMPER_SWITCH needs the bumper it uses while on",
-           "content/buildings/models/lonely_switch.json: _bumper2: a BUMPER_SWITCH needs the bumper it uses while off",
-           "content/buildings/models/lonely_switch.json: _buildingTierBonuses[2]._cooldown: must be at least 0",
-           "content/buildings/settings/BuildingServiceSettings.json: _bumperModels: the bumper offer pool must not be empty",
-           "content/buildings/settings/BuildingServiceSettings.json: _buildingModels: the building offer pool must not be empty",
-           "content/powerups/PowerUpServiceSettings.json: _models[1]: no kind of class ROGUE in _unitModels of "
+           "content/buildings/models/short.json: _buildingTierBonuses: has 2 rows; tiers up to "
+           "_maxTier 3",
+           "content/buildings/models/lonely_switch.json: _bumper1: a BUMPER_SWITCH needs the "
+           "bumper it uses while on",
+           "content/buildings/models/lonely_switch.json: _bumper2: a BUMPER_SWITCH needs the "
+           "bumper it uses while off",
+           "content/buildings/models/lonely_switch.json: _buildingTierBonuses[2]._cooldown: must "
+           "be at least 0",
+           "content/buildings/settings/BuildingServiceSettings.json: _bumperModels: the bumper "
+           "offer pool must not be empty",
+           "content/buildings/settings/BuildingServiceSettings.json: _buildingModels: the building "
+           "offer pool must not be empty",
+           "content/powerups/PowerUpServiceSettings.json: _models[1]: no kind of class ROGUE in "
+           "_unitModels of "
            "content/settings/UnitServiceSettings.json",
            map + "Buildings/Stray: a pre-placed building must stand on a cell (one within 1)",
            map + "Buildings/Stray: warning: a pre-placed building without a model stays inert",
            map + "Buildings/Plain: warning: a pre-placed building without a model stays inert",
        }) {
-    EXPECT_NE(text.find(expected), std::string::npos) << "missing: " << expected << "\nall:\n" << text;
+    EXPECT_NE(text.find(expected), std::string::npos) << "missing: " << expected << "\nall:\n"
+                                                      << text;
   }
-  EXPECT_EQ(text.find("Buildings/Plain: a pre-placed"), std::string::npos) << text;  // it stands on a cell
-  EXPECT_EQ(text.find("_models[0]"), std::string::npos) << text;  // archers are among the unit kinds
+  EXPECT_EQ(text.find("Buildings/Plain: a pre-placed"), std::string::npos)
+      << text;  // it stands on a cell
+  EXPECT_EQ(text.find("_models[0]"), std::string::npos)
+      << text;  // archers are among the unit kinds
 }
 
 }  // namespace

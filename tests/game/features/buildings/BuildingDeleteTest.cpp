@@ -38,7 +38,8 @@ TEST_F(BuildingDeleteTest, ADeletedBuildingsCellTakesTheNextBuilding) {
   ASSERT_NE(placed, nullptr);
 
   game.Tap(game.ScreenPoint(*cell));
-  engine::GameObject& deleteButton = placed->View()->GetTransform().Find("Canvas/DeleteButton")->GetGameObject();
+  engine::GameObject& deleteButton =
+      placed->View()->GetTransform().Find("Canvas/DeleteButton")->GetGameObject();
   ASSERT_TRUE(deleteButton.ActiveInHierarchy()) << "a tap on the building shows its delete button";
   game.Tap(game.ScreenPoint(deleteButton));
   game.Frame();

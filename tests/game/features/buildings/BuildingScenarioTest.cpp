@@ -8,7 +8,6 @@
 #include "framework/core/TickService.h"
 #include "framework/core/ZorCoroutineRunner.h"
 #include "game/features/buildings/BuildingService.h"
-#include "support/ProcessState.h"
 #include "game/features/buildings/instances/Building.h"
 #include "game/features/buildings/models/BuildingModel.h"
 #include "game/features/map/IMapService.h"
@@ -17,6 +16,7 @@
 #include "game/features/units/Unit.h"
 #include "game/installers/AppInstaller.h"
 #include "game/installers/GameSession.h"
+#include "support/ProcessState.h"
 #include "support/TempDataFolder.h"
 
 namespace zor::buildings {
@@ -43,17 +43,20 @@ class BuildingScenarioTest : public ::testing::Test {
     units = Find<units::IUnitService>(installer);
     map = Find<maps::IMapService>(installer);
     ASSERT_TRUE(buildings && units && map);
-    buildings->OnStartPreviewBuilding() += [this](const std::shared_ptr<Building>& b) { Log("start", *b); };
+    buildings->OnStartPreviewBuilding() +=
+        [this](const std::shared_ptr<Building>& b) { Log("start", *b); };
     buildings->OnStopPreviewBuilding() += [this] { events.push_back("stop"); };
     buildings->OnBuilt() += [this](const std::shared_ptr<Building>& b) { Log("built", *b); };
-    buildings->OnMerged() += [this](const std::shared_ptr<Building>& b, bool) { Log("merged", *b); };
+    buildings->OnMerged() +=
+        [this](const std::shared_ptr<Building>& b, bool) { Log("merged", *b); };
     units->OnUnitClassChanged() += [this](const std::shared_ptr<units::Unit>& unit) {
       if (unit->IsYours()) changed.push_back({unit->Name(), unit->Direction()});
     };
   }
 
   void Log(const std::string& what, const Building& building) {
-    if (building.Model() && building.IsMovable()) events.push_back(what + " " + building.Model()->Id());
+    if (building.Model() && building.IsMovable())
+      events.push_back(what + " " + building.Model()->Id());
   }
   [[nodiscard]] glm::vec2 ScreenOf(const glm::vec3& world) {
     return glm::vec2(session.Scene().Context().mainCamera->WorldToScreenPoint(world));
@@ -76,7 +79,8 @@ class BuildingScenarioTest : public ::testing::Test {
     EXPECT_TRUE(units->IsSlowMotionOn());
     for (int step = 1; step <= 10; ++step) {
       session.Input().BeginFrame();
-      session.Input().PointerMove(ScreenOf(card + (cell - card) * (static_cast<float>(step) / 10.0f)));
+      session.Input().PointerMove(
+          ScreenOf(card + (cell - card) * (static_cast<float>(step) / 10.0f)));
       Frame();
     }
     session.Input().BeginFrame();

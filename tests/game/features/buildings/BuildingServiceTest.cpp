@@ -9,9 +9,9 @@
 #include "engine/ui/Button.h"
 #include "framework/core/ISettingsRecord.h"
 #include "framework/core/ZorInjectAttribute.h"
-#include "game/features/buildings/BuildingTestWorld.h"
 #include "game/features/buildings/BuildingService.h"
 #include "game/features/buildings/BuildingServiceSettings.h"
+#include "game/features/buildings/BuildingTestWorld.h"
 #include "game/features/buildings/views/UnitSpawnerView.h"
 #include "game/features/currency/MockCurrencyService.h"
 #include "game/features/map/MapView.h"
@@ -31,14 +31,18 @@ using testing::IsShown;
 // Cells in a row along x, found as the map service finds them.
 class RowMapService : public maps::MockMapService {
  public:
-  void AddCell(engine::Scene& scene, const engine::Template& cellTemplate, const glm::vec3& position) {
+  void AddCell(engine::Scene& scene, const engine::Template& cellTemplate,
+               const glm::vec3& position) {
     engine::GameObject& object = scene.Instantiate(cellTemplate);
     object.GetTransform().SetPosition(position);
-    _cells.push_back(std::make_shared<maps::SquareCell>(*object.GetComponent<maps::SquareCellView>()));
+    _cells.push_back(
+        std::make_shared<maps::SquareCell>(*object.GetComponent<maps::SquareCellView>()));
   }
-  [[nodiscard]] const std::vector<std::shared_ptr<maps::SquareCell>>& Cells() const override { return _cells; }
-  [[nodiscard]] std::shared_ptr<maps::SquareCell> GetCellClosestToPosition(const glm::vec3& position,
-                                                                          float maxDistance) const override {
+  [[nodiscard]] const std::vector<std::shared_ptr<maps::SquareCell>>& Cells() const override {
+    return _cells;
+  }
+  [[nodiscard]] std::shared_ptr<maps::SquareCell> GetCellClosestToPosition(
+      const glm::vec3& position, float maxDistance) const override {
     std::shared_ptr<maps::SquareCell> best;
     float bestDistance = maxDistance;
     for (const auto& cell : _cells) {
@@ -79,7 +83,9 @@ class SpyCurrencyService : public currency::MockCurrencyService {
 };
 
 struct TestConfig : core::ISettingsRecord {
-  void DeclareFields(core::SettingsFields& fields) const override { fields.Field("_buildingServiceSettings", settings); }
+  void DeclareFields(core::SettingsFields& fields) const override {
+    fields.Field("_buildingServiceSettings", settings);
+  }
   BuildingServiceSettings* settings = nullptr;
 };
 
@@ -88,17 +94,20 @@ class BuildingServiceTest : public ::testing::Test {
   void SetUp() override {
     engine::GameObject& cameraObject = world.scene.CreateObject("Camera");
     cameraObject.GetTransform().SetPosition({1.0f, 10.0f, 0.0f});
-    cameraObject.GetTransform().SetRotation(engine::EulerRotation({90.0f, 0.0f, 0.0f}));  // looking down, +z up
+    cameraObject.GetTransform().SetRotation(
+        engine::EulerRotation({90.0f, 0.0f, 0.0f}));  // looking down, +z up
     camera = &cameraObject.AddComponent<engine::Camera>();
     for (int i = 0; i < 3; ++i) {
-      map.AddCell(world.scene, *world.content.FindTemplate("PFB_TestCell"), {static_cast<float>(i), 0.0f, 0.0f});
+      map.AddCell(world.scene, *world.content.FindTemplate("PFB_TestCell"),
+                  {static_cast<float>(i), 0.0f, 0.0f});
     }
     config.settings = world.content.Find<BuildingServiceSettings>("BuildingServiceSettings").get();
     std::vector<core::IZorService*> services = {&currency, &map, &units, &service};
     core::ZorInjectAttribute::Inject(services, camera, config);
 
     service.OnBuilt() += [this](const std::shared_ptr<Building>& b) { Log("built", b); };
-    service.OnStartPreviewBuilding() += [this](const std::shared_ptr<Building>& b) { Log("start", b); };
+    service.OnStartPreviewBuilding() +=
+        [this](const std::shared_ptr<Building>& b) { Log("start", b); };
     service.OnStopPreviewBuilding() += [this] { events.push_back("stop"); };
     service.OnMerged() += [this](const std::shared_ptr<Building>& b, bool wasPlaced) {
       Log(wasPlaced ? "merged placed" : "merged bought", b);
@@ -106,11 +115,16 @@ class BuildingServiceTest : public ::testing::Test {
   }
 
   void Log(const std::string& what, const std::shared_ptr<Building>& building) {
-    events.push_back(what + " " + building->Model()->Id() + " t" + std::to_string(building->Tier()));
+    events.push_back(what + " " + building->Model()->Id() + " t" +
+                     std::to_string(building->Tier()));
   }
 
-  [[nodiscard]] glm::vec2 ScreenOf(const glm::vec3& world) const { return glm::vec2(camera->WorldToScreenPoint(world)); }
-  [[nodiscard]] glm::vec3 CellPosition(int cell) const { return map.Cells()[static_cast<std::size_t>(cell)]->Position(); }
+  [[nodiscard]] glm::vec2 ScreenOf(const glm::vec3& world) const {
+    return glm::vec2(camera->WorldToScreenPoint(world));
+  }
+  [[nodiscard]] glm::vec3 CellPosition(int cell) const {
+    return map.Cells()[static_cast<std::size_t>(cell)]->Position();
+  }
   [[nodiscard]] const std::shared_ptr<maps::SquareCell>& Cell(int cell) const {
     return map.Cells()[static_cast<std::size_t>(cell)];
   }
@@ -160,11 +174,16 @@ class BuildingServiceTest : public ::testing::Test {
   [[nodiscard]] std::vector<std::string> Highlights() const {
     std::vector<std::string> shown;
     for (const auto& cell : map.Cells()) {
-      const auto* renderer = cell->View()->GetTransform().Find("Highlight")->GetGameObject().GetComponent<engine::MeshRenderer>();
+      const auto* renderer = cell->View()
+                                 ->GetTransform()
+                                 .Find("Highlight")
+                                 ->GetGameObject()
+                                 .GetComponent<engine::MeshRenderer>();
       if (!renderer->Visible()) {
         shown.emplace_back();
       } else {
-        shown.emplace_back(renderer->GetColor() == config.settings->GreenMaterial() ? "green" : "red");
+        shown.emplace_back(renderer->GetColor() == config.settings->GreenMaterial() ? "green"
+                                                                                    : "red");
       }
     }
     return shown;
@@ -190,7 +209,8 @@ TEST_F(BuildingServiceTest, BoughtBuildingFollowsThePointerAndIsPlacedOnAFreeCel
   EXPECT_TRUE(service.All().empty());
 
   HoldOver(OffBoard());
-  EXPECT_LT(glm::distance(wall->Position(), OffBoard() + glm::vec3(0.0f, 0.25f, 0.0f)), 1e-4f);  // floats
+  EXPECT_LT(glm::distance(wall->Position(), OffBoard() + glm::vec3(0.0f, 0.25f, 0.0f)),
+            1e-4f);  // floats
   HoldOver(CellPosition(1) + glm::vec3(0.1f, 0.0f, 0.1f));
   EXPECT_LT(glm::distance(wall->Position(), CellPosition(1) + glm::vec3(0.0f, 0.25f, 0.0f)), 1e-4f);
   ReleaseOver(CellPosition(1), false);
@@ -263,7 +283,8 @@ TEST_F(BuildingServiceTest, PlacedBuildingMergesIntoAnEqualOneAndFreesItsCell) {
   HoldOver(CellPosition(0));
   ReleaseOver(CellPosition(0), true);
 
-  EXPECT_EQ(events, (std::vector<std::string>{"start wall t1", "stop", "merged placed wall t2", "stop"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"start wall t1", "stop", "merged placed wall t2", "stop"}));
   EXPECT_EQ(target->Tier(), 2);
   ASSERT_EQ(service.All().size(), 1u);
   EXPECT_EQ(service.All()[0], target);
@@ -286,7 +307,8 @@ TEST_F(BuildingServiceTest, MergeAboveMaxTierIsRefused) {
   HoldOver(CellPosition(0));
   ReleaseOver(CellPosition(0), true);
   EXPECT_EQ(placed->Cell(), Cell(1));  // returned
-  EXPECT_LT(glm::distance(placed->Position(), CellPosition(1) + glm::vec3(0.0f, 0.25f, 0.0f)), 1e-4f);
+  EXPECT_LT(glm::distance(placed->Position(), CellPosition(1) + glm::vec3(0.0f, 0.25f, 0.0f)),
+            1e-4f);
   EXPECT_EQ(target->Tier(), 3);
   EXPECT_EQ(service.All().size(), 2u);
   EXPECT_EQ(currency.spent, 0);
@@ -333,7 +355,11 @@ TEST_F(BuildingServiceTest, DeleteButtonRemovesTheSelectedBuildingWithoutRefundO
   PressOn(0);
   ReleaseOver(CellPosition(0), true);
   events.clear();
-  auto* button = wall->View()->GetTransform().Find("Canvas/Delete")->GetGameObject().GetComponent<engine::ui::Button>();
+  auto* button = wall->View()
+                     ->GetTransform()
+                     .Find("Canvas/Delete")
+                     ->GetGameObject()
+                     .GetComponent<engine::ui::Button>();
   button->Press();
   EXPECT_TRUE(service.All().empty());
   EXPECT_FALSE(service.SelectedBuilding());
@@ -347,7 +373,8 @@ TEST_F(BuildingServiceTest, DeleteButtonRemovesTheSelectedBuildingWithoutRefundO
 
 TEST_F(BuildingServiceTest, PressOnAPlacedBuildingStartsAPreviewWithItsVolumeOff) {
   const auto wall = Place("wall", 0);
-  const auto* volume = wall->View()->GetTransform().Find("Volume")->GetGameObject().Components()[0].get();
+  const auto* volume =
+      wall->View()->GetTransform().Find("Volume")->GetGameObject().Components()[0].get();
   EXPECT_TRUE(volume->Enabled());
   events.clear();
   PressOn(0);
@@ -380,7 +407,8 @@ TEST_F(BuildingServiceTest, AfterTheEndOfAMatchAllStillListsBuildingsWithoutView
 TEST_F(BuildingServiceTest, SpawnersOnALoadedMapAddAUnitPerHitAndTellIt) {
   engine::GameObject& board = world.scene.CreateObject("Board");
   auto& mapView = board.AddComponent<maps::MapView>();
-  engine::GameObject& spawnerObject = world.scene.Instantiate(*world.content.FindTemplate("PFB_TestSpawner"));
+  engine::GameObject& spawnerObject =
+      world.scene.Instantiate(*world.content.FindTemplate("PFB_TestSpawner"));
   spawnerObject.GetTransform().SetParent(&board.GetTransform());
   auto& spawner = *spawnerObject.GetComponent<UnitSpawnerView>();
   std::vector<UnitSpawnerView*> told;
@@ -415,15 +443,19 @@ TEST_F(BuildingServiceTest, RolledBumpersAreThreeDrawsFromTheBumperPool) {
   for (int roll = 0; roll < 20; ++roll) {
     const auto bumpers = service.RollBumperModels();
     ASSERT_EQ(bumpers.size(), 3u);
-    for (const auto& bumper : bumpers) EXPECT_NE(std::find(pool.begin(), pool.end(), bumper), pool.end());
+    for (const auto& bumper : bumpers)
+      EXPECT_NE(std::find(pool.begin(), pool.end(), bumper), pool.end());
   }
   const auto& buildings = config.settings->BuildingModels();
-  EXPECT_NE(std::find(buildings.begin(), buildings.end(), service.RollBuildingModel()), buildings.end());
+  EXPECT_NE(std::find(buildings.begin(), buildings.end(), service.RollBuildingModel()),
+            buildings.end());
 }
 
 TEST(WeightedRandomBuildingModel, FirstModelWhoseRemainderReachesZeroWins) {
   RecordBuilder records;
-  auto weighted = [&records](float weight) { return records.Build<BuildingModel>({{"_rollWeight", weight}}); };
+  auto weighted = [&records](float weight) {
+    return records.Build<BuildingModel>({{"_rollWeight", weight}});
+  };
   const auto zero = weighted(0.0f);
   const auto one = weighted(1.0f);
   const auto two = weighted(2.0f);
@@ -434,12 +466,12 @@ TEST(WeightedRandomBuildingModel, FirstModelWhoseRemainderReachesZeroWins) {
     std::shared_ptr<BuildingModel> expected;
   };
   const std::vector<Case> cases = {
-      {{zero, one, two}, 0.0f, zero},   // weight 0 first wins only an exact 0
+      {{zero, one, two}, 0.0f, zero},  // weight 0 first wins only an exact 0
       {{zero, one, two}, 0.5f, one},
-      {{zero, one, two}, 1.0f, one},    // the remainder reaching exactly 0 stops
+      {{zero, one, two}, 1.0f, one},  // the remainder reaching exactly 0 stops
       {{zero, one, two}, 1.01f, two},
       {{zero, one, two}, 3.0f, two},
-      {{one, lastZero}, 1.0f, one},     // a weight-0 model last is never reached...
+      {{one, lastZero}, 1.0f, one},       // a weight-0 model last is never reached...
       {{one, lastZero}, 1.5f, lastZero},  // ...unless float error leaves a positive remainder
   };
   for (const Case& c : cases) {

@@ -40,9 +40,7 @@ class BuildingTestWorld {
     scene.Context().input = &input;
     scene.Context().random = &random;
   }
-  ~BuildingTestWorld() {
-    ResetProcessStateForTests();
-  }
+  ~BuildingTestWorld() { ResetProcessStateForTests(); }
 
   [[nodiscard]] std::shared_ptr<BuildingModel> Model(const std::string& id) const {
     auto model = content.Find<BuildingModel>(id);

@@ -32,7 +32,8 @@ constexpr glm::vec3 kLeft{-1.0f, 0.0f, 0.0f};
 
 // Whether the machine at `path` plays its reaction state.
 bool Reacting(const BuildingView& view, const std::string& path) {
-  const auto* animator = view.GetTransform().Find(path)->GetGameObject().GetComponent<engine::Animator>();
+  const auto* animator =
+      view.GetTransform().Find(path)->GetGameObject().GetComponent<engine::Animator>();
   return animator->Enabled() && animator->CurrentState() == "Animation";
 }
 
@@ -43,19 +44,23 @@ class HitBehaviourTest : public ::testing::Test {
   void SetUp() override {
     unitSetup->onBumperHit = [this](const auto&) { told.push_back("bumper"); };
     unitSetup->onPresetBumperHit = [this](const auto&) { told.push_back("preset"); };
-    unitSetup->onClassChanged = [this](const auto& unit) { told.push_back("class " + unit->Name()); };
+    unitSetup->onClassChanged = [this](const auto& unit) {
+      told.push_back("class " + unit->Name());
+    };
     unitSetup->wallHitPauseDuration = 0.25f;
     world.MakeSetup(3, [this](const std::shared_ptr<Building>& building, int tokens) {
       told.push_back(building->Model()->Id() + " pays " + std::to_string(tokens));
     });
-    engine::GameObject& cellObject = world.scene.Instantiate(*world.content.FindTemplate("PFB_TestCell"));
+    engine::GameObject& cellObject =
+        world.scene.Instantiate(*world.content.FindTemplate("PFB_TestCell"));
     cellObject.GetTransform().SetPosition({2.0f, 0.0f, 3.0f});
     cell = std::make_shared<maps::SquareCell>(*cellObject.GetComponent<maps::SquareCellView>());
   }
 
   std::shared_ptr<units::Unit> Unit(const std::string& kind, const glm::vec3& direction) {
-    auto unit = units::Unit::Create(unitSetup, world.content.Find<units::UnitModel>(kind), {1.0f, 0.0f, 1.0f},
-                                    glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true, "bar_fill");
+    auto unit = units::Unit::Create(unitSetup, world.content.Find<units::UnitModel>(kind),
+                                    {1.0f, 0.0f, 1.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true,
+                                    "bar_fill");
     unit->SetDirection(direction);
     return unit;
   }
@@ -71,7 +76,8 @@ class HitBehaviourTest : public ::testing::Test {
   }
 
   BuildingTestWorld world;
-  std::shared_ptr<units::UnitSetup> unitSetup = units::testing::MakeUnitSetup(world.scene, world.content);
+  std::shared_ptr<units::UnitSetup> unitSetup =
+      units::testing::MakeUnitSetup(world.scene, world.content);
   std::shared_ptr<maps::SquareCell> cell;
   std::vector<std::string> told;
 };
@@ -83,11 +89,11 @@ TEST_F(HitBehaviourTest, BumperTurnsByTheFirstMatchingRowAndAlwaysAnimatesAndAdd
     bool tape;
   };
   const std::vector<Case> cases = {
-      {kUp, kRight, true},                                   // the first of two rows for +z wins
-      {{1e-6f, 0.0f, 1.0f}, kRight, true},                   // within 1e-10 squared
+      {kUp, kRight, true},                  // the first of two rows for +z wins
+      {{1e-6f, 0.0f, 1.0f}, kRight, true},  // within 1e-10 squared
       {kLeft, kUp, false},
-      {kDown, kDown, false},                                 // no row: keeps its course
-      {{1e-4f, 0.0f, 1.0f}, {1e-4f, 0.0f, 1.0f}, false},     // 1e-8 squared apart: no row
+      {kDown, kDown, false},                              // no row: keeps its course
+      {{1e-4f, 0.0f, 1.0f}, {1e-4f, 0.0f, 1.0f}, false},  // 1e-8 squared apart: no row
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arriving.x + c.arriving.z * 10.0f);
@@ -96,7 +102,8 @@ TEST_F(HitBehaviourTest, BumperTurnsByTheFirstMatchingRowAndAlwaysAnimatesAndAdd
     told.clear();
     Touch(*bumper, *unit);
     EXPECT_EQ(unit->Direction(), c.leaving);
-    EXPECT_EQ(told, c.leaving == c.arriving ? std::vector<std::string>{} : std::vector<std::string>{"bumper"});
+    EXPECT_EQ(told, c.leaving == c.arriving ? std::vector<std::string>{}
+                                            : std::vector<std::string>{"bumper"});
     EXPECT_FLOAT_EQ(unit->Health(), 12.0f);
     EXPECT_FLOAT_EQ(unit->Damage(), 3.0f);
     EXPECT_TRUE(Reacting(*bumper->View(), "Body"));
@@ -111,7 +118,8 @@ TEST_F(HitBehaviourTest, TurnedUnitIsAlignedOnTheBumpersCell) {
   auto bumper = Placed<BumperBuilding>("bumper_right");
   auto unit = Unit("fx_warrior", kUp);  // at (1, 0, 1)
   Touch(*bumper, *unit);
-  EXPECT_EQ(unit->Position(), glm::vec3(1.0f, 0.0f, 3.0f));  // travelling along x: takes the cell's z
+  EXPECT_EQ(unit->Position(),
+            glm::vec3(1.0f, 0.0f, 3.0f));  // travelling along x: takes the cell's z
 }
 
 TEST_F(HitBehaviourTest, BumperBonusesFollowTheTierAndZeroAddsNothing) {
@@ -143,12 +151,13 @@ TEST_F(HitBehaviourTest, SwitchTogglesBeforeTurningSoUnitsAlternateExceptFromIts
   auto along = Unit("fx_warrior", kDown);  // the switch's DontSwitchUnitDirection
   Touch(*switchBuilding, *along);
   EXPECT_TRUE(switchBuilding->BumperSwitchOn());
-  EXPECT_EQ(along->Direction(), kDown);  // Bumper1 has no row for -z
+  EXPECT_EQ(along->Direction(), kDown);                     // Bumper1 has no row for -z
   EXPECT_FALSE(Reacting(*switchBuilding->View(), "Body"));  // a switch never animates
 }
 
 TEST_F(HitBehaviourTest, PresetBumperTurnsWithItsOwnCallbackAndWithoutAnimation) {
-  engine::GameObject& object = world.scene.Instantiate(*world.content.FindTemplate("PFB_TestPresetBumper"));
+  engine::GameObject& object =
+      world.scene.Instantiate(*world.content.FindTemplate("PFB_TestPresetBumper"));
   auto& view = *object.GetComponent<PresetBumperBuildingView>();
   PresetBumperBuilding preset(world.setup, view.Model(), view);
   preset.SetCell(cell);
@@ -209,7 +218,8 @@ TEST_F(HitBehaviourTest, InactiveClassBuildingIgnoresUnits) {
 }
 
 TEST_F(HitBehaviourTest, PrePlacedBuildingWithoutAModelNeverReacts) {
-  engine::GameObject& object = world.scene.Instantiate(*world.content.FindTemplate("PFB_TestBumper"));
+  engine::GameObject& object =
+      world.scene.Instantiate(*world.content.FindTemplate("PFB_TestBumper"));
   BumperBuilding inert(world.setup, *object.GetComponent<BumperBuildingView>());
   inert.SetCell(cell);
   auto unit = Unit("fx_warrior", kUp);
@@ -222,7 +232,8 @@ TEST_F(HitBehaviourTest, PrePlacedBuildingWithoutAModelNeverReacts) {
 
 TEST_F(HitBehaviourTest, SpawnerAddsAUnitPerChargeThenDisappears) {
   std::vector<UnitSpawnerView*> hits;
-  engine::GameObject& object = world.scene.Instantiate(*world.content.FindTemplate("PFB_TestSpawner"));  // 2 charges
+  engine::GameObject& object =
+      world.scene.Instantiate(*world.content.FindTemplate("PFB_TestSpawner"));  // 2 charges
   auto& spawner = *object.GetComponent<UnitSpawnerView>();
   spawner.SetOnHit([&hits](UnitSpawnerView& hit) { hits.push_back(&hit); });
   auto unit = Unit("fx_warrior", kUp);

@@ -19,8 +19,9 @@ namespace zor::currency {
 namespace {
 
 struct Settings : core::ISettingsRecord {
-  std::shared_ptr<CurrencyServiceSettings> currency = RecordBuilder().Build<CurrencyServiceSettings>(
-      {{"_startingTokens", 30}, {"_tokensPerRound", 10}, {"_tokensPerEconomyBuilding", 5}});
+  std::shared_ptr<CurrencyServiceSettings> currency =
+      RecordBuilder().Build<CurrencyServiceSettings>(
+          {{"_startingTokens", 30}, {"_tokensPerRound", 10}, {"_tokensPerEconomyBuilding", 5}});
   void DeclareFields(core::SettingsFields& fields) const override {
     fields.Field("_currencyServiceSettings", currency);
   }
@@ -73,23 +74,29 @@ TEST_F(CurrencyServiceTest, TokenChangesRaiseChangedAndEarnedOnlyOnGrowth) {
     Events events;
   };
   const Case cases[] = {
-      {"match start from 0", [](auto&, auto& u) { u.OnFightStarted().Invoke(); }, 30,
+      {"match start from 0",
+       [](auto&, auto& u) { u.OnFightStarted().Invoke(); },
+       30,
        {"TokensChanged 30", "TokensEarned 30"}},
       {"match start from a higher balance",
        [](auto& s, auto& u) {
          s.AddTokens(50);
          u.OnFightStarted().Invoke();
        },
-       30, {"TokensChanged 50", "TokensEarned 50", "TokensChanged 30"}},
+       30,
+       {"TokensChanged 50", "TokensEarned 50", "TokensChanged 30"}},
       {"match start from a lower balance",
        [](auto& s, auto& u) {
          s.AddTokens(12);
          u.OnFightStarted().Invoke();
        },
-       30, {"TokensChanged 12", "TokensEarned 12", "TokensChanged 30", "TokensEarned 18"}},
+       30,
+       {"TokensChanged 12", "TokensEarned 12", "TokensChanged 30", "TokensEarned 18"}},
       {"add nothing", [](auto& s, auto&) { s.AddTokens(0); }, 0, {"TokensChanged 0"}},
       {"spend nothing", [](auto& s, auto&) { s.SpendTokens(0); }, 0, {"TokensChanged 0"}},
-      {"spend beyond the balance", [](auto& s, auto&) { s.SpendTokens(7); }, -7,
+      {"spend beyond the balance",
+       [](auto& s, auto&) { s.SpendTokens(7); },
+       -7,
        {"TokensChanged -7"}},
   };
   for (const Case& c : cases) {
@@ -119,8 +126,8 @@ TEST_F(CurrencyServiceTest, RoundEndPaysTheBaseAndEveryEconomyBuildingWhateverTh
   units.OnRoundEnded().Invoke(false);
 
   EXPECT_EQ(service.Tokens(), 30 + 10 + 25);
-  EXPECT_EQ(events, (Events{"TokensChanged 40", "TokensEarned 10", "TokensChanged 65",
-                            "TokensEarned 25"}));
+  EXPECT_EQ(events,
+            (Events{"TokensChanged 40", "TokensEarned 10", "TokensChanged 65", "TokensEarned 25"}));
 }
 
 TEST_F(CurrencyServiceTest, GoldAndDiamondChangesRaiseTheirEventsAndSaveAtOnce) {
@@ -137,9 +144,9 @@ TEST_F(CurrencyServiceTest, GoldAndDiamondChangesRaiseTheirEventsAndSaveAtOnce) 
   service.AddDiamondsSubtly(2.0);
   service.DeleteGoldProgress();
 
-  EXPECT_EQ(events, (Events{"GoldChanged 12.5", "GoldEarned 12.5", "GoldChanged 10",
-                            "DiamondsChanged 4", "DiamondsEarned 4", "DiamondsChanged 3",
-                            "DiamondsChanged 5"}));
+  EXPECT_EQ(events,
+            (Events{"GoldChanged 12.5", "GoldEarned 12.5", "GoldChanged 10", "DiamondsChanged 4",
+                    "DiamondsEarned 4", "DiamondsChanged 3", "DiamondsChanged 5"}));
   EXPECT_EQ(service.Gold(), 0.0);
   EXPECT_EQ(service.Diamonds(), 5.0);
   EXPECT_EQ(data.Read("currencyService"), "{\n  \"_gold\": 0.0,\n  \"Diamonds\": 5.0\n}");
@@ -149,8 +156,11 @@ TEST_F(CurrencyServiceTest, GoldPackIsBoughtAtExactlyItsPriceAndNotOneDiamondSho
   AppRun run(settings);
   Watch(run.currency);
   auto& service = run.currency;
-  const auto pack = RecordBuilder().Build<BuyGoldModel>(
-      {{"_id", 1}, {"_name", "Pouch"}, {"_icon", "gold_pack_small"}, {"_price", 10.0}, {"_amount", 100.0}});
+  const auto pack = RecordBuilder().Build<BuyGoldModel>({{"_id", 1},
+                                                         {"_name", "Pouch"},
+                                                         {"_icon", "gold_pack_small"},
+                                                         {"_price", 10.0},
+                                                         {"_amount", 100.0}});
   service.AddDiamonds(9.0);
   events.clear();
 

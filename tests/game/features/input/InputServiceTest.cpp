@@ -1,5 +1,3 @@
-#include "game/features/input/InputService.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/TickService.h"
+#include "game/features/input/InputService.h"
 #include "support/ProcessState.h"
 
 namespace zor::input {
@@ -22,9 +21,7 @@ class InputServiceTest : public ::testing::Test {
     scene.Context().input = &pointer;
     ResetProcessStateForTests();
   }
-  void TearDown() override {
-    ResetProcessStateForTests();
-  }
+  void TearDown() override { ResetProcessStateForTests(); }
   // An image covering the given fractions of the screen, on `layer`.
   void AddImage(engine::Transform& canvas, glm::vec2 anchorMin, glm::vec2 anchorMax, int layer) {
     engine::GameObject& object = scene.CreateObject("Image", &canvas);
@@ -43,7 +40,10 @@ class InputServiceTest : public ::testing::Test {
 TEST_F(InputServiceTest, EachFrameRaisesDownHoldAndUpInThatOrder) {
   std::vector<std::string> log;
   const auto record = [&log](const char* name) {
-    return [&log, name](glm::vec2 p) { log.push_back(std::string(name) + " " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y))); };
+    return [&log, name](glm::vec2 p) {
+      log.push_back(std::string(name) + " " + std::to_string(int(p.x)) + "," +
+                    std::to_string(int(p.y)));
+    };
   };
   service.OnClickUp() += record("up");
   service.OnClickHold() += record("hold");
@@ -80,7 +80,7 @@ TEST_F(InputServiceTest, OnlyUIElementsOnTheUILayerCountAsUI) {
   AddImage(canvas.GetTransform(), {0.5f, 0.0f}, {1.0f, 0.5f}, 0);
 
   EXPECT_TRUE(service.IsPointerOverUIObject({200.0f, 400.0f}));
-  EXPECT_FALSE(service.IsPointerOverUIObject({800.0f, 400.0f}));  // an element on another layer
+  EXPECT_FALSE(service.IsPointerOverUIObject({800.0f, 400.0f}));   // an element on another layer
   EXPECT_FALSE(service.IsPointerOverUIObject({540.0f, 1800.0f}));  // nothing there
   EXPECT_TRUE(service.IsPointerOverUIObject({100.0f, 100.0f}));    // the reused hit list is cleared
 }

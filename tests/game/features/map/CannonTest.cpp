@@ -1,12 +1,11 @@
-#include "game/features/map/Cannon.h"
-
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/Animator.h"
+#include "game/features/map/Cannon.h"
 #include "game/features/map/CannonSettings.h"
 #include "game/features/map/CannonView.h"
-#include "game/features/map/MapView.h"
 #include "game/features/map/MapTestBoard.h"
+#include "game/features/map/MapView.h"
 #include "support/RecordBuilder.h"
 
 namespace zor::maps::testing {
@@ -51,8 +50,10 @@ TEST_F(CannonTest, QueuePlacesRunAlongTheFirstLegAndTurnAfterTheThreshold) {
   };
   for (const Case& c : cases) {
     const Cannon cannon(Queue(c.threshold), *view->CannonView());
-    EXPECT_EQ(cannon.GetQueuePositionAt(c.index), c.position) << "threshold " << c.threshold << ", place " << c.index;
-    EXPECT_EQ(cannon.GetQueueRotationAt(c.index), c.rotation) << "threshold " << c.threshold << ", place " << c.index;
+    EXPECT_EQ(cannon.GetQueuePositionAt(c.index), c.position)
+        << "threshold " << c.threshold << ", place " << c.index;
+    EXPECT_EQ(cannon.GetQueueRotationAt(c.index), c.rotation)
+        << "threshold " << c.threshold << ", place " << c.index;
   }
   const Cannon cannon(Queue(3), *view->CannonView());
   EXPECT_EQ(cannon.FirePosition(), glm::vec3(0.0f, 0.0f, -0.5f));

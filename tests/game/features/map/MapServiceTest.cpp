@@ -3,8 +3,8 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "game/features/map/Cannon.h"
-#include "game/features/map/MapView.h"
 #include "game/features/map/MapTestBoard.h"
+#include "game/features/map/MapView.h"
 
 namespace zor::maps::testing {
 namespace {
@@ -12,19 +12,23 @@ namespace {
 class MapServiceTest : public MapTestBoard {
  protected:
   void Record() {
-    map.OnCellClickedDown() += [this](const std::shared_ptr<SquareCell>& cell) { log.push_back("down " + NameOf(cell)); };
+    map.OnCellClickedDown() +=
+        [this](const std::shared_ptr<SquareCell>& cell) { log.push_back("down " + NameOf(cell)); };
     map.OnCellHeld() += [this](const std::shared_ptr<SquareCell>& cell, glm::vec3 point) {
       // Two decimals are all the camera round trip promises.
       const auto shown = [](float v) { return std::round(v * 100.0f) / 100.0f + 0.0f; };
       std::ostringstream text;
-      text << "held " << NameOf(cell) << " " << shown(point.x) << "," << shown(point.y) << "," << shown(point.z);
+      text << "held " << NameOf(cell) << " " << shown(point.x) << "," << shown(point.y) << ","
+           << shown(point.z);
       log.push_back(text.str());
     };
-    map.OnCellClickedUp() += [this](const std::shared_ptr<SquareCell>& cell) { log.push_back("up " + NameOf(cell)); };
+    map.OnCellClickedUp() +=
+        [this](const std::shared_ptr<SquareCell>& cell) { log.push_back("up " + NameOf(cell)); };
   }
   static std::string Names(const std::vector<SquareCellNeighbour>& neighbours) {
     std::string text;
-    for (const SquareCellNeighbour& n : neighbours) text += NameOf(n.Cell()) + (n.IsDiagonal() ? "* " : " ");
+    for (const SquareCellNeighbour& n : neighbours)
+      text += NameOf(n.Cell()) + (n.IsDiagonal() ? "* " : " ");
     return text;
   }
 
@@ -46,7 +50,8 @@ TEST_F(MapServiceTest, LoadMapReadsCellsInMapOrderWithTheirAuthoredNeighbours) {
   EXPECT_TRUE(CellNamed("Cell_2_1")->CanBeAStartingCell());
 
   EXPECT_EQ(Names(CellNamed("Cell_1_0")->Neighbours4()), "Cell_0_0 Cell_2_0 Cell_1_1 ");
-  EXPECT_EQ(Names(CellNamed("Cell_1_0")->Neighbours8()), "Cell_0_0 Cell_2_0 Cell_0_1* Cell_1_1 Cell_2_1* ");
+  EXPECT_EQ(Names(CellNamed("Cell_1_0")->Neighbours8()),
+            "Cell_0_0 Cell_2_0 Cell_0_1* Cell_1_1 Cell_2_1* ");
   EXPECT_EQ(Names(CellNamed("Cell_2_1")->Neighbours4()), "Cell_2_0 Cell_1_1 ");
   // Neighbours are the very cells of the board, not copies.
   EXPECT_EQ(CellNamed("Cell_0_0")->Neighbours4()[0].Cell(), CellNamed("Cell_1_0"));
@@ -60,7 +65,8 @@ TEST_F(MapServiceTest, LoadMapReadsCellsInMapOrderWithTheirAuthoredNeighbours) {
 TEST_F(MapServiceTest, TheHighlightShowsAGivenColourAndHidesWithoutOne) {
   map.LoadMap(board);
   SquareCellView* view = CellNamed("Cell_0_1")->View();
-  const auto* highlight = view->GetTransform().Find("Highlight")->GetGameObject().GetComponent<engine::MeshRenderer>();
+  const auto* highlight =
+      view->GetTransform().Find("Highlight")->GetGameObject().GetComponent<engine::MeshRenderer>();
   ASSERT_NE(highlight, nullptr);
   EXPECT_FALSE(highlight->Visible());
   const engine::Color green{0.0f, 1.0f, 0.0f, 1.0f};
@@ -86,11 +92,12 @@ TEST_F(MapServiceTest, ClosestCellIsTheLastCandidateWithinTheSquaredDistance) {
       {{-1.0f, 1.0f, 0.0f}, 0.5f, nullptr, "-"},            // height counts too
       {{-0.5f, 0.0f, 0.5f}, 0.5f, nullptr, "Cell_1_1"},     // four cells tie: the last wins
       {{-0.5f, 0.0f, 0.5f}, 0.5f, "Cell_1_1", "Cell_0_1"},  // ... unless it is no candidate
-      {{0.0f, 0.0f, 1.0f}, 0.5f, "Cell_1_1", "-"},          // the nearest is skipped, the rest too far
+      {{0.0f, 0.0f, 1.0f}, 0.5f, "Cell_1_1", "-"},  // the nearest is skipped, the rest too far
       {{5.0f, 0.0f, 5.0f}, 0.5f, nullptr, "-"},
   };
   for (const Case& c : cases) {
-    for (const auto& cell : map.Cells()) cell->SetCanBeAStartingCell(c.disabled == nullptr || NameOf(cell) != c.disabled);
+    for (const auto& cell : map.Cells())
+      cell->SetCanBeAStartingCell(c.disabled == nullptr || NameOf(cell) != c.disabled);
     EXPECT_EQ(NameOf(map.GetCellClosestToPosition(c.point, c.maxDistance)), c.expected)
         << c.point.x << "," << c.point.y << "," << c.point.z << " within " << c.maxDistance;
   }

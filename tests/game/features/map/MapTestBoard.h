@@ -1,10 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/camera/Camera.h"
 #include "engine/content/Content.h"
@@ -46,7 +46,8 @@ class MapTestBoard : public ::testing::Test {
   void SetUp() override {
     RegisterGameContent(content);
     engine::ContentErrors errors;
-    ASSERT_TRUE(content.Load(std::string(BATTALION_TEST_FIXTURES) + "/content", errors)) << errors.Format();
+    ASSERT_TRUE(content.Load(std::string(BATTALION_TEST_FIXTURES) + "/content", errors))
+        << errors.Format();
     scene.Context().content = &content;
     ResetProcessStateForTests();
     core::ZorCoroutineRunner::Init();
@@ -61,9 +62,7 @@ class MapTestBoard : public ::testing::Test {
     core::ZorInjectAttribute::Inject(services, camera, config);
     board = {"MAP_Fixture", content.FindTemplate("MAP_Fixture")};
   }
-  void TearDown() override {
-    ResetProcessStateForTests();
-  }
+  void TearDown() override { ResetProcessStateForTests(); }
 
   [[nodiscard]] glm::vec2 ScreenOf(const glm::vec3& world) const {
     const glm::vec3 screen = camera->WorldToScreenPoint(world);

@@ -16,13 +16,13 @@
 #include "game/features/powerups/PowerUpModel.h"
 #include "game/features/powerups/PowerUpService.h"
 #include "game/features/powerups/PowerUpServiceSettings.h"
-#include "support/RecordBuilder.h"
 #include "game/features/powerups/PowerUpView.h"
 #include "game/features/units/MockUnitService.h"
 #include "game/features/units/TestUnitSetup.h"
 #include "game/features/units/UnitModel.h"
 #include "game/features/units/UnitView.h"
 #include "game/features/units/UnitViewSettings.h"
+#include "support/RecordBuilder.h"
 
 namespace zor::powerups {
 namespace {
@@ -31,7 +31,9 @@ using buildings::testing::BuildingTestWorld;
 
 class CellsMapService : public maps::MockMapService {
  public:
-  [[nodiscard]] const std::vector<std::shared_ptr<maps::SquareCell>>& Cells() const override { return cells; }
+  [[nodiscard]] const std::vector<std::shared_ptr<maps::SquareCell>>& Cells() const override {
+    return cells;
+  }
   std::vector<std::shared_ptr<maps::SquareCell>> cells;
 };
 
@@ -53,7 +55,8 @@ class WaveUnitService : public units::MockUnitService {
     return nullptr;
   }
   [[nodiscard]] std::shared_ptr<units::Unit> GetFirstBaseUnit() const override { return firstBase; }
-  [[nodiscard]] std::shared_ptr<units::UnitModel> FindModelByClass(units::UnitClass unitClass) const override {
+  [[nodiscard]] std::shared_ptr<units::UnitModel> FindModelByClass(
+      units::UnitClass unitClass) const override {
     for (const auto& model : models) {
       if (model->Class() == unitClass) return model;
     }
@@ -65,7 +68,9 @@ class WaveUnitService : public units::MockUnitService {
 };
 
 struct TestConfig : core::ISettingsRecord {
-  void DeclareFields(core::SettingsFields& fields) const override { fields.Field("_powerUpServiceSettings", settings); }
+  void DeclareFields(core::SettingsFields& fields) const override {
+    fields.Field("_powerUpServiceSettings", settings);
+  }
   PowerUpServiceSettings* settings = nullptr;
 };
 
@@ -73,12 +78,15 @@ class PowerUpServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (int i = 0; i < 3; ++i) {
-      engine::GameObject& object = world.scene.Instantiate(*world.content.FindTemplate("PFB_TestCell"));
+      engine::GameObject& object =
+          world.scene.Instantiate(*world.content.FindTemplate("PFB_TestCell"));
       object.GetTransform().SetPosition({static_cast<float>(i), 0.0f, 0.0f});
-      map.cells.push_back(std::make_shared<maps::SquareCell>(*object.GetComponent<maps::SquareCellView>()));
+      map.cells.push_back(
+          std::make_shared<maps::SquareCell>(*object.GetComponent<maps::SquareCellView>()));
     }
     engine::GameObject& wall = world.scene.Instantiate(*world.content.FindTemplate("PFB_TestWall"));
-    buildingsOnBoard.building = std::make_shared<buildings::Building>(world.setup, *wall.GetComponent<buildings::BuildingView>());
+    buildingsOnBoard.building = std::make_shared<buildings::Building>(
+        world.setup, *wall.GetComponent<buildings::BuildingView>());
     for (const char* kind : {"fx_warrior", "fx_archer", "fx_shield"}) {
       units.models.push_back(world.content.Find<units::UnitModel>(kind));
     }
@@ -92,8 +100,9 @@ class PowerUpServiceTest : public ::testing::Test {
     RecordBuilder(world.content).Fill(settings, {{"_models", ids}, {"_spawnTime", 1.0f}});
   }
   std::shared_ptr<units::Unit> Unit(const std::string& kind) {
-    return units::Unit::Create(unitSetup, world.content.Find<units::UnitModel>(kind), glm::vec3(0.0f),
-                               glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true, "bar_fill");
+    return units::Unit::Create(unitSetup, world.content.Find<units::UnitModel>(kind),
+                               glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true,
+                               "bar_fill");
   }
   // Cells holding a pick-up, by index.
   [[nodiscard]] std::set<int> PickUpCells() const {
@@ -110,7 +119,8 @@ class PowerUpServiceTest : public ::testing::Test {
   }
 
   BuildingTestWorld world;
-  std::shared_ptr<const units::UnitSetup> unitSetup = units::testing::MakeUnitSetup(world.scene, world.content);
+  std::shared_ptr<const units::UnitSetup> unitSetup =
+      units::testing::MakeUnitSetup(world.scene, world.content);
   CellsMapService map;
   WaveUnitService units;
   OccupiedBuildingService buildingsOnBoard;
@@ -124,7 +134,8 @@ TEST_F(PowerUpServiceTest, SpawnsOnTheFirstTickThenEverySpawnTimeOnFreeCellsOnly
   service.Tick(0.1f, 0.1f);  // the first attempt comes at once
   ASSERT_EQ(service.All().size(), 1u);
   EXPECT_EQ(service.All()[0]->Type(), PowerUpType::PLUS_ONE);
-  EXPECT_EQ(service.All()[0]->View()->GetTransform().Position(), service.All()[0]->Cell()->Position());
+  EXPECT_EQ(service.All()[0]->View()->GetTransform().Position(),
+            service.All()[0]->Cell()->Position());
   EXPECT_EQ(service.All()[0]->View()->GetTransform().Parent()->GetGameObject().Name(), "PowerUps");
   service.Tick(0.5f, 0.5f);
   service.Tick(0.4f, 0.4f);

@@ -1,5 +1,3 @@
-#include "game/features/ui/AudioSettingsUIView.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -17,6 +15,7 @@
 #include "game/content/GameContent.h"
 #include "game/features/buildings/MockBuildingService.h"
 #include "game/features/currency/MockCurrencyService.h"
+#include "game/features/ui/AudioSettingsUIView.h"
 #include "game/features/units/MockUnitService.h"
 #include "game/services/audio/AudioService.h"
 #include "game/services/audio/AudioServiceSettings.h"
@@ -31,7 +30,9 @@ using Calls = std::vector<std::string>;
 
 struct Settings : core::ISettingsRecord {
   std::shared_ptr<audio::AudioServiceSettings> audio;
-  void DeclareFields(core::SettingsFields& fields) const override { fields.Field("_audioServiceSettings", audio); }
+  void DeclareFields(core::SettingsFields& fields) const override {
+    fields.Field("_audioServiceSettings", audio);
+  }
 };
 
 // The game's settings panel and audio service from the real content, on an empty data folder.
@@ -49,16 +50,17 @@ class AudioSettingsUIViewTest : public ::testing::Test {
     settings.audio = content.Find<audio::AudioServiceSettings>("AudioServiceSettings");
     std::array<core::IZorService*, 4> services{&currency, &units, &buildings, &audioService};
     core::ZorInjectAttribute::Inject(services, nullptr, settings);
-    panel = scene.Instantiate(*content.FindTemplate("PFB_AudioSettingsUI")).GetComponent<AudioSettingsUIView>();
+    panel = scene.Instantiate(*content.FindTemplate("PFB_AudioSettingsUI"))
+                .GetComponent<AudioSettingsUIView>();
     panel->Bind(&audioService);
     device.Take();
   }
-  ~AudioSettingsUIViewTest() override {
-    ResetProcessStateForTests();
-  }
+  ~AudioSettingsUIViewTest() override { ResetProcessStateForTests(); }
 
   void Press(const std::string& path) { Find(path).GetComponent<engine::ui::Button>()->Press(); }
-  std::string State(const std::string& path) { return Find(path).GetComponent<engine::ui::Text>()->String(); }
+  std::string State(const std::string& path) {
+    return Find(path).GetComponent<engine::ui::Text>()->String();
+  }
   engine::GameObject& Find(const std::string& path) {
     engine::Transform* found = panel->GetTransform().Find(path);
     EXPECT_NE(found, nullptr) << path;
@@ -67,7 +69,8 @@ class AudioSettingsUIViewTest : public ::testing::Test {
 
   TempDataFolder data;
   engine::Content content;
-  RecordingAudioDevice device{{{"menu_music", 30.0f}, {"fight_music", 20.0f}, {"gold_chime", 0.4f}}};
+  RecordingAudioDevice device{
+      {{"menu_music", 30.0f}, {"fight_music", 20.0f}, {"gold_chime", 0.4f}}};
   engine::Scene scene;
   Settings settings;
   currency::MockCurrencyService currency;
@@ -89,8 +92,9 @@ TEST_F(AudioSettingsUIViewTest, TheSwitchesFlipTheSavedSettingsAndMusicComesBack
   Press("Panel/Box/Sounds/Switch");
   EXPECT_EQ(State("Panel/Box/Music/Switch/State"), "OFF");
   EXPECT_EQ(State("Panel/Box/Sounds/Switch/State"), "OFF");
-  EXPECT_EQ(data.Read("audioService"),
-            "{\n  \"_isMusicOn\": false,\n  \"AreSoundsOn\": false,\n  \"AreVibrationsOn\": true\n}");
+  EXPECT_EQ(
+      data.Read("audioService"),
+      "{\n  \"_isMusicOn\": false,\n  \"AreSoundsOn\": false,\n  \"AreVibrationsOn\": true\n}");
   EXPECT_EQ(device.Take(), (Calls{"stop music"}));
 
   Press("Panel/Box/Music/Switch");

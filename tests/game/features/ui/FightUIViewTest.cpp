@@ -3,25 +3,28 @@
 #include <string>
 #include <vector>
 
+#include "ScreensWorld.h"
 #include "framework/ui/SliderUIView.h"
 #include "game/features/ui/FightUIViewSettings.h"
 #include "game/features/ui/FightUserUIViewSettings.h"
 #include "game/features/ui/SurrenderUIView.h"
 #include "game/features/ui/TransitionTextUIView.h"
 #include "support/RecordBuilder.h"
-#include "ScreensWorld.h"
 
 namespace zor::ui {
 namespace {
 
 using testing::ScreensWorld;
 
-const std::vector<glm::vec4> kColors{{0, 0, 0, 1}, {1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}};
+const std::vector<glm::vec4> kColors{
+    {0, 0, 0, 1}, {1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}};
 
 class FightUIViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fight = FightUIView::Create(world.ui.scene, world.Record<FightUIViewSettings>("FightUIViewSettings"), [this] { ++surrenders; }, {}, {}, [] {});
+    fight = FightUIView::Create(
+        world.ui.scene, world.Record<FightUIViewSettings>("FightUIViewSettings"),
+        [this] { ++surrenders; }, {}, {}, [] {});
     ASSERT_NE(fight, nullptr);
     you = world.MakeUser("Kit", 100);
     enemy = world.MakeUser("Zed", 200);
@@ -39,7 +42,8 @@ class FightUIViewTest : public ::testing::Test {
 };
 
 TEST_F(FightUIViewTest, StartsHiddenAndShowsBothFighters) {
-  FightUIView* other = FightUIView::Create(world.ui.scene, world.Record<FightUIViewSettings>("FightUIViewSettings"), {}, {}, {}, {});
+  FightUIView* other = FightUIView::Create(
+      world.ui.scene, world.Record<FightUIViewSettings>("FightUIViewSettings"), {}, {}, {}, {});
   ASSERT_NE(other, nullptr);
   EXPECT_FALSE(ScreensWorld::Active(*other));
   EXPECT_TRUE(ScreensWorld::Active(*fight));
@@ -48,14 +52,18 @@ TEST_F(FightUIViewTest, StartsHiddenAndShowsBothFighters) {
 }
 
 TEST_F(FightUIViewTest, BothPanelsGetTheAuthoredBarThresholds) {
-  const auto& authored = *world.Record<FightUIViewSettings>("FightUIViewSettings")->FightUserUIViewSettings();
+  const auto& authored =
+      *world.Record<FightUIViewSettings>("FightUIViewSettings")->FightUserUIViewSettings();
   fight->HandleYourHealthChanged(1.0f);
   fight->HandleEnemyDamageChanged(1.0f);
-  const auto bar = [&](const FightUserUIView& panel, const std::string& kind) -> const core::SliderUIView& {
+  const auto bar = [&](const FightUserUIView& panel,
+                       const std::string& kind) -> const core::SliderUIView& {
     return world.Part<core::SliderUIView>(panel, kind + "Bar/" + kind + "Slider");
   };
-  EXPECT_FLOAT_EQ(bar(*fight->YouFightUserUIView(), "Health").MaxValue(), authored.HealthThreshold());
-  EXPECT_FLOAT_EQ(bar(*fight->EnemyFightUserUIView(), "Damage").MaxValue(), authored.DamageThreshold());
+  EXPECT_FLOAT_EQ(bar(*fight->YouFightUserUIView(), "Health").MaxValue(),
+                  authored.HealthThreshold());
+  EXPECT_FLOAT_EQ(bar(*fight->EnemyFightUserUIView(), "Damage").MaxValue(),
+                  authored.DamageThreshold());
 }
 
 struct PowerCase {
@@ -95,7 +103,8 @@ TEST_F(FightUIViewTest, PowerBarsRefillAtEveryThresholdAndMoveOneColourOn) {
     const auto& slider = world.Part<core::SliderUIView>(panel, kind + "Bar/" + kind + "Slider");
     EXPECT_FLOAT_EQ(slider.Value(), c.sliderValue);
     EXPECT_FLOAT_EQ(slider.MaxValue(), c.sliderMax);
-    EXPECT_EQ(world.Part<engine::ui::Image>(panel, kind + "Bar/" + kind + "Fill").Color(), kColors[c.fill]);
+    EXPECT_EQ(world.Part<engine::ui::Image>(panel, kind + "Bar/" + kind + "Fill").Color(),
+              kColors[c.fill]);
     EXPECT_EQ(world.Part<engine::ui::Image>(panel, kind + "Bar/" + kind + "Background").Color(),
               kColors[c.background]);
     EXPECT_EQ(Text(panel, kind + "Bar/" + kind + "Text").String(), c.text);
@@ -109,7 +118,10 @@ TEST_F(FightUIViewTest, HeartsAndVictoryCountersFollowTheRound) {
   const auto hearts = [&](const FightUserUIView& panel) {
     std::string shown;
     for (int i = 1; i <= 5; ++i) {
-      shown += world.Part<engine::ui::Image>(panel, "Hearts/Heart" + std::to_string(i)).Sprite() == "heart_full" ? 'F' : 'e';
+      shown += world.Part<engine::ui::Image>(panel, "Hearts/Heart" + std::to_string(i)).Sprite() ==
+                       "heart_full"
+                   ? 'F'
+                   : 'e';
     }
     return shown;
   };
@@ -132,7 +144,8 @@ TEST_F(FightUIViewTest, CountersShowTokensUnitsAndTimeLeft) {
 
 TEST_F(FightUIViewTest, WaveEndSwapsToTheFightPanelASecondLaterAndRoundEndBringsTheOfferBack) {
   const engine::GameObject& bottom = fight->GetTransform().Find("Bottom")->GetGameObject();
-  const engine::GameObject& fightBottom = fight->GetTransform().Find("FightBottom")->GetGameObject();
+  const engine::GameObject& fightBottom =
+      fight->GetTransform().Find("FightBottom")->GetGameObject();
   ASSERT_TRUE(bottom.ActiveSelf());
   ASSERT_FALSE(fightBottom.ActiveSelf());
   fight->HandleWaveEnded();

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "ScreensWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/features/ui/HUDUIView.h"
 #include "game/features/ui/HUDUIViewSettings.h"
 #include "game/features/ui/leaderboard/LeaderboardUIView.h"
-#include "ScreensWorld.h"
 
 namespace zor::ui {
 namespace {
@@ -17,16 +17,24 @@ using testing::ScreensWorld;
 class HUDUIViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    menu = HUDUIView::Create(world.ui.scene, world.Record<HUDUIViewSettings>("HUDUIViewSettings"), [this] { ++starts; }, [this] {
+    menu = HUDUIView::Create(
+        world.ui.scene, world.Record<HUDUIViewSettings>("HUDUIViewSettings"), [this] { ++starts; },
+        [this] {
           ++leaderboards;
           menu->LeaderboardUIView()->Show();
         });
     ASSERT_NE(menu, nullptr);
   }
 
-  engine::ui::Button& Button(const std::string& path) { return world.Part<engine::ui::Button>(*menu, path); }
-  std::string Sprite(const std::string& path) { return world.Part<engine::ui::Image>(*menu, path).Sprite(); }
-  bool Active(const std::string& path) { return menu->GetTransform().Find(path)->GetGameObject().ActiveInHierarchy(); }
+  engine::ui::Button& Button(const std::string& path) {
+    return world.Part<engine::ui::Button>(*menu, path);
+  }
+  std::string Sprite(const std::string& path) {
+    return world.Part<engine::ui::Image>(*menu, path).Sprite();
+  }
+  bool Active(const std::string& path) {
+    return menu->GetTransform().Find(path)->GetGameObject().ActiveInHierarchy();
+  }
 
   ScreensWorld world;
   HUDUIView* menu = nullptr;

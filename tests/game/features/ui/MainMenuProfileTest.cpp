@@ -37,7 +37,10 @@ TEST_F(MainMenuProfileTest, TheMenuShowsThePlayersNameIconAndTrophies) {
   std::vector<std::string> texts = game.Texts("MainMenuUI");
   EXPECT_TRUE(Contains(texts, "Zed"));
   EXPECT_TRUE(Contains(texts, "120"));
-  const auto* icon = menu.GetTransform().Find("Profile/IconFrame/Icon")->GetGameObject().GetComponent<engine::ui::Image>();
+  const auto* icon = menu.GetTransform()
+                         .Find("Profile/IconFrame/Icon")
+                         ->GetGameObject()
+                         .GetComponent<engine::ui::Image>();
   EXPECT_EQ(icon->Sprite(), game.users->GetUser()->ProfileIcons().at(3));
 
   game.Tap(game.ScreenPoint(menu, "TabBar/Leaderboard"));

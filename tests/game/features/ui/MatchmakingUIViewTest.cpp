@@ -14,10 +14,12 @@ TEST(MatchmakingUIViewTest, SearchesThenShowsTheOpponentThenHandsOverAndHides) {
   auto settings = world.Record<MatchmakingUIViewSettings>("MatchmakingUIViewSettings");
   settings->SetDurations({2.0f, 2.0f}, 1.5f);
   int handedOver = 0;
-  MatchmakingUIView* screen = MatchmakingUIView::Create(world.ui.scene, settings, [&] { ++handedOver; });
+  MatchmakingUIView* screen =
+      MatchmakingUIView::Create(world.ui.scene, settings, [&] { ++handedOver; });
   ASSERT_NE(screen, nullptr);
   EXPECT_FALSE(ScreensWorld::Active(*screen));
-  const engine::GameObject& searching = screen->GetTransform().Find("OpponentSlot/Searching")->GetGameObject();
+  const engine::GameObject& searching =
+      screen->GetTransform().Find("OpponentSlot/Searching")->GetGameObject();
 
   screen->Show(world.MakeUser("Kit", 1240), world.MakeUser("Zed", 25));
   EXPECT_TRUE(ScreensWorld::Active(*screen));
@@ -31,7 +33,8 @@ TEST(MatchmakingUIViewTest, SearchesThenShowsTheOpponentThenHandsOverAndHides) {
   EXPECT_FALSE(searching.ActiveSelf());
   EXPECT_TRUE(ScreensWorld::Active(*screen->OpponentPanel()));
   EXPECT_EQ(world.Part<engine::ui::Text>(*screen->OpponentPanel(), "Name").String(), "Zed");
-  EXPECT_EQ(world.Part<engine::ui::Text>(*screen->OpponentPanel(), "Trophies/Value").String(), "25");
+  EXPECT_EQ(world.Part<engine::ui::Text>(*screen->OpponentPanel(), "Trophies/Value").String(),
+            "25");
 
   world.Seconds(1.4f);
   EXPECT_EQ(handedOver, 0);

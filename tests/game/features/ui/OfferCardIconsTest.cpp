@@ -27,9 +27,12 @@ TEST_F(OfferCardIconsTest, EveryBumperKindOfferedHasItsOwnIcon) {
   std::map<std::string, std::string> iconOf;  // card name -> picture
   const auto look = [&] {
     for (int slot = 1; slot <= 3; ++slot) {
-      const engine::Transform& body = *fight.GetTransform().Find("Bottom/Offer/BumperSlot" + std::to_string(slot) + "/Card/Body");
-      const std::string name = body.Find("Name")->GetGameObject().GetComponent<engine::ui::Text>()->String();
-      const std::string icon = body.Find("Icon")->GetGameObject().GetComponent<engine::ui::Image>()->Sprite();
+      const engine::Transform& body = *fight.GetTransform().Find(
+          "Bottom/Offer/BumperSlot" + std::to_string(slot) + "/Card/Body");
+      const std::string name =
+          body.Find("Name")->GetGameObject().GetComponent<engine::ui::Text>()->String();
+      const std::string icon =
+          body.Find("Icon")->GetGameObject().GetComponent<engine::ui::Image>()->Sprite();
       const auto [it, added] = iconOf.emplace(name, icon);
       EXPECT_EQ(it->second, icon) << name << " shows two pictures";
     }
@@ -40,7 +43,8 @@ TEST_F(OfferCardIconsTest, EveryBumperKindOfferedHasItsOwnIcon) {
     game.Frames(20);  // the new cards settle
     look();
   }
-  ASSERT_TRUE(iconOf.count("Left Tape") && iconOf.count("Right Tape")) << ::testing::PrintToString(iconOf);
+  ASSERT_TRUE(iconOf.count("Left Tape") && iconOf.count("Right Tape"))
+      << ::testing::PrintToString(iconOf);
   std::map<std::string, std::string> nameOf;  // picture -> first card name seen with it
   for (const auto& [name, icon] : iconOf) {
     const auto [it, added] = nameOf.emplace(icon, name);

@@ -12,8 +12,10 @@ using testing::ScreensWorld;
 TEST(ResultUIViewTest, ShowTheConfiguredTrophiesAndTheButtonLeadsBack) {
   ScreensWorld world;
   int backToMenu = 0;
-  VictoryUIView* victory = VictoryUIView::Create(world.ui.scene, world.Template("PFB_VictoryUI"), [&] { ++backToMenu; });
-  DefeatUIView* defeat = DefeatUIView::Create(world.ui.scene, world.Template("PFB_DefeatUI"), [&] { ++backToMenu; });
+  VictoryUIView* victory =
+      VictoryUIView::Create(world.ui.scene, world.Template("PFB_VictoryUI"), [&] { ++backToMenu; });
+  DefeatUIView* defeat =
+      DefeatUIView::Create(world.ui.scene, world.Template("PFB_DefeatUI"), [&] { ++backToMenu; });
   ASSERT_NE(victory, nullptr);
   ASSERT_NE(defeat, nullptr);
   EXPECT_FALSE(ScreensWorld::Active(*victory));

@@ -45,9 +45,7 @@ class ScreensWorld {
   }
   ScreensWorld(const ScreensWorld&) = delete;
   ScreensWorld& operator=(const ScreensWorld&) = delete;
-  ~ScreensWorld() {
-    ResetProcessStateForTests();
-  }
+  ~ScreensWorld() { ResetProcessStateForTests(); }
 
   // Loaded once: every test reads the same authored files.
   static std::unique_ptr<engine::Content>& Content() {
@@ -84,7 +82,8 @@ class ScreensWorld {
   static bool Active(const engine::Component& c) { return c.GetGameObject().ActiveInHierarchy(); }
 
   std::shared_ptr<user::User> MakeUser(std::string name, int trophies) const {
-    return std::make_shared<user::User>(std::move(name), 0, trophies, std::vector<std::string>{"profile_icon_01"});
+    return std::make_shared<user::User>(std::move(name), 0, trophies,
+                                        std::vector<std::string>{"profile_icon_01"});
   }
 
   engine::Random random;

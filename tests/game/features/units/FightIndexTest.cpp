@@ -40,19 +40,29 @@ std::vector<std::shared_ptr<UnitModel>> Kinds() {
 // A side of `count` units in one of several layouts: a dense block, a spread crowd, a lattice
 // (equal distances everywhere, so ties), or everybody piled on a few points; some units dead,
 // some wounded, a few off the ground.
-UnitList LineUp(std::mt19937& random, int count, int layout, float z, const std::vector<std::shared_ptr<UnitModel>>& kinds) {
+UnitList LineUp(std::mt19937& random, int count, int layout, float z,
+                const std::vector<std::shared_ptr<UnitModel>>& kinds) {
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
   UnitList units;
   for (int i = 0; i < count; ++i) {
     glm::vec3 position;
     switch (layout) {
-      case 0: position = {unit(random) * 6.0f - 3.0f, 0.0f, z + unit(random) * 2.0f}; break;
-      case 1: position = {unit(random) * 40.0f - 20.0f, 0.0f, unit(random) * 40.0f - 20.0f}; break;
-      case 2: position = {static_cast<float>(i % 7) * 0.5f, 0.0f, z + static_cast<float>(i / 7) * 0.5f}; break;
-      default: position = {static_cast<float>(random() % 3), 0.0f, z + static_cast<float>(random() % 2)}; break;
+      case 0:
+        position = {unit(random) * 6.0f - 3.0f, 0.0f, z + unit(random) * 2.0f};
+        break;
+      case 1:
+        position = {unit(random) * 40.0f - 20.0f, 0.0f, unit(random) * 40.0f - 20.0f};
+        break;
+      case 2:
+        position = {static_cast<float>(i % 7) * 0.5f, 0.0f, z + static_cast<float>(i / 7) * 0.5f};
+        break;
+      default:
+        position = {static_cast<float>(random() % 3), 0.0f, z + static_cast<float>(random() % 2)};
+        break;
     }
     if (random() % 10 == 0) position.y = unit(random);
-    auto created = Unit::Create(std::make_shared<UnitSetup>(), kinds[random() % kinds.size()], position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), false, "s");
+    auto created = Unit::Create(std::make_shared<UnitSetup>(), kinds[random() % kinds.size()],
+                                position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), false, "s");
     const unsigned health = random() % 6;
     if (health == 0) created->SetHealth(random() % 2 == 0 ? 0.0f : -1.0f);
     if (health == 1) created->SetHealth(4.0f);
@@ -63,7 +73,8 @@ UnitList LineUp(std::mt19937& random, int count, int layout, float z, const std:
 
 // Every unit of `units` asks both searches of both kinds, through the index and the plain walk.
 void ExpectSameChoices(const UnitList& units, const FightIndex& unitsIndex, const UnitList& enemies,
-                       const FightIndex& enemiesIndex, const std::vector<glm::vec3>& vectors, int trial) {
+                       const FightIndex& enemiesIndex, const std::vector<glm::vec3>& vectors,
+                       int trial) {
   for (const std::shared_ptr<Unit>& unit : units) {
     for (const bool ownSide : {false, true}) {
       const UnitList& options = ownSide ? units : enemies;
@@ -72,7 +83,8 @@ void ExpectSameChoices(const UnitList& units, const FightIndex& unitsIndex, cons
         const int expected = FindTarget(*unit, options, canTargetFullHealth);
         const Unit* found = index.FindTarget(*unit, canTargetFullHealth);
         ASSERT_EQ(found, expected < 0 ? nullptr : options[static_cast<std::size_t>(expected)].get())
-            << "trial " << trial << " own side " << ownSide << " full health " << canTargetFullHealth;
+            << "trial " << trial << " own side " << ownSide << " full health "
+            << canTargetFullHealth;
       }
       const glm::vec3 expected = FindMovementPoint(unit->Position(), vectors, options);
       ASSERT_EQ(index.FindMovementPoint(unit->Position(), vectors), expected) << "trial " << trial;
@@ -82,8 +94,9 @@ void ExpectSameChoices(const UnitList& units, const FightIndex& unitsIndex, cons
 
 TEST(FightIndexTest, AgreesWithThePlainSearchesChoiceForChoice) {
   const auto kinds = Kinds();
-  const std::vector<glm::vec3> vectors = {{0, 0, 0.5f}, {0.35f, 0, 0.35f}, {0.5f, 0, 0}, {0.35f, 0, -0.35f},
-                                          {0, 0, -0.5f}, {-0.35f, 0, -0.35f}, {-0.5f, 0, 0}, {-0.35f, 0, 0.35f}};
+  const std::vector<glm::vec3> vectors = {
+      {0, 0, 0.5f},  {0.35f, 0, 0.35f},   {0.5f, 0, 0},  {0.35f, 0, -0.35f},
+      {0, 0, -0.5f}, {-0.35f, 0, -0.35f}, {-0.5f, 0, 0}, {-0.35f, 0, 0.35f}};
   const std::vector<glm::vec3> lattice = {{0.5f, 0, 0}, {-0.5f, 0, 0}, {0, 0, 0.5f}, {0, 0, -0.5f}};
   const int sizes[] = {0, 1, 2, 9, 40, 150};
   std::mt19937 random(11);
@@ -108,7 +121,9 @@ TEST(FightIndexTest, AgreesWithThePlainSearchesChoiceForChoice) {
       if (change == 1) enemies[i]->SetHealth(2.0f);
       if (change == 2) enemies[i]->SetHealth(enemies[i]->MaxHealth());
     }
-    std::erase_if(enemies, [&](const std::shared_ptr<Unit>& u) { return u->Health() <= 0.0f && random() % 2 == 0; });
+    std::erase_if(enemies, [&](const std::shared_ptr<Unit>& u) {
+      return u->Health() <= 0.0f && random() % 2 == 0;
+    });
     ExpectSameChoices(yours, yoursIndex, enemies, enemiesIndex, moves, trial);
     ExpectSameChoices(enemies, enemiesIndex, yours, yoursIndex, moves, trial);
   }
@@ -116,8 +131,10 @@ TEST(FightIndexTest, AgreesWithThePlainSearchesChoiceForChoice) {
 
 TEST(FightIndexTest, EmptyOrAllDeadSidesGiveNoTargetAndTheOrigin) {
   const auto kinds = Kinds();
-  const auto seeker = Unit::Create(std::make_shared<UnitSetup>(), kinds[2], {1, 0, 1}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true, "s");
-  const auto dead = Unit::Create(std::make_shared<UnitSetup>(), kinds[0], {1, 0, 2}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), false, "s");
+  const auto seeker = Unit::Create(std::make_shared<UnitSetup>(), kinds[2], {1, 0, 1},
+                                   glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true, "s");
+  const auto dead = Unit::Create(std::make_shared<UnitSetup>(), kinds[0], {1, 0, 2},
+                                 glm::quat(1.0f, 0.0f, 0.0f, 0.0f), false, "s");
   dead->SetHealth(0.0f);
   for (const UnitList& side : {UnitList{}, UnitList{dead}}) {
     FightIndex index;
@@ -126,7 +143,8 @@ TEST(FightIndexTest, EmptyOrAllDeadSidesGiveNoTargetAndTheOrigin) {
     EXPECT_EQ(index.FindMovementPoint({1, 0, 1}, {{0, 0, 1}}), glm::vec3(0.0f));
   }
   // Alive when the snapshot was taken, killed since.
-  const auto living = Unit::Create(std::make_shared<UnitSetup>(), kinds[0], {1, 0, 2}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), false, "s");
+  const auto living = Unit::Create(std::make_shared<UnitSetup>(), kinds[0], {1, 0, 2},
+                                   glm::quat(1.0f, 0.0f, 0.0f, 0.0f), false, "s");
   FightIndex index;
   index.Build({living});
   EXPECT_EQ(index.FindTarget(*seeker, true), living.get());

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "game/features/units/FightSearch.h"
 #include "game/features/units/Fight.h"
-#include "game/features/units/UnitMovement.h"
+#include "game/features/units/FightSearch.h"
 #include "game/features/units/TestUnitSetup.h"
+#include "game/features/units/UnitMovement.h"
 #include "game/features/units/UnitTestWorld.h"
 
 namespace zor::units {
@@ -17,7 +17,8 @@ using testing::UnitTestWorld;
 class FightSearchTest : public ::testing::Test {
  protected:
   std::shared_ptr<Unit> At(const char* model, glm::vec3 position) {
-    return Unit::Create(setup, world.Model(model), position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), false, "s");
+    return Unit::Create(setup, world.Model(model), position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                        false, "s");
   }
 
   UnitTestWorld world;
@@ -78,7 +79,8 @@ TEST(StepLimitTest, LongStepsAreCutToTheSettingsLength) {
   struct Case {
     glm::vec3 step;
     float expectedLength;
-  } cases[] = {{{0.4f, 0, 0}, 0.4f}, {{0.6f, 0, 0}, 0.25f}, {{0.3f, 0, 0.45f}, 0.25f}, {{0, 0, 0.5f}, 0.5f}};
+  } cases[] = {
+      {{0.4f, 0, 0}, 0.4f}, {{0.6f, 0, 0}, 0.25f}, {{0.3f, 0, 0.45f}, 0.25f}, {{0, 0, 0.5f}, 0.5f}};
   for (const Case& c : cases) {
     const glm::vec3 limited = LimitStep(c.step, 0.25f);
     EXPECT_NEAR(glm::length(limited), c.expectedLength, 1e-6f) << c.step.x << " " << c.step.z;

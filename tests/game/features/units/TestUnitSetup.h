@@ -13,7 +13,8 @@ namespace zor::units::testing {
 
 // A setup as the unit service makes it, without callbacks or camera: the fixture's view
 // settings and a new "Units" object in the scene.
-inline std::shared_ptr<UnitSetup> MakeUnitSetup(engine::Scene& scene, const engine::Content& content) {
+inline std::shared_ptr<UnitSetup> MakeUnitSetup(engine::Scene& scene,
+                                                const engine::Content& content) {
   auto setup = std::make_shared<UnitSetup>();
   setup->viewSettings = content.Find<UnitViewSettings>("UnitViewSettings");
   setup->parent = &scene.CreateObject(std::string(UnitSetup::kParentName));

@@ -45,11 +45,14 @@ class UnitContentFaultTest : public ::testing::Test {
              ("unit_content_" + std::to_string(::getpid()) + "_" +
               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
-    std::filesystem::copy(BATTALION_TEST_FIXTURES "/content", folder, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(BATTALION_TEST_FIXTURES "/content", folder,
+                          std::filesystem::copy_options::recursive);
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
 
-  void Write(const std::string& relative, const std::string& text) { std::ofstream(folder / relative) << text; }
+  void Write(const std::string& relative, const std::string& text) {
+    std::ofstream(folder / relative) << text;
+  }
   std::string Check(int expectedStatus) {
     std::ostringstream out;
     EXPECT_EQ(CheckContent(folder, out), expectedStatus);
@@ -71,14 +74,17 @@ TEST_F(UnitContentFaultTest, EachFaultIsNamed) {
        R"({"record": "UnitModel", "_prefab": "PFB_FxUnit", "_class": "ARCHER", "_health": 6,
            "_unitClassDamageMultipliers": [{"_unitClass": "SHEILD", "_damageMultiplier": 1.5}]})",
        "fx_archer.json: _unitClassDamageMultipliers[0]._unitClass: unknown value \"SHEILD\""},
-      {"units/fx_priest.json", R"({"record": "UnitModel", "_prefab": "PFB_Missing", "_class": "PRIEST", "_health": 8})",
+      {"units/fx_priest.json",
+       R"({"record": "UnitModel", "_prefab": "PFB_Missing", "_class": "PRIEST", "_health": 8})",
        "fx_priest.json: _prefab: unknown template \"PFB_Missing\""},
-      {"units/fx_shield.json", R"({"record": "UnitModel", "_prefab": "PFB_FxUnit", "_class": "SHIELD", "_health": 0})",
+      {"units/fx_shield.json",
+       R"({"record": "UnitModel", "_prefab": "PFB_FxUnit", "_class": "SHIELD", "_health": 0})",
        "fx_shield.json: _health: must be above 0"},
       {"templates/units/PFB_ThinRoad.json",
        R"({"object": {"components": [{"type": "TriggerVolume", "_shape": "Box", "_size": [4, 0.4]},
                                      {"type": "EdgeRoadView", "_direction": [1, 0, 0]}]}})",
-       "PFB_ThinRoad.json: PFB_ThinRoad/TriggerVolume: trigger volume 0.4 wide must be wider than the largest unit step 0.5"},
+       "PFB_ThinRoad.json: PFB_ThinRoad/TriggerVolume: trigger volume 0.4 wide must be wider than "
+       "the largest unit step 0.5"},
       {"templates/units/PFB_SlowRoad.json",
        R"({"object": {"components": [{"type": "TriggerVolume", "_shape": "Box", "_size": [4, 1]},
                                      {"type": "EdgeRoadView", "_direction": [0.5, 0, 0]}]}})",
@@ -90,10 +96,13 @@ TEST_F(UnitContentFaultTest, EachFaultIsNamed) {
             "_unitViewSettings": "UnitViewSettings", "_roundPowerMultipliers": [1, 1], "_damagePowerWeight": 0,
             "_spawnTime": 0.04})");
   const std::string report = Check(1);
-  for (const auto& c : cases) EXPECT_NE(report.find(c.expected), std::string::npos) << c.expected << "\n" << report;
-  for (const char* rule : {"_unitModels[0]: must be of class WARRIOR", "_enemyModels: needs at least one model",
-                           "_roundPowerMultipliers: needs at least 9 entries", "_damagePowerWeight: must not be 0",
-                           "MAP_Loop.json: MAP_Loop/Cannon/CannonView._fireAnimationFireThreshold: the shot leaves 0.05 s"}) {
+  for (const auto& c : cases)
+    EXPECT_NE(report.find(c.expected), std::string::npos) << c.expected << "\n" << report;
+  for (const char* rule :
+       {"_unitModels[0]: must be of class WARRIOR", "_enemyModels: needs at least one model",
+        "_roundPowerMultipliers: needs at least 9 entries", "_damagePowerWeight: must not be 0",
+        "MAP_Loop.json: MAP_Loop/Cannon/CannonView._fireAnimationFireThreshold: the shot leaves "
+        "0.05 s"}) {
     EXPECT_NE(report.find(rule), std::string::npos) << rule << "\n" << report;
   }
 }

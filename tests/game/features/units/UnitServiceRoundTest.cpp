@@ -104,7 +104,8 @@ TEST_F(UnitServiceRoundTest, LineUpSplitsEachLineIntoEqualPartsByGatheringOrder)
   world.settings->_unitsPerWave = 8;
   service.StartFight();
   // Three archers among eight: class buildings hit queued units.
-  for (int i : {1, 4, 6}) service.CannonUnits()[static_cast<std::size_t>(i)]->UpdateClass(world.Model("fx_archer"));
+  for (int i : {1, 4, 6})
+    service.CannonUnits()[static_cast<std::size_t>(i)]->UpdateClass(world.Model("fx_archer"));
   std::vector<std::shared_ptr<Unit>> gathered;
   ASSERT_TRUE(world.RunUntil([&] {
     if (service.IsWaveOver() && gathered.empty()) gathered = service.WaveUnits();
@@ -146,14 +147,16 @@ TEST_F(UnitServiceRoundTest, EnemyArmySizeFollowsTheArmyWithItsSpreadAndSharesTh
       total += share;
     }
     EXPECT_NEAR(total, power, 1e-3f);
-    EXPECT_NEAR(service.EnemyUnitsTotalHealth() + 3.0f * service.EnemyUnitsTotalDamage(), power, 1e-3f);
+    EXPECT_NEAR(service.EnemyUnitsTotalHealth() + 3.0f * service.EnemyUnitsTotalDamage(), power,
+                1e-3f);
     service.Surrender();
   }
   for (int count : counts) {
     EXPECT_GE(count, 6);
     EXPECT_LE(count, 8);
   }
-  EXPECT_NE(std::min_element(counts.begin(), counts.end()), std::max_element(counts.begin(), counts.end()));
+  EXPECT_NE(std::min_element(counts.begin(), counts.end()),
+            std::max_element(counts.begin(), counts.end()));
 }
 
 // The service's own "Units" object holds every view of both armies, and nothing else.
@@ -182,7 +185,8 @@ TEST_F(UnitServiceRoundTest, LaterRoundsScaleThePowerByRoundAndPreviousOutcome) 
   service.SetCurrentRound(3);  // no round has been won yet: the defeat factor applies
   ASSERT_TRUE(world.RunUntil([this] { return service.IsWaveOver(); }));
   const float power = 2.0f * 16.0f * 0.8f * 0.9f;
-  EXPECT_NEAR(service.EnemyUnitsTotalHealth() + 3.0f * service.EnemyUnitsTotalDamage(), power, 1e-3f);
+  EXPECT_NEAR(service.EnemyUnitsTotalHealth() + 3.0f * service.EnemyUnitsTotalDamage(), power,
+              1e-3f);
 }
 
 TEST_F(UnitServiceRoundTest, EnemiesFaceTheArmyAndSplitTheirLines) {
@@ -195,7 +199,8 @@ TEST_F(UnitServiceRoundTest, EnemiesFaceTheArmyAndSplitTheirLines) {
   ASSERT_EQ(enemies.size(), 2u);
   EXPECT_TRUE(engine::ApproximatelyEqual(enemies[0]->Position(), {-3.0f, 0.0f, 10.0f}));
   EXPECT_TRUE(engine::ApproximatelyEqual(enemies[1]->Position(), {0.0f, 0.0f, 10.0f}));  // t = 0.5
-  EXPECT_TRUE(engine::ApproximatelyEqual(enemies[0]->View()->GetTransform().Forward(), {0.0f, 0.0f, -1.0f}));
+  EXPECT_TRUE(engine::ApproximatelyEqual(enemies[0]->View()->GetTransform().Forward(),
+                                         {0.0f, 0.0f, -1.0f}));
 }
 
 TEST_F(UnitServiceRoundTest, TheLastEnemyDyingEndsTheRoundAndStartsTheNextWaveInThatFrame) {
@@ -208,11 +213,13 @@ TEST_F(UnitServiceRoundTest, TheLastEnemyDyingEndsTheRoundAndStartsTheNextWaveIn
   const auto second = service.FightUnits()[1];
   const auto enemy = service.EnemyUnits()[0];
   enemy->SetHealth(0.5f);
-  for (const auto& unit : {first, second}) unit->View()->SetPosition(enemy->Position() + glm::vec3(0.5f, 0, 0));
+  for (const auto& unit : {first, second})
+    unit->View()->SetPosition(enemy->Position() + glm::vec3(0.5f, 0, 0));
   const std::size_t mark = world.events.size();
 
   world.Frames(1);
-  const std::vector<std::string> after(world.events.begin() + static_cast<std::ptrdiff_t>(mark), world.events.end());
+  const std::vector<std::string> after(world.events.begin() + static_cast<std::ptrdiff_t>(mark),
+                                       world.events.end());
   ASSERT_GE(after.size(), 4u);
   EXPECT_EQ(after[0], "died enemy");
   EXPECT_EQ(after[1], "roundEnded won");
@@ -238,7 +245,8 @@ TEST_F(UnitServiceRoundTest, AFallenUnitLeavesItsListAtOnceAndTheNextAttackerTak
   weak->SetHealth(0.5f);
   tough->SetHealth(1000.0f);
   tough->View()->SetPosition(weak->Position() + glm::vec3(0, 0, 0.2f));
-  for (const auto& unit : service.FightUnits()) unit->View()->SetPosition(weak->Position() + glm::vec3(0.5f, 0, 0));
+  for (const auto& unit : service.FightUnits())
+    unit->View()->SetPosition(weak->Position() + glm::vec3(0.5f, 0, 0));
   const std::size_t mark = world.events.size();
 
   world.Frames(1);
@@ -247,7 +255,8 @@ TEST_F(UnitServiceRoundTest, AFallenUnitLeavesItsListAtOnceAndTheNextAttackerTak
   EXPECT_EQ(service.EnemyUnits(), std::vector<std::shared_ptr<Unit>>{tough});
   EXPECT_EQ(weak->Health(), 0.0f);
   EXPECT_LT(tough->Health(), 1000.0f);  // the second attacker's blow
-  for (const auto& unit : service.FightUnits()) EXPECT_FLOAT_EQ(unit->AttackTimer(), unit->AttackRate());
+  for (const auto& unit : service.FightUnits())
+    EXPECT_FLOAT_EQ(unit->AttackTimer(), unit->AttackRate());
   EXPECT_TRUE(service.IsFightActive());
 }
 
@@ -289,7 +298,8 @@ TEST_F(UnitServiceRoundTest, PriestsHealWoundedAlliesAndOtherwiseWalkTowardsTheE
 
   world.Frames(3);  // nobody wounded: the priest walks towards the enemy (+z)
   EXPECT_GT(priest->Position().z, 5.0f);
-  for (const auto& enemy : service.EnemyUnits()) EXPECT_FLOAT_EQ(enemy->Health(), enemy->MaxHealth());
+  for (const auto& enemy : service.EnemyUnits())
+    EXPECT_FLOAT_EQ(enemy->Health(), enemy->MaxHealth());
 
   ally->SetHealth(ally->MaxHealth() - 5.0f);
   const float wounded = ally->Health();
@@ -312,7 +322,8 @@ TEST_F(UnitServiceRoundTest, AFightOfHealersNobodyCanFinishIsLostByThePlayerAtTh
   EXPECT_TRUE(world.Filtered({"roundEnded won", "roundEnded lost"}, start).empty());
 
   world.Frames(61);
-  EXPECT_EQ(world.Filtered({"roundEnded won", "roundEnded lost"}, start), std::vector<std::string>{"roundEnded lost"});
+  EXPECT_EQ(world.Filtered({"roundEnded won", "roundEnded lost"}, start),
+            std::vector<std::string>{"roundEnded lost"});
   EXPECT_EQ(service.YourHearts(), 4);
   EXPECT_EQ(service.EnemyHearts(), 5);
   EXPECT_EQ(service.CurrentRound(), 2);
@@ -338,8 +349,11 @@ TEST_F(UnitServiceRoundTest, FiveWonRoundsEndTheMatchWithTheRoundBeforeTheMatch)
   world.settings->_unitsPerWave = 2;
   for (float& m : world.settings->_roundPowerMultipliers) m = 0.001f;
   service.StartFight();
-  ASSERT_TRUE(world.RunUntil([this] { return !world.Filtered({"fightEnded won", "fightEnded lost"}).empty(); }));
-  EXPECT_EQ(world.Filtered({"roundEnded won", "roundEnded lost"}), std::vector<std::string>(5, "roundEnded won"));
+  ASSERT_TRUE(world.RunUntil([this] {
+    return !world.Filtered({"fightEnded won", "fightEnded lost"}).empty();
+  }));
+  EXPECT_EQ(world.Filtered({"roundEnded won", "roundEnded lost"}),
+            std::vector<std::string>(5, "roundEnded won"));
   EXPECT_EQ(world.events.back(), "fightEnded won");
   EXPECT_EQ(world.events[world.events.size() - 2], "roundEnded won");
   EXPECT_EQ(service.EnemyHearts(), 0);
@@ -356,8 +370,11 @@ TEST_F(UnitServiceRoundTest, FiveLostRoundsEndTheMatchLost) {
   world.settings->_unitsPerWave = 2;
   for (float& m : world.settings->_roundPowerMultipliers) m = 50.0f;
   service.StartFight();
-  ASSERT_TRUE(world.RunUntil([this] { return !world.Filtered({"fightEnded won", "fightEnded lost"}).empty(); }));
-  EXPECT_EQ(world.Filtered({"roundEnded won", "roundEnded lost"}), std::vector<std::string>(5, "roundEnded lost"));
+  ASSERT_TRUE(world.RunUntil([this] {
+    return !world.Filtered({"fightEnded won", "fightEnded lost"}).empty();
+  }));
+  EXPECT_EQ(world.Filtered({"roundEnded won", "roundEnded lost"}),
+            std::vector<std::string>(5, "roundEnded lost"));
   EXPECT_EQ(world.events.back(), "fightEnded lost");
   EXPECT_EQ(service.YourHearts(), 0);
   EXPECT_EQ(service.EnemyHearts(), 5);
@@ -395,15 +412,17 @@ TEST_F(UnitServiceRoundTest, SurrenderInEachPhaseLeavesTheServiceIdle) {
     ASSERT_TRUE(world.RunUntil(phase.reached));
     const std::size_t mark = world.events.size();
     service.Surrender();
-    const std::vector<std::string> after(world.events.begin() + static_cast<std::ptrdiff_t>(mark), world.events.end());
+    const std::vector<std::string> after(world.events.begin() + static_cast<std::ptrdiff_t>(mark),
+                                         world.events.end());
     EXPECT_EQ(after, (std::vector<std::string>{"roundEnded lost", "fightEnded lost"}));
     EXPECT_EQ(service.YourHearts(), 5);
     EXPECT_EQ(service.EnemyHearts(), 5);
     EXPECT_FALSE(service.IsWaveOver());
     EXPECT_FALSE(service.IsFightActive());
     EXPECT_EQ(service.NumberOfUnits(), 0);
-    EXPECT_TRUE(service.CannonUnits().empty() && service.WaveUnits().empty() && service.FightUnits().empty() &&
-                service.EnemyUnits().empty() && service.CannonUnit() == nullptr);
+    EXPECT_TRUE(service.CannonUnits().empty() && service.WaveUnits().empty() &&
+                service.FightUnits().empty() && service.EnemyUnits().empty() &&
+                service.CannonUnit() == nullptr);
     world.Frames(1);
     EXPECT_EQ(service.UnitsParent()->GetTransform().ChildCount(), 0);
     const float timer = service.WaveTimer();

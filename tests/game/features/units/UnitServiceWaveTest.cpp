@@ -28,7 +28,8 @@ class UnitServiceWaveTest : public ::testing::Test {
 TEST_F(UnitServiceWaveTest, SpawnedUnitsStandOnTheirQueuePlacesFacingTheQueuesWay) {
   world.settings->_unitsPerWave = 6;
   service.StartFight();
-  const glm::vec3 places[] = {{1, 0, -1.5f}, {2, 0, -1.5f}, {3, 0, -1.5f}, {4, 0, -1.5f}, {4, 0, -2.5f}, {4, 0, -3.5f}};
+  const glm::vec3 places[] = {{1, 0, -1.5f}, {2, 0, -1.5f}, {3, 0, -1.5f},
+                              {4, 0, -1.5f}, {4, 0, -2.5f}, {4, 0, -3.5f}};
   ASSERT_EQ(service.CannonUnits().size(), 6u);
   for (std::size_t i = 0; i < 6; ++i) {
     EXPECT_TRUE(engine::ApproximatelyEqual(service.CannonUnits()[i]->Position(), places[i])) << i;
@@ -39,7 +40,9 @@ TEST_F(UnitServiceWaveTest, SpawnedUnitsStandOnTheirQueuePlacesFacingTheQueuesWa
   EXPECT_EQ(Shots(), 1);  // the front stood on its place at once
   for (std::size_t i = 1; i < 6; ++i) {
     const glm::vec3 facing = i <= 3 ? glm::vec3(0, 270, 0) : glm::vec3(0, 0, 0);
-    EXPECT_NEAR(engine::AngleBetween(queue[i]->View()->Rotation(), engine::EulerRotation(facing)), 0.0f, 1e-3f) << i;
+    EXPECT_NEAR(engine::AngleBetween(queue[i]->View()->Rotation(), engine::EulerRotation(facing)),
+                0.0f, 1e-3f)
+        << i;
   }
 }
 
@@ -78,7 +81,8 @@ TEST_F(UnitServiceWaveTest, AShotUnitStartsAtTheFirePointHeadingUpTheBoard) {
   EXPECT_NEAR(shot->Position().x, 0.0f, 1e-5f);
   EXPECT_NEAR(shot->Position().z, -1.0f, 1e-5f);
   EXPECT_FLOAT_EQ(shot->SpeedMultiplier(), 2.5f);
-  EXPECT_TRUE(engine::ApproximatelyEqual(service.CannonUnits()[0]->TargetPosition(), {1, 0, -1.5f}));
+  EXPECT_TRUE(
+      engine::ApproximatelyEqual(service.CannonUnits()[0]->TargetPosition(), {1, 0, -1.5f}));
 }
 
 TEST_F(UnitServiceWaveTest, UnitsRollRoundTheEdgeRoadsBackIntoTheQueue) {
@@ -90,15 +94,19 @@ TEST_F(UnitServiceWaveTest, UnitsRollRoundTheEdgeRoadsBackIntoTheQueue) {
   service.OnWallHit() += [&](const auto& unit) {
     if (unit == first) walls.push_back("wall");
   };
-  ASSERT_TRUE(world.RunUntil([&] { return service.CannonUnit() == nullptr && !service.WaveUnits().empty(); }, 30));
+  ASSERT_TRUE(world.RunUntil(
+      [&] { return service.CannonUnit() == nullptr && !service.WaveUnits().empty(); }, 30));
   // Up the board, a pause at the top road, right along it, down the right road, into the queue.
   ASSERT_TRUE(world.RunUntil([&] { return !first->CanMove(); }, 120));
   EXPECT_GT(first->Position().z, 2.0f);
   EXPECT_EQ(walls.size(), 1u);
   ASSERT_TRUE(world.RunUntil([&] { return first->Direction() == glm::vec3(0, 0, -1); }, 240));
-  ASSERT_TRUE(world.RunUntil([&] {
-    return std::find(service.CannonUnits().begin(), service.CannonUnits().end(), first) != service.CannonUnits().end();
-  }, 240));
+  ASSERT_TRUE(world.RunUntil(
+      [&] {
+        return std::find(service.CannonUnits().begin(), service.CannonUnits().end(), first) !=
+               service.CannonUnits().end();
+      },
+      240));
   EXPECT_EQ(walls.size(), 1u);  // the second road turned it without a pause
   ASSERT_TRUE(world.RunUntil([&] { return Shots() >= 6; }, 60 * 20));
   EXPECT_EQ(world.errors, std::vector<std::string>{});
@@ -108,7 +116,8 @@ TEST_F(UnitServiceWaveTest, UnitsRollRoundTheEdgeRoadsBackIntoTheQueue) {
 TEST_F(UnitServiceWaveTest, SlowMotionSlowsTheBoardButNotTheQueue) {
   world.settings->_unitsPerWave = 3;
   service.StartFight();
-  ASSERT_TRUE(world.RunUntil([&] { return service.CannonUnit() == nullptr && !service.WaveUnits().empty(); }, 30));
+  ASSERT_TRUE(world.RunUntil(
+      [&] { return service.CannonUnit() == nullptr && !service.WaveUnits().empty(); }, 30));
   const auto rolling = service.WaveUnits()[0];
   const auto walking = service.CannonUnits()[0];
   service.SetIsSlowMotionOn(true);
@@ -136,7 +145,8 @@ TEST_F(UnitServiceWaveTest, TheUnitInFlightAtTheWaveEndJoinsTheArmyAndItsShotNev
   EXPECT_EQ(world.mapService->WallDoorAnimator()->CurrentState(), "Open");
   world.Frames(10);  // past the cannon's shot moment
   EXPECT_GT(glm::length(inFlight->Position() - standing), 0.1f);
-  EXPECT_FALSE(engine::ApproximatelyEqual(inFlight->Position(), world.mapService->Cannon()->FirePosition()));
+  EXPECT_FALSE(
+      engine::ApproximatelyEqual(inFlight->Position(), world.mapService->Cannon()->FirePosition()));
   EXPECT_EQ(inFlight->Direction(), glm::vec3(1, 0, 0));  // never fired
   ASSERT_TRUE(world.RunUntil([&] { return service.IsFightActive(); }));
   EXPECT_EQ(world.mapService->WallDoorAnimator()->CurrentState(), "Close");
@@ -153,14 +163,17 @@ TEST(UnitServiceBoardTest, TheGamesBoardBringsEveryUnitBackToTheCannon) {
   const int army = service.NumberOfUnits();
   float farthest = 0.0f;
   ASSERT_TRUE(world.RunUntil([&] {
-    const std::size_t held = service.CannonUnits().size() + service.WaveUnits().size() + (service.CannonUnit() ? 1 : 0);
+    const std::size_t held =
+        service.CannonUnits().size() + service.WaveUnits().size() + (service.CannonUnit() ? 1 : 0);
     EXPECT_EQ(static_cast<int>(held), army);
-    for (const auto& unit : service.WaveUnits()) farthest = std::max(farthest, glm::length(unit->Position()));
+    for (const auto& unit : service.WaveUnits())
+      farthest = std::max(farthest, glm::length(unit->Position()));
     return service.IsWaveOver();
   }));
   EXPECT_GT(shots, 3 * army) << "units came back and were shot again";
   EXPECT_LT(farthest, 10.0f);
-  ASSERT_TRUE(world.RunUntil([&] { return service.IsFightActive() || service.CurrentRound() == 2; }));
+  ASSERT_TRUE(
+      world.RunUntil([&] { return service.IsFightActive() || service.CurrentRound() == 2; }));
   EXPECT_EQ(world.errors, std::vector<std::string>{});
 }
 
@@ -175,18 +188,23 @@ std::vector<std::string> PlayMatch(std::uint64_t seed, int* rounds) {
   world.service.OnWaveEnded() += [&] {
     requeued += shots > world.service.NumberOfUnits() ? 1 : 0;
     std::ostringstream text;
-    text << "wave " << world.service.WaveUnits().size() << " vs " << world.service.EnemyUnits().size();
+    text << "wave " << world.service.WaveUnits().size() << " vs "
+         << world.service.EnemyUnits().size();
     world.Log(text.str());
   };
   world.service.StartFight();
-  const bool ended = world.RunUntil([&] { return !world.Filtered({"fightEnded won", "fightEnded lost"}).empty(); },
-                                    60 * 60 * 5);
+  const bool ended = world.RunUntil(
+      [&] {
+        return !world.Filtered({"fightEnded won", "fightEnded lost"}).empty();
+      },
+      60 * 60 * 5);
   EXPECT_TRUE(ended);
   EXPECT_EQ(world.errors, std::vector<std::string>{});
   *rounds = world.service.CurrentRound();
   EXPECT_EQ(requeued, *rounds) << "every wave shoots units that came back round the roads";
   // Round ends, in order, then the match end last of all.
-  const auto ends = world.Filtered({"roundEnded won", "roundEnded lost", "fightEnded won", "fightEnded lost"});
+  const auto ends =
+      world.Filtered({"roundEnded won", "roundEnded lost", "fightEnded won", "fightEnded lost"});
   EXPECT_EQ(static_cast<int>(ends.size()), *rounds + 1);
   EXPECT_EQ(world.events.back().rfind("fightEnded", 0), 0u);
   const bool won = world.events.back() == "fightEnded won";

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Content.h"
 #include "framework/core/ISettingsRecord.h"
 #include "framework/core/ZorInjectAttribute.h"
-#include "engine/content/Content.h"
 #include "game/features/input/MockInputService.h"
-#include "game/features/map/IMapService.h"
 #include "game/features/map/Cannon.h"
+#include "game/features/map/IMapService.h"
 #include "game/features/map/MapService.h"
 #include "game/features/map/MapServiceSettings.h"
 #include "game/features/map/MockMapService.h"
@@ -38,7 +38,8 @@ struct TestConfig : zor::core::ISettingsRecord {
 // Tests may change `settings` (the injected record) before the match starts.
 class UnitServiceWorld : public UnitTestWorld {
  public:
-  explicit UnitServiceWorld(const char* board = nullptr, std::uint64_t seed = 7, const char* folder = kFixtures,
+  explicit UnitServiceWorld(const char* board = nullptr, std::uint64_t seed = 7,
+                            const char* folder = kFixtures,
                             const char* arenaTemplate = "PFB_FxArena")
       : UnitTestWorld(seed, folder) {
     config.mapServiceSettings = content.Find<maps::MapServiceSettings>("MapServiceSettings");
@@ -50,7 +51,8 @@ class UnitServiceWorld : public UnitTestWorld {
       engine::TemplateRef boardTemplate{board, content.FindTemplate(board)};
       realMap.LoadMap(boardTemplate);
     }
-    arena = scene.Instantiate(*content.FindTemplate(arenaTemplate)).GetComponent<UnitFightPositionsView>();
+    arena = scene.Instantiate(*content.FindTemplate(arenaTemplate))
+                .GetComponent<UnitFightPositionsView>();
     service.Init(arena);
     Record();
   }
@@ -68,7 +70,8 @@ class UnitServiceWorld : public UnitTestWorld {
     service.OnRoundEnded() += [this](bool won) { Log(won ? "roundEnded won" : "roundEnded lost"); };
     service.OnFightEnded() += [this](bool won) { Log(won ? "fightEnded won" : "fightEnded lost"); };
     service.OnCannonShoot() += [this] { Log("shoot"); };
-    service.OnUnitDied() += [this](const auto& unit) { Log(unit->IsYours() ? "died yours" : "died enemy"); };
+    service.OnUnitDied() +=
+        [this](const auto& unit) { Log(unit->IsYours() ? "died yours" : "died enemy"); };
   }
   void Log(std::string entry) { events.push_back(std::move(entry)); }
 
@@ -83,7 +86,8 @@ class UnitServiceWorld : public UnitTestWorld {
   }
 
   // Entries of the log from `start` that equal one of `names`.
-  std::vector<std::string> Filtered(const std::vector<std::string>& names, std::size_t start = 0) const {
+  std::vector<std::string> Filtered(const std::vector<std::string>& names,
+                                    std::size_t start = 0) const {
     std::vector<std::string> out;
     for (std::size_t i = start; i < events.size(); ++i) {
       for (const std::string& name : names) {

@@ -13,10 +13,10 @@
 #include "framework/ui/SliderUIView.h"
 #include "game/features/map/SquareCell.h"
 #include "game/features/map/SquareCellView.h"
-#include "game/features/units/Unit.h"
-#include "game/features/units/UnitView.h"
 #include "game/features/units/TestUnitSetup.h"
+#include "game/features/units/Unit.h"
 #include "game/features/units/UnitTestWorld.h"
+#include "game/features/units/UnitView.h"
 
 namespace zor::units {
 namespace {
@@ -30,14 +30,19 @@ class UnitTest : public ::testing::Test {
     setup->onBumperHit = [this](const auto&) { told.push_back("bumper"); };
     setup->onPresetBumperHit = [this](const auto&) { told.push_back("preset"); };
     setup->onClassChanged = [this](const auto& unit) { told.push_back("class " + unit->Name()); };
-    setup->onAddedHealth = [this](const auto&, float v) { told.push_back("health " + std::to_string(v)); };
-    setup->onAddedDamage = [this](const auto&, float v) { told.push_back("damage " + std::to_string(v)); };
+    setup->onAddedHealth = [this](const auto&, float v) {
+      told.push_back("health " + std::to_string(v));
+    };
+    setup->onAddedDamage = [this](const auto&, float v) {
+      told.push_back("damage " + std::to_string(v));
+    };
     setup->onWallHit = [this](const auto&) { told.push_back("wall"); };
     setup->wallHitPauseDuration = 0.25f;
   }
 
   std::shared_ptr<Unit> Spawn(const std::string& model, bool isYours = true) {
-    return Unit::Create(setup, world.Model(model), glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), isYours, "s");
+    return Unit::Create(setup, world.Model(model), glm::vec3(0.0f),
+                        glm::quat(1.0f, 0.0f, 0.0f, 0.0f), isYours, "s");
   }
 
   UnitTestWorld world;
@@ -58,7 +63,8 @@ TEST_F(UnitTest, StartsAsItsKindUnderTheUnitsParent) {
   EXPECT_TRUE(unit->CanMove());
   EXPECT_EQ(unit->Direction(), glm::vec3(1.0f, 0.0f, 0.0f));
   // Facing +x.
-  EXPECT_TRUE(engine::ApproximatelyEqual(unit->View()->GetTransform().Forward(), glm::vec3(1.0f, 0.0f, 0.0f)));
+  EXPECT_TRUE(engine::ApproximatelyEqual(unit->View()->GetTransform().Forward(),
+                                         glm::vec3(1.0f, 0.0f, 0.0f)));
   EXPECT_FALSE(Spawn("fx_archer")->IsBase());
 }
 
@@ -194,15 +200,21 @@ TEST_F(UnitTest, HealthDisplayStartsHiddenAndFollowsTheUnit) {
   const auto unit = Spawn("fx_warrior");
   engine::Transform& view = unit->View()->GetTransform();
   EXPECT_FALSE(view.Find("Canvas")->GetGameObject().ActiveSelf());
-  EXPECT_EQ(view.Find("Canvas/HealthBar/Fill")->GetGameObject().GetComponent<engine::ui::Image>()->Sprite(), "s");
+  EXPECT_EQ(view.Find("Canvas/HealthBar/Fill")
+                ->GetGameObject()
+                .GetComponent<engine::ui::Image>()
+                ->Sprite(),
+            "s");
   unit->AddHealth(1500.0f);
   unit->HandleFightStarted();
   unit->TakeDamage(10.0f);
-  const auto* bar = view.Find("Canvas/HealthBar")->GetGameObject().GetComponent<zor::core::SliderUIView>();
+  const auto* bar =
+      view.Find("Canvas/HealthBar")->GetGameObject().GetComponent<zor::core::SliderUIView>();
   EXPECT_FLOAT_EQ(bar->MaxValue(), 1510.0f);
   EXPECT_FLOAT_EQ(bar->Value(), 1500.0f);
-  EXPECT_EQ(view.Find("Canvas/HealthText")->GetGameObject().GetComponent<engine::ui::Text>()->String(),
-            zor::core::KMBHelper::Create(1500.0, false));
+  EXPECT_EQ(
+      view.Find("Canvas/HealthText")->GetGameObject().GetComponent<engine::ui::Text>()->String(),
+      zor::core::KMBHelper::Create(1500.0, false));
 }
 
 TEST_F(UnitTest, ViewScalesWithHealthAndFlashesWhite) {
@@ -215,7 +227,8 @@ TEST_F(UnitTest, ViewScalesWithHealthAndFlashesWhite) {
   view.UpdateScale(50.0f);
   EXPECT_FLOAT_EQ(view.GetTransform().LocalScale().x, 1.2f);
 
-  const auto* body = view.GetTransform().Find("Body")->GetGameObject().GetComponent<engine::MeshRenderer>();
+  const auto* body =
+      view.GetTransform().Find("Body")->GetGameObject().GetComponent<engine::MeshRenderer>();
   const glm::vec4 normal = body->GetColor();
   unit->AddDamage(1.0f);
   EXPECT_EQ(body->GetColor(), glm::vec4(1.0f));

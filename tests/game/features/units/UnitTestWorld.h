@@ -40,7 +40,8 @@ class UnitTestWorld {
 
   static constexpr const char* kFixtures = BATTALION_TEST_FIXTURES "/content";
 
-  explicit UnitTestWorld(std::uint64_t seed = 7, const char* folder = kFixtures) : random(seed), app(scene) {
+  explicit UnitTestWorld(std::uint64_t seed = 7, const char* folder = kFixtures)
+      : random(seed), app(scene) {
     ResetProcessStateForTests();
     RegisterGameContent(content);
     engine::ContentErrors faults;
@@ -57,11 +58,11 @@ class UnitTestWorld {
   }
   UnitTestWorld(const UnitTestWorld&) = delete;
   UnitTestWorld& operator=(const UnitTestWorld&) = delete;
-  ~UnitTestWorld() {
-    ResetProcessStateForTests();
-  }
+  ~UnitTestWorld() { ResetProcessStateForTests(); }
 
-  std::shared_ptr<UnitModel> Model(const std::string& id) const { return content.Find<UnitModel>(id); }
+  std::shared_ptr<UnitModel> Model(const std::string& id) const {
+    return content.Find<UnitModel>(id);
+  }
 
   void Frames(int count, float deltaTime = kFrame) {
     for (int i = 0; i < count; ++i) app.Step(deltaTime, deltaTime);

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Random.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/Random.h"
 #include "framework/core/ZorInjectAttribute.h"
 #include "game/features/user/User.h"
 #include "game/features/user/UserModel.h"
@@ -28,8 +28,9 @@ std::vector<std::string> TwelveIcons() {
 }
 
 // User settings with these opponents (name, trophies; all with "icon3") and the twelve icons.
-std::shared_ptr<UserServiceSettings> UserSettings(const std::vector<std::pair<std::string, int>>& opponents,
-                                                  int trophiesPerVictory, int trophiesPerDefeat) {
+std::shared_ptr<UserServiceSettings> UserSettings(
+    const std::vector<std::pair<std::string, int>>& opponents, int trophiesPerVictory,
+    int trophiesPerDefeat) {
   RecordBuilder records;
   nlohmann::json models = nlohmann::json::array();
   for (const auto& [name, trophies] : opponents) {
@@ -43,7 +44,8 @@ std::shared_ptr<UserServiceSettings> UserSettings(const std::vector<std::pair<st
 }
 
 struct Settings : core::ISettingsRecord {
-  std::shared_ptr<UserServiceSettings> user = UserSettings({{"Ann", 50}, {"Bob", 100}, {"Cid", 50}}, 30, -10);
+  std::shared_ptr<UserServiceSettings> user =
+      UserSettings({{"Ann", 50}, {"Bob", 100}, {"Cid", 50}}, 30, -10);
   void DeclareFields(core::SettingsFields& fields) const override {
     fields.Field("_userServiceSettings", user);
   }
@@ -172,7 +174,8 @@ TEST_F(UserServiceTest, DamagedProfileIsKeptAsideAndWhatReadsWellIsKept) {
     if (c.keepsProfile) {
       EXPECT_EQ(player.IconIndex(), 0);
     }
-    EXPECT_EQ(data.Read("userService"), Profile(player.Name(), player.IconIndex(), player.Trophies()));
+    EXPECT_EQ(data.Read("userService"),
+              Profile(player.Name(), player.IconIndex(), player.Trophies()));
     EXPECT_EQ(data.ReadKept("userService"), c.text);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_NE(log.Lines()[0].text.find("userService.txt.bad"), std::string::npos);
@@ -192,7 +195,8 @@ TEST_F(UserServiceTest, TrophiesHoldAtTheEndsOfTheirRange) {
     SCOPED_TRACE(c.stored);
     data.Write("userService", Profile("Zed", 2, c.stored));
     AppRun run(settings, random);
-    run.users.AddTrophies(c.victory ? run.users.TrophiesPerVictory() : run.users.TrophiesPerDefeat());
+    run.users.AddTrophies(c.victory ? run.users.TrophiesPerVictory()
+                                    : run.users.TrophiesPerDefeat());
     EXPECT_EQ(run.users.GetUser()->Trophies(), c.after);
     EXPECT_EQ(data.Read("userService"), Profile("Zed", 2, c.after));
   }

@@ -1,5 +1,3 @@
-#include "game/services/audio/AudioService.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,6 +10,7 @@
 #include "game/features/buildings/MockBuildingService.h"
 #include "game/features/currency/MockCurrencyService.h"
 #include "game/features/units/MockUnitService.h"
+#include "game/services/audio/AudioService.h"
 #include "game/services/audio/AudioServiceSettings.h"
 #include "support/AudioTestScene.h"
 #include "support/RecordBuilder.h"
@@ -22,11 +21,14 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-constexpr const char* kAllOn = "{\n  \"_isMusicOn\": true,\n  \"AreSoundsOn\": true,\n  \"AreVibrationsOn\": true\n}";
+constexpr const char* kAllOn =
+    "{\n  \"_isMusicOn\": true,\n  \"AreSoundsOn\": true,\n  \"AreVibrationsOn\": true\n}";
 
 struct Settings : core::ISettingsRecord {
   std::shared_ptr<AudioServiceSettings> audio;
-  void DeclareFields(core::SettingsFields& fields) const override { fields.Field("_audioServiceSettings", audio); }
+  void DeclareFields(core::SettingsFields& fields) const override {
+    fields.Field("_audioServiceSettings", audio);
+  }
 };
 
 // An audio service wired as the installer wires it, on an empty data folder, in the audio test
@@ -37,18 +39,19 @@ class AudioServiceTest : public ::testing::Test {
     const auto effect = [](const char* clip, int maxInstances) {
       return nlohmann::json{{"_audioClip", clip}, {"_maxInstances", maxInstances}};
     };
-    settings.audio = RecordBuilder(scene.content.content)
-                         .Build<AudioServiceSettings>({{"_audioViewPrefab", "PFB_AudioView"},
-                                                       {"_fightMusic", "fight"},
-                                                       {"_menuMusic", "menu"},
-                                                       {"_onGoldCollectedSfx", effect("chime", 2)},
-                                                       {"_onBumperHitSfx", effect("bump", 2)},
-                                                       {"_onUnitAttackedSfx", effect("hit", 2)},
-                                                       {"_onMergedSfx", effect("merge", 2)},
-                                                       {"_onUnitClassChangedSfx", effect("class", 2)},
-                                                       {"_onUnitAddedSfx", effect("added", 2)},
-                                                       {"_onVictorySfx", effect("victory", 1)},
-                                                       {"_onDefeatSfx", effect("defeat", 1)}});
+    settings.audio =
+        RecordBuilder(scene.content.content)
+            .Build<AudioServiceSettings>({{"_audioViewPrefab", "PFB_AudioView"},
+                                          {"_fightMusic", "fight"},
+                                          {"_menuMusic", "menu"},
+                                          {"_onGoldCollectedSfx", effect("chime", 2)},
+                                          {"_onBumperHitSfx", effect("bump", 2)},
+                                          {"_onUnitAttackedSfx", effect("hit", 2)},
+                                          {"_onMergedSfx", effect("merge", 2)},
+                                          {"_onUnitClassChangedSfx", effect("class", 2)},
+                                          {"_onUnitAddedSfx", effect("added", 2)},
+                                          {"_onVictorySfx", effect("victory", 1)},
+                                          {"_onDefeatSfx", effect("defeat", 1)}});
   }
 
   void Start() {
@@ -88,7 +91,11 @@ TEST_F(AudioServiceTest, TheFileIsReadBackAndAMissingKeyKeepsItsDefault) {
   const Case cases[] = {
       {R"({"_isMusicOn": false})", false, true, true, {"stop music"}},
       {R"({"AreSoundsOn": false, "AreVibrationsOn": false})", true, false, false, {"music menu"}},
-      {R"({"IsMusicOn": false})", true, true, true, {"music menu"}},  // the property is not in the file
+      {R"({"IsMusicOn": false})",
+       true,
+       true,
+       true,
+       {"music menu"}},  // the property is not in the file
   };
   for (const Case& c : cases) {
     data.Write("audioService", c.file);
@@ -99,9 +106,10 @@ TEST_F(AudioServiceTest, TheFileIsReadBackAndAMissingKeyKeepsItsDefault) {
     EXPECT_EQ(service.AreSoundsOn(), c.sounds) << c.file;
     EXPECT_EQ(service.AreVibrationsOn(), c.vibrations) << c.file;
     EXPECT_EQ(device.Take(), c.atStart) << c.file;
-    const std::string written = std::string("{\n  \"_isMusicOn\": ") + (c.music ? "true" : "false") +
-                                ",\n  \"AreSoundsOn\": " + (c.sounds ? "true" : "false") +
-                                ",\n  \"AreVibrationsOn\": " + (c.vibrations ? "true" : "false") + "\n}";
+    const std::string written =
+        std::string("{\n  \"_isMusicOn\": ") + (c.music ? "true" : "false") +
+        ",\n  \"AreSoundsOn\": " + (c.sounds ? "true" : "false") +
+        ",\n  \"AreVibrationsOn\": " + (c.vibrations ? "true" : "false") + "\n}";
     EXPECT_EQ(data.Read("audioService"), written) << c.file;
   }
 }
@@ -112,13 +120,15 @@ TEST_F(AudioServiceTest, MatchesSwitchBetweenMenuAndFightMusicUnlessMusicIsOff) 
   units.OnFightStarted().Invoke();
   units.OnFightEnded().Invoke(true);
   units.OnFightEnded().Invoke(false);  // the menu track is loaded already
-  EXPECT_EQ(device.Take(), (Calls{"music fight", "music menu", "sound 0 victory", "sound 1 defeat"}));
+  EXPECT_EQ(device.Take(),
+            (Calls{"music fight", "music menu", "sound 0 victory", "sound 1 defeat"}));
 
   audio.SetMusicActive(false);
   units.OnFightStarted().Invoke();
   Run(0.0f);
   units.OnFightEnded().Invoke(false);
-  EXPECT_EQ(device.Take(), (Calls{"stop music", "sound 2 defeat"})) << "the sting is a sound, not music";
+  EXPECT_EQ(device.Take(), (Calls{"stop music", "sound 2 defeat"}))
+      << "the sting is a sound, not music";
   EXPECT_FALSE(audio.IsMusicOn());
   EXPECT_NE(data.Read("audioService").find("\"_isMusicOn\": false"), std::string::npos);
 }
@@ -147,7 +157,8 @@ TEST_F(AudioServiceTest, GoldSoundsAreCappedAtTwoAndSwitchingSoundsOffStopsThem)
 
   audio.SetSoundsActive(false);
   EXPECT_EQ(device.Take().size(), 1u) << "the playing sound stops";
-  EXPECT_EQ(settings.audio->OnGoldCollectedSfx().PlayingInstances(), 1) << "counted until its timer ends";
+  EXPECT_EQ(settings.audio->OnGoldCollectedSfx().PlayingInstances(), 1)
+      << "counted until its timer ends";
   GainGold();
   EXPECT_TRUE(device.Take().empty());
   Run(0.5f);

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -28,7 +27,8 @@ constexpr float kAuthoredSize = 9.6f;
 struct Settings : core::ISettingsRecord {
   explicit Settings(float duration)
       : camera(RecordBuilder().Build<CameraServiceSettings>(
-            {{"_fightPosition", {kFight.x, kFight.y, kFight.z}}, {"_repositionDuration", duration}})) {}
+            {{"_fightPosition", {kFight.x, kFight.y, kFight.z}},
+             {"_repositionDuration", duration}})) {}
   void DeclareFields(core::SettingsFields& fields) const override {
     fields.Field("_cameraServiceSettings", camera);
   }

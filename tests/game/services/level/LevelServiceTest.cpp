@@ -62,7 +62,8 @@ struct Settings : core::ISettingsRecord {
       nlohmann::json entry = {{"_map", board}};
       for (int b = 0; b < 3; ++b) {
         const std::string field = "_bumper" + std::to_string(b + 1);
-        bumpers[i][b] = records.Build<buildings::BuildingModel>(nlohmann::json::object(), board + field);
+        bumpers[i][b] =
+            records.Build<buildings::BuildingModel>(nlohmann::json::object(), board + field);
         entry[field] = board + field;
       }
       levels.push_back(entry);

@@ -54,7 +54,8 @@ TEST_F(FightReadabilityTest, AtTheFightsStartBothSidesReadAtAGlance) {
   std::vector<std::pair<const units::Unit*, float>> boardScale;
   game.units->OnWaveEnded() += [&] {
     for (int i = 0; i < units.GetTransform().ChildCount(); ++i) {
-      const auto* view = units.GetTransform().GetChild(i).GetGameObject().GetComponent<units::UnitView>();
+      const auto* view =
+          units.GetTransform().GetChild(i).GetGameObject().GetComponent<units::UnitView>();
       if (view != nullptr && view->GetUnit()->IsYours()) {
         boardScale.emplace_back(view->GetUnit().get(), view->GetTransform().LocalScale().x);
       }
@@ -65,7 +66,11 @@ TEST_F(FightReadabilityTest, AtTheFightsStartBothSidesReadAtAGlance) {
   ASSERT_FALSE(boardScale.empty());
 
   const auto imageColor = [&](const std::string& path) {
-    return fight.GetTransform().Find(path)->GetGameObject().GetComponent<engine::ui::Image>()->Color();
+    return fight.GetTransform()
+        .Find(path)
+        ->GetGameObject()
+        .GetComponent<engine::ui::Image>()
+        ->Color();
   };
   const glm::vec4 yourColor = imageColor("Header/You/Team");
   const glm::vec4 enemyColor = imageColor("Header/Enemy/Team");
@@ -89,14 +94,18 @@ TEST_F(FightReadabilityTest, AtTheFightsStartBothSidesReadAtAGlance) {
     const units::Unit& unit = *view->GetUnit();
     (unit.IsYours() ? yours : enemies) += 1;
     (unit.IsYours() ? yourHealth : enemyHealth) += unit.Health();
-    const auto* base = object.GetTransform().Find("Team")->GetGameObject().GetComponent<engine::MeshRenderer>();
+    const auto* base =
+        object.GetTransform().Find("Team")->GetGameObject().GetComponent<engine::MeshRenderer>();
     EXPECT_EQ(base->GetColor(), unit.IsYours() ? yourColor : enemyColor) << object.Path();
-    const auto before = std::find_if(boardScale.begin(), boardScale.end(), [&](const auto& seen) { return seen.first == &unit; });
+    const auto before = std::find_if(boardScale.begin(), boardScale.end(),
+                                     [&](const auto& seen) { return seen.first == &unit; });
     if (before != boardScale.end()) {
-      EXPECT_NEAR(object.GetTransform().LocalScale().x / before->second, 2.0f, 0.01f) << "twice its board size";
+      EXPECT_NEAR(object.GetTransform().LocalScale().x / before->second, 2.0f, 0.01f)
+          << "twice its board size";
     }
     const Box bar = screenBox(object.GetTransform().Find("Canvas/HealthBar")->GetGameObject());
-    EXPECT_GE(bar.Size().x, 60.0f) << object.Path() << "'s health bar is shown and wide enough to read";
+    EXPECT_GE(bar.Size().x, 60.0f)
+        << object.Path() << "'s health bar is shown and wide enough to read";
     EXPECT_GE(bar.Size().y, 10.0f);
   }
   EXPECT_GT(yours, 0);
@@ -106,13 +115,15 @@ TEST_F(FightReadabilityTest, AtTheFightsStartBothSidesReadAtAGlance) {
   const engine::Camera& camera = *scene.Context().mainCamera;
   Box arenaBox;
   for (const float x : {-4.0f, 4.0f}) {
-    for (const float z : {8.5f, 17.0f}) arenaBox.Add(glm::vec2(camera.WorldToScreenPoint({x, 0.0f, z})));
+    for (const float z : {8.5f, 17.0f})
+      arenaBox.Add(glm::vec2(camera.WorldToScreenPoint({x, 0.0f, z})));
   }
   const glm::vec2 screen = game.collector.ScreenSize();
   EXPECT_GE(arenaBox.min.x, 0.0f);
   EXPECT_LE(arenaBox.max.x, screen.x);
   for (const char* path : {"Status", "Header/You/Panel", "Header/Enemy/Panel", "FightBottom"}) {
-    EXPECT_FALSE(arenaBox.Overlaps(screenBox(fight.GetTransform().Find(path)->GetGameObject()))) << path << " covers the arena";
+    EXPECT_FALSE(arenaBox.Overlaps(screenBox(fight.GetTransform().Find(path)->GetGameObject())))
+        << path << " covers the arena";
   }
   for (const char* rim : {"Rim/Left", "Rim/Right", "Rim/Back", "Rim/FrontLeft", "Rim/FrontRight"}) {
     EXPECT_TRUE(arena->GetTransform().Find(rim)->GetGameObject().ActiveInHierarchy()) << rim;
@@ -121,10 +132,16 @@ TEST_F(FightReadabilityTest, AtTheFightsStartBothSidesReadAtAGlance) {
   const engine::Transform& balance = *fight.GetTransform().Find("FightBottom/Balance");
   EXPECT_TRUE(balance.GetGameObject().ActiveInHierarchy());
   const float yourShare = yourHealth / (yourHealth + enemyHealth);
-  EXPECT_NEAR(balance.Find("Yours")->GetGameObject().GetComponent<engine::ui::Image>()->FillAmount(), yourShare, 1e-4f);
-  EXPECT_NEAR(balance.Find("Enemy")->GetGameObject().GetComponent<engine::ui::Image>()->FillAmount(), 1.0f - yourShare, 1e-4f);
-  EXPECT_EQ(balance.Find("YourCount")->GetGameObject().GetComponent<engine::ui::Text>()->String(), std::to_string(yours));
-  EXPECT_EQ(balance.Find("EnemyCount")->GetGameObject().GetComponent<engine::ui::Text>()->String(), std::to_string(enemies));
+  EXPECT_NEAR(
+      balance.Find("Yours")->GetGameObject().GetComponent<engine::ui::Image>()->FillAmount(),
+      yourShare, 1e-4f);
+  EXPECT_NEAR(
+      balance.Find("Enemy")->GetGameObject().GetComponent<engine::ui::Image>()->FillAmount(),
+      1.0f - yourShare, 1e-4f);
+  EXPECT_EQ(balance.Find("YourCount")->GetGameObject().GetComponent<engine::ui::Text>()->String(),
+            std::to_string(yours));
+  EXPECT_EQ(balance.Find("EnemyCount")->GetGameObject().GetComponent<engine::ui::Text>()->String(),
+            std::to_string(enemies));
 }
 
 }  // namespace

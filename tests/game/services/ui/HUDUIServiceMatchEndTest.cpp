@@ -5,9 +5,9 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/features/ui/DefeatUIView.h"
 #include "game/features/ui/FightUIView.h"
 #include "game/features/ui/FightUserUIView.h"
-#include "game/features/ui/DefeatUIView.h"
 #include "game/features/ui/HUDUIView.h"
 #include "game/features/ui/VictoryUIView.h"
 #include "game/installers/FreshSessionTest.h"
@@ -24,7 +24,10 @@ std::string TextAt(const engine::Component& view, const std::string& path) {
 int FullHearts(const FightUserUIView& panel) {
   int full = 0;
   for (int i = 1; i <= FightUIView::kStartingHearts; ++i) {
-    const auto* heart = panel.GetTransform().Find("Hearts/Heart" + std::to_string(i))->GetGameObject().GetComponent<engine::ui::Image>();
+    const auto* heart = panel.GetTransform()
+                            .Find("Hearts/Heart" + std::to_string(i))
+                            ->GetGameObject()
+                            .GetComponent<engine::ui::Image>();
     full += heart->Sprite() == "heart_full" ? 1 : 0;
   }
   return full;
@@ -61,13 +64,18 @@ TEST_F(HUDUIServiceMatchEndTest, TheResultShowsTheFinalScoreAndTheNextOpponentSt
   ASSERT_TRUE(game.RunUntil([&] { return final.has_value(); }));
   EXPECT_EQ(final->shownYours, final->yourHearts);
   EXPECT_EQ(final->shownTheirs, final->enemyHearts);
-  EXPECT_EQ(final->youWon ? final->shownTheirs : final->shownYours, 0) << "the loser has no heart left";
-  EXPECT_EQ(final->youWon ? final->yourCrowns : final->enemyCrowns, "x5") << "the winner took all five hearts";
-  EXPECT_EQ(final->yourCrowns, "x" + std::to_string(FightUIView::kStartingHearts - final->enemyHearts));
-  EXPECT_EQ(final->enemyCrowns, "x" + std::to_string(FightUIView::kStartingHearts - final->yourHearts));
+  EXPECT_EQ(final->youWon ? final->shownTheirs : final->shownYours, 0)
+      << "the loser has no heart left";
+  EXPECT_EQ(final->youWon ? final->yourCrowns : final->enemyCrowns, "x5")
+      << "the winner took all five hearts";
+  EXPECT_EQ(final->yourCrowns,
+            "x" + std::to_string(FightUIView::kStartingHearts - final->enemyHearts));
+  EXPECT_EQ(final->enemyCrowns,
+            "x" + std::to_string(FightUIView::kStartingHearts - final->yourHearts));
 
-  const engine::Component& result = final->youWon ? static_cast<const engine::Component&>(*game.hud->GetVictoryUIView())
-                                                  : static_cast<const engine::Component&>(*game.hud->GetDefeatUIView());
+  const engine::Component& result =
+      final->youWon ? static_cast<const engine::Component&>(*game.hud->GetVictoryUIView())
+                    : static_cast<const engine::Component&>(*game.hud->GetDefeatUIView());
   game.Tap(game.ScreenPoint(result, "Panel/Continue"));
   bool waveEnded = false;
   game.units->OnWaveEnded() += [&] { waveEnded = true; };
@@ -77,7 +85,8 @@ TEST_F(HUDUIServiceMatchEndTest, TheResultShowsTheFinalScoreAndTheNextOpponentSt
   EXPECT_EQ(FullHearts(enemy), FightUIView::kStartingHearts);
   EXPECT_EQ(TextAt(you, "Victories/Count"), "x0");
   ASSERT_TRUE(game.RunUntil([&] { return waveEnded; }));
-  EXPECT_NE(TextAt(enemy, "HealthBar/HealthText"), "0") << "the new opponent's army shows when the wave ends";
+  EXPECT_NE(TextAt(enemy, "HealthBar/HealthText"), "0")
+      << "the new opponent's army shows when the wave ends";
 }
 
 }  // namespace

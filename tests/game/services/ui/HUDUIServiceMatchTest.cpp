@@ -1,19 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/camera/Camera.h"
-#include "engine/scene/Scene.h"
-#include "framework/helpers/KMBHelper.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDump.h"
 #include "engine/ui/UIElementCollector.h"
+#include "framework/helpers/KMBHelper.h"
 #include "game/features/buildings/IBuildingService.h"
 #include "game/features/currency/ICurrencyService.h"
 #include "game/features/map/IMapService.h"
@@ -78,13 +77,17 @@ TEST_F(HUDUIServiceMatchTest, AWholeMatchPlayedThroughThePointer) {
   game.units->OnRoundStarted() += [&] {
     ++roundsStarted;
     const int yours = game.units->YourHearts(), theirs = game.units->EnemyHearts();
-    expect(TextAt(fight, "Status/Round/Value") == std::to_string(game.units->CurrentRound()), "round text");
+    expect(TextAt(fight, "Status/Round/Value") == std::to_string(game.units->CurrentRound()),
+           "round text");
     for (const auto& [panel, hearts, lost] :
          {std::tuple{fight.YouFightUserUIView(), yours, FightUIView::kStartingHearts - theirs},
           std::tuple{fight.EnemyFightUserUIView(), theirs, FightUIView::kStartingHearts - yours}}) {
       int full = 0;
       for (int i = 1; i <= FightUIView::kStartingHearts; ++i) {
-        const auto* heart = panel->GetTransform().Find("Hearts/Heart" + std::to_string(i))->GetGameObject().GetComponent<engine::ui::Image>();
+        const auto* heart = panel->GetTransform()
+                                .Find("Hearts/Heart" + std::to_string(i))
+                                ->GetGameObject()
+                                .GetComponent<engine::ui::Image>();
         if (heart->Sprite() == "heart_full") ++full;
       }
       expect(full == hearts, "full hearts");
@@ -94,22 +97,28 @@ TEST_F(HUDUIServiceMatchTest, AWholeMatchPlayedThroughThePointer) {
   game.units->OnRoundEnded() += [&](bool youWon) {
     ++roundsEnded;
     auto* banner = fight.GetTransitionTextUIView();
-    expect(TextAt(*banner, "Round") == "round " + std::to_string(game.units->CurrentRound()), "banner round");
+    expect(TextAt(*banner, "Round") == "round " + std::to_string(game.units->CurrentRound()),
+           "banner round");
     expect(TextAt(*banner, "Ribbon/Title") == (youWon ? "VICTORY" : "DEFEAT"), "banner title");
-    expect(TextAt(*banner, "Tokens/Value") == "+" + std::to_string(game.currency->TokensPerRound()), "banner tokens");
+    expect(TextAt(*banner, "Tokens/Value") == "+" + std::to_string(game.currency->TokensPerRound()),
+           "banner tokens");
   };
   // Floating texts start where the unit is seen, one screen unit higher, or queued below
   // another text that already shows there.
   int healthTexts = 0;
-  const auto placedAt = [&](const std::shared_ptr<units::Unit>& unit, const char* pool, const std::string& text) {
-    const glm::vec3 seen = game.session.Scene().Context().mainCamera->WorldToScreenPoint(unit->Position());
-    const engine::Transform& holder = *game.session.Scene().Find("UIEffects")->GetTransform().Find(pool);
+  const auto placedAt = [&](const std::shared_ptr<units::Unit>& unit, const char* pool,
+                            const std::string& text) {
+    const glm::vec3 seen =
+        game.session.Scene().Context().mainCamera->WorldToScreenPoint(unit->Position());
+    const engine::Transform& holder =
+        *game.session.Scene().Find("UIEffects")->GetTransform().Find(pool);
     for (int i = 0; i < holder.ChildCount(); ++i) {
       const engine::Transform* view = &holder.GetChild(i);
       const engine::GameObject& object = view->GetGameObject();
       const auto* label = object.GetComponentInChildren<engine::ui::Text>();
       if (object.ActiveSelf() && label != nullptr && label->String() == text &&
-          view->Position().x == seen.x && view->Position().y <= seen.y + 1.0f && view->Position().z == 0.0f) {
+          view->Position().x == seen.x && view->Position().y <= seen.y + 1.0f &&
+          view->Position().z == 0.0f) {
         return true;
       }
     }
@@ -117,7 +126,8 @@ TEST_F(HUDUIServiceMatchTest, AWholeMatchPlayedThroughThePointer) {
   };
   game.units->OnUnitHealthAdded() += [&](const std::shared_ptr<units::Unit>& unit, float amount) {
     ++healthTexts;
-    expect(placedAt(unit, "HealthAddedUIViews", core::KMBHelper::Create(amount, false)), "health text");
+    expect(placedAt(unit, "HealthAddedUIViews", core::KMBHelper::Create(amount, false)),
+           "health text");
   };
   std::optional<bool> outcome;
   game.units->OnFightEnded() += [&](bool youWon) { outcome = youWon; };
@@ -138,7 +148,10 @@ TEST_F(HUDUIServiceMatchTest, AWholeMatchPlayedThroughThePointer) {
                 ->GetGameObject()
                 .GetComponent<BumperCardUIView>();
   };
-  auto& unitCard = *fight.GetTransform().Find("Bottom/Offer/UnitSlot/Card")->GetGameObject().GetComponent<UnitCardUIView>();
+  auto& unitCard = *fight.GetTransform()
+                        .Find("Bottom/Offer/UnitSlot/Card")
+                        ->GetGameObject()
+                        .GetComponent<UnitCardUIView>();
   // Buys bumper card i by dragging it onto a free cell; returns what it cost.
   const auto buyBumper = [&](int i) {
     auto cell = game.FreeCell();
@@ -198,15 +211,17 @@ TEST_F(HUDUIServiceMatchTest, AWholeMatchPlayedThroughThePointer) {
   EXPECT_GT(healthTexts, 0);
   EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
 
-  const int trophies = *outcome ? game.users->TrophiesPerVictory() : game.users->TrophiesPerDefeat();
+  const int trophies =
+      *outcome ? game.users->TrophiesPerVictory() : game.users->TrophiesPerDefeat();
   const std::string screen = *outcome ? "VictoryUI" : "DefeatUI";
   const std::string shown = *outcome ? "+" + std::to_string(trophies) : std::to_string(trophies);
   EXPECT_TRUE(Contains(game.Texts(screen), shown)) << screen << " shows " << shown;
   EXPECT_EQ(game.users->GetUser()->Trophies(), trophiesBefore + trophies);
   EXPECT_EQ(nlohmann::json::parse(data.Read("userService"))["Trophies"], trophiesBefore + trophies);
 
-  const engine::Component& result = *outcome ? static_cast<const engine::Component&>(*game.hud->GetVictoryUIView())
-                                             : static_cast<const engine::Component&>(*game.hud->GetDefeatUIView());
+  const engine::Component& result =
+      *outcome ? static_cast<const engine::Component&>(*game.hud->GetVictoryUIView())
+               : static_cast<const engine::Component&>(*game.hud->GetDefeatUIView());
   game.Tap(game.ScreenPoint(result, "Panel/Continue"));
   EXPECT_FALSE(result.GetGameObject().ActiveInHierarchy());
   EXPECT_TRUE(menu.GetGameObject().ActiveInHierarchy());

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "OfferWorld.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/features/ui/CardUIViewSettings.h"
-#include "OfferWorld.h"
 
 namespace zor::ui {
 namespace {
@@ -22,13 +22,18 @@ class HUDUIServiceOfferTest : public ::testing::Test {
     return card.GetGameObject().GetComponent<engine::ui::CanvasGroup>()->Alpha();
   }
   static std::string Name(const CardUIView& card) {
-    return card.GetTransform().Find("Body/Name")->GetGameObject().GetComponent<engine::ui::Text>()->String();
+    return card.GetTransform()
+        .Find("Body/Name")
+        ->GetGameObject()
+        .GetComponent<engine::ui::Text>()
+        ->String();
   }
 
   OfferWorld world;
 };
 
-TEST_F(HUDUIServiceOfferTest, ThePlacedBuildingCardCostsItsRisingPriceAndIsReplacedUntilTheNextMatch) {
+TEST_F(HUDUIServiceOfferTest,
+       ThePlacedBuildingCardCostsItsRisingPriceAndIsReplacedUntilTheNextMatch) {
   world.currency.AddTokens(100);
   CardUIView& card = world.BuildingCard();
   ASSERT_EQ(card.Settings()->BasePrice(), 10);
@@ -40,7 +45,8 @@ TEST_F(HUDUIServiceOfferTest, ThePlacedBuildingCardCostsItsRisingPriceAndIsRepla
     offered.push_back(Name(card));
     const int before = Tokens();
     world.Press(card);
-    ASSERT_EQ(world.buildings.spawned.back(), model) << "the pressed card's kind follows the pointer";
+    ASSERT_EQ(world.buildings.spawned.back(), model)
+        << "the pressed card's kind follows the pointer";
     EXPECT_EQ(Tokens(), before) << "nothing is paid before the building is placed";
     EXPECT_EQ(world.hud.RememberedCard(), &card);
     world.Place(model);
@@ -48,7 +54,8 @@ TEST_F(HUDUIServiceOfferTest, ThePlacedBuildingCardCostsItsRisingPriceAndIsRepla
     EXPECT_EQ(OfferWorld::PriceText(card), std::to_string(card.Price()));
   }
   EXPECT_EQ(paid, (std::vector<int>{10, 15, 20}));
-  EXPECT_EQ(offered, (std::vector<std::string>{"Gold Mine", "Forge", "Chapel"})) << "a new draw after each placement";
+  EXPECT_EQ(offered, (std::vector<std::string>{"Gold Mine", "Forge", "Chapel"}))
+      << "a new draw after each placement";
   EXPECT_EQ(OfferWorld::PriceText(card), "25");
 
   world.StartMatch();
@@ -66,9 +73,10 @@ TEST_F(HUDUIServiceOfferTest, ExactlyThePriceBuysOneTokenLessOnlyShowsTheCantAff
                        Case{"unit", 1, false}, Case{"bumper", 0, true}, Case{"bumper", 1, false}}) {
     SCOPED_TRACE(std::string(c.card) + " short by " + std::to_string(c.shortBy));
     world.StartMatch();
-    CardUIView& card = std::string(c.card) == "building" ? static_cast<CardUIView&>(world.BuildingCard())
-                       : std::string(c.card) == "unit"   ? static_cast<CardUIView&>(world.UnitCard())
-                                                         : static_cast<CardUIView&>(world.BumperCard(0));
+    CardUIView& card =
+        std::string(c.card) == "building" ? static_cast<CardUIView&>(world.BuildingCard())
+        : std::string(c.card) == "unit"   ? static_cast<CardUIView&>(world.UnitCard())
+                                          : static_cast<CardUIView&>(world.BumperCard(0));
     world.currency.SpendTokens(Tokens() - (card.Price() - c.shortBy));
     const int balance = Tokens();
     const std::size_t idleMarks = world.IdleCantAffordMarks();
@@ -97,7 +105,8 @@ TEST_F(HUDUIServiceOfferTest, OnlyTheBuildingAndUnitCardsAreDimmedWhenTheBalance
   const auto& settings = *world.BuildingCard().Settings();
   world.currency.SpendTokens(Tokens() - 9);
   EXPECT_FLOAT_EQ(Alpha(world.BuildingCard()), settings.CantAffordCanvasGroupAlpha());
-  EXPECT_FLOAT_EQ(Alpha(world.UnitCard()), world.UnitCard().Settings()->CantAffordCanvasGroupAlpha());
+  EXPECT_FLOAT_EQ(Alpha(world.UnitCard()),
+                  world.UnitCard().Settings()->CantAffordCanvasGroupAlpha());
   EXPECT_FLOAT_EQ(Alpha(world.BumperCard(0)), 1.0f) << "bumper cards are never dimmed";
   world.currency.AddTokens(1);
   EXPECT_FLOAT_EQ(Alpha(world.BuildingCard()), settings.CanAffordCanvasGroupAlpha());
@@ -112,7 +121,8 @@ TEST_F(HUDUIServiceOfferTest, BoughtBumpersHideAndANewSetIsRolledOnlyAtARoundEnd
     EXPECT_FALSE(OfferWorld::Active(world.BumperCard(i)));
   }
   world.units.OnRoundEnded().Invoke(true);
-  EXPECT_EQ(world.BumperCard(2).BuildingModel(), world.bumpers[2]) << "one still on offer: the set stays";
+  EXPECT_EQ(world.BumperCard(2).BuildingModel(), world.bumpers[2])
+      << "one still on offer: the set stays";
   EXPECT_FALSE(OfferWorld::Active(world.BumperCard(0)));
 
   world.Press(world.BumperCard(2));
@@ -121,7 +131,8 @@ TEST_F(HUDUIServiceOfferTest, BoughtBumpersHideAndANewSetIsRolledOnlyAtARoundEnd
   world.units.OnRoundEnded().Invoke(false);
   for (int i = 0; i < 3; ++i) {
     EXPECT_TRUE(OfferWorld::Active(world.BumperCard(i)));
-    EXPECT_EQ(world.BumperCard(i).BuildingModel(), world.buildings.bumperRolls[1][static_cast<std::size_t>(i)]);
+    EXPECT_EQ(world.BumperCard(i).BuildingModel(),
+              world.buildings.bumperRolls[1][static_cast<std::size_t>(i)]);
   }
   EXPECT_EQ(world.BumperCard(0).Price(), 15) << "a bumper slot keeps its raised price";
   world.StartMatch();
@@ -171,19 +182,22 @@ TEST_F(HUDUIServiceOfferTest, MergingHidesTheCardOrRedrawsAClassBuildingAndCosts
   world.Press(world.BuildingCard());
   merge(world.Kind("barracks"), false);
   EXPECT_TRUE(OfferWorld::Active(world.BuildingCard()));
-  EXPECT_EQ(world.BuildingCard().BuildingModel(), world.Kind("hideout")) << "a class building is redrawn";
+  EXPECT_EQ(world.BuildingCard().BuildingModel(), world.Kind("hideout"))
+      << "a class building is redrawn";
   EXPECT_EQ(world.BuildingCard().NumberOfUpgrades(), 0);
 
   world.buildings.buildingRolls = {world.Kind("forge")};
   world.hud.HandleRerollButtonClicked();
   world.Press(world.BuildingCard());
   merge(world.Kind("forge"), false);
-  EXPECT_FALSE(OfferWorld::Active(world.BuildingCard())) << "any other kind hides the card until a new draw";
+  EXPECT_FALSE(OfferWorld::Active(world.BuildingCard()))
+      << "any other kind hides the card until a new draw";
 
   merge(world.Kind("forge"), true);
   world.hud.HandleRerollButtonClicked();
   merge(world.Kind("forge"), true);
-  EXPECT_TRUE(OfferWorld::Active(world.BuildingCard())) << "moving a placed building onto its twin buys nothing";
+  EXPECT_TRUE(OfferWorld::Active(world.BuildingCard()))
+      << "moving a placed building onto its twin buys nothing";
   EXPECT_EQ(world.BuildingCard().NumberOfUpgrades(), 0);
   // Each kind's own price (the building card asks 10 for barracks and forge alike).
   EXPECT_EQ(paid, (std::vector<int>{10, 20, 15, 15, 15}));
@@ -199,7 +213,8 @@ TEST_F(HUDUIServiceOfferTest, ACardOfAKindOnTheBoardShowsItCanBeMerged) {
   world.buildings.buildingRolls = {world.Kind("forge")};
   world.hud.HandleRerollButtonClicked();
   EXPECT_FALSE(animator->GetBool("CanBeMerged"));
-  EXPECT_FALSE(world.BumperCard(0).GetGameObject().GetComponent<engine::Animator>()->GetBool("CanBeMerged"));
+  EXPECT_FALSE(
+      world.BumperCard(0).GetGameObject().GetComponent<engine::Animator>()->GetBool("CanBeMerged"));
 }
 
 }  // namespace

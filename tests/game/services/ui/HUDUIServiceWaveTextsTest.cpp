@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include "game/features/buildings/instances/Building.h"
-#include "game/features/buildings/models/BuildingModel.h"
 #include <map>
 #include <optional>
 #include <string>
@@ -11,8 +9,9 @@
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIElement.h"
-#include "game/features/map/Cannon.h"
+#include "game/features/buildings/instances/Building.h"
 #include "game/features/buildings/models/BuildingModel.h"
+#include "game/features/map/Cannon.h"
 #include "game/features/ui/CardUIView.h"
 #include "game/features/ui/FightUIView.h"
 #include "game/features/ui/HUDUIView.h"
@@ -32,7 +31,8 @@ struct Box {
 };
 
 Box BoxOf(const engine::ui::UIElement& element) {
-  return {glm::min(element.corners[0], element.corners[2]), glm::max(element.corners[0], element.corners[2])};
+  return {glm::min(element.corners[0], element.corners[2]),
+          glm::max(element.corners[0], element.corners[2])};
 }
 
 class HUDUIServiceWaveTextsTest : public PlayedMatchTest {};
@@ -50,7 +50,10 @@ TEST_F(HUDUIServiceWaveTextsTest, WaveTextsQueueUpKeepOffTheCountersAndTokenText
     played.emplace(seed);
     FightUIView& fight = *played->hud->GetFightUIView();
     ASSERT_TRUE(played->StartMatch());
-    const auto* card = fight.GetTransform().Find("Bottom/Offer/BuildingSlot/Card")->GetGameObject().GetComponent<CardUIView>();
+    const auto* card = fight.GetTransform()
+                           .Find("Bottom/Offer/BuildingSlot/Card")
+                           ->GetGameObject()
+                           .GetComponent<CardUIView>();
     if (card->BuildingModel()->Type() == buildings::BuildingType::ADVANCED_UNIT_CLASS) break;
   }
   MatchDriver& game = *played;
@@ -61,18 +64,23 @@ TEST_F(HUDUIServiceWaveTextsTest, WaveTextsQueueUpKeepOffTheCountersAndTokenText
   const float lane = game.map->Cannon()->FirePosition().x;
   std::shared_ptr<maps::SquareCell> target;
   for (const auto& cell : game.map->Cells()) {
-    if (std::abs(cell->Position().x - lane) > 0.01f || game.buildings->FindBuildingByCell(cell) != nullptr) continue;
+    if (std::abs(cell->Position().x - lane) > 0.01f ||
+        game.buildings->FindBuildingByCell(cell) != nullptr)
+      continue;
     if (target == nullptr || cell->Position().z < target->Position().z) target = cell;
   }
   ASSERT_NE(target, nullptr);
   const std::size_t standing = game.buildings->All().size();
-  game.Drag(game.ScreenPoint(fight, "Bottom/Offer/BuildingSlot/Card/Body"), game.ScreenPoint(*target));
+  game.Drag(game.ScreenPoint(fight, "Bottom/Offer/BuildingSlot/Card/Body"),
+            game.ScreenPoint(*target));
   ASSERT_EQ(game.buildings->All().size(), standing + 1) << "the class building stands on the lane";
 
   engine::GameObject* effects = game.session.Scene().Find("UIEffects");
   ASSERT_NE(effects, nullptr);
-  const engine::GameObject& tokensFlight = effects->GetTransform().Find("EconomyBuildingTokensAddedEffectUIViews")->GetGameObject();
-  const engine::GameObject& reroll = fight.GetTransform().Find("Bottom/Offer/Reroll")->GetGameObject();
+  const engine::GameObject& tokensFlight =
+      effects->GetTransform().Find("EconomyBuildingTokensAddedEffectUIViews")->GetGameObject();
+  const engine::GameObject& reroll =
+      fight.GetTransform().Find("Bottom/Offer/Reroll")->GetGameObject();
   bool waveEnded = false;
   game.units->OnWaveEnded() += [&] { waveEnded = true; };
 
@@ -86,21 +94,25 @@ TEST_F(HUDUIServiceWaveTextsTest, WaveTextsQueueUpKeepOffTheCountersAndTokenText
     std::vector<std::pair<const engine::GameObject*, Box>> texts;  // effect instances on screen
     for (const engine::ui::UIElement& element : game.collector.Collect(game.session.Scene())) {
       const std::string path = element.object->Path();
-      if (path == "FightUI/Status" || path == "FightUI/Header/You/Panel" || path == "FightUI/Header/Enemy/Panel") {
+      if (path == "FightUI/Status" || path == "FightUI/Header/You/Panel" ||
+          path == "FightUI/Header/Enemy/Panel") {
         counters.push_back(BoxOf(element));
       }
       const engine::Transform* kind = element.object->GetTransform().Parent();
-      if (kind != nullptr && kind->Parent() == &effects->GetTransform()) texts.emplace_back(element.object, BoxOf(element));
+      if (kind != nullptr && kind->Parent() == &effects->GetTransform())
+        texts.emplace_back(element.object, BoxOf(element));
     }
     mostAtOnce = std::max(mostAtOnce, static_cast<int>(texts.size()));
     for (std::size_t i = 0; i < texts.size(); ++i) {
       for (const Box& counter : counters) {
-        if (texts[i].second.Overlaps(counter)) faults.push_back(texts[i].first->Path() + " over the counters");
+        if (texts[i].second.Overlaps(counter))
+          faults.push_back(texts[i].first->Path() + " over the counters");
       }
       for (std::size_t j = i + 1; j < texts.size(); ++j) {
         // A token text flies across the board to the counter; passing over is not piling up.
-        const bool flying = texts[i].first->GetTransform().Parent() == &tokensFlight.GetTransform() ||
-                            texts[j].first->GetTransform().Parent() == &tokensFlight.GetTransform();
+        const bool flying =
+            texts[i].first->GetTransform().Parent() == &tokensFlight.GetTransform() ||
+            texts[j].first->GetTransform().Parent() == &tokensFlight.GetTransform();
         if (!flying && texts[i].second.Overlaps(texts[j].second)) {
           faults.push_back(texts[i].first->Path() + " on " + texts[j].first->Path());
         }
@@ -133,7 +145,8 @@ TEST_F(HUDUIServiceWaveTextsTest, TextsGlideAwayWithTheBoard) {
   ASSERT_TRUE(game.StartMatch());
   engine::GameObject* effects = game.session.Scene().Find("UIEffects");
   ASSERT_NE(effects, nullptr);
-  const engine::GameObject& tokensFlight = effects->GetTransform().Find("EconomyBuildingTokensAddedEffectUIViews")->GetGameObject();
+  const engine::GameObject& tokensFlight =
+      effects->GetTransform().Find("EconomyBuildingTokensAddedEffectUIViews")->GetGameObject();
   // The effect instances on screen now, by kind.
   const auto shownEffects = [&] {
     std::vector<std::pair<const engine::GameObject*, glm::vec2>> shown;
@@ -164,7 +177,8 @@ TEST_F(HUDUIServiceWaveTextsTest, TextsGlideAwayWithTheBoard) {
     boardSeen = board();
     std::map<const engine::GameObject*, glm::vec2> now;
     for (const auto& [object, center] : shownEffects()) {
-      if (object->GetTransform().Parent() == &tokensFlight.GetTransform()) adrift.push_back(object->Path() + " flies on");
+      if (object->GetTransform().Parent() == &tokensFlight.GetTransform())
+        adrift.push_back(object->Path() + " flies on");
       now[object] = center;
       const auto before = seen.find(object);
       if (before == seen.end()) continue;
@@ -178,7 +192,6 @@ TEST_F(HUDUIServiceWaveTextsTest, TextsGlideAwayWithTheBoard) {
   }
   EXPECT_GT(followed, 0) << "texts were on screen during the glide";
   EXPECT_TRUE(adrift.empty()) << adrift.size() << " adrift, first: " << adrift.front();
-
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/features/ui/BumperCardUIView.h"
 #include "game/features/ui/ClickDownButtonUIView.h"
 #include "game/features/ui/HUDUIView.h"
+#include "game/features/ui/ScreensWorld.h"
 #include "game/features/ui/UnitCardUIView.h"
 #include "game/features/ui/effects/AddedUnitTextUIView.h"
 #include "game/features/ui/effects/CantAffordEffectUIView.h"
@@ -30,7 +31,6 @@
 #include "game/services/level/MockLevelService.h"
 #include "game/services/ui/HUDUIService.h"
 #include "game/services/ui/HUDUIServiceSettings.h"
-#include "game/features/ui/ScreensWorld.h"
 #include "support/TempDataFolder.h"
 
 namespace zor::ui::testing {
@@ -41,8 +41,12 @@ class FakeBuildingService : public buildings::MockBuildingService {
   using Model = std::shared_ptr<buildings::BuildingModel>;
 
   void SpawnMouseBuilding(const Model& model) override { spawned.push_back(model); }
-  std::vector<Model> RollBumperModels() override { return bumperRolls.at(bumperRoll++ % bumperRolls.size()); }
-  Model RollBuildingModel() override { return buildingRolls.at(buildingRoll++ % buildingRolls.size()); }
+  std::vector<Model> RollBumperModels() override {
+    return bumperRolls.at(bumperRoll++ % bumperRolls.size());
+  }
+  Model RollBuildingModel() override {
+    return buildingRolls.at(buildingRoll++ % buildingRolls.size());
+  }
   bool CanBeMerged(const Model& model) const override {
     for (const Model& standing : onBoard) {
       if (standing == model) return true;
@@ -86,7 +90,8 @@ class OfferWorld : public ScreensWorld {
     config.currency = Record<currency::CurrencyServiceSettings>("CurrencyServiceSettings");
     config.hud = Record<HUDUIServiceSettings>("HUDUIServiceSettings");
     bumpers = {Kind("bumper_left"), Kind("bumper_right"), Kind("tape_up")};
-    buildings.bumperRolls = {bumpers, {Kind("tape_left"), Kind("tape_right"), Kind("bumper_switch")}};
+    buildings.bumperRolls = {bumpers,
+                             {Kind("tape_left"), Kind("tape_right"), Kind("bumper_switch")}};
     buildings.buildingRolls = {Kind("gold_mine"), Kind("forge"), Kind("chapel")};
     core::IZorService* services[] = {&users, &currency, &units, &buildings, &levels, &hud};
     core::ZorInjectAttribute::Inject(services, ui.camera, config);
@@ -110,28 +115,41 @@ class OfferWorld : public ScreensWorld {
   std::size_t IdleCantAffordMarks() const {
     const engine::GameObject* holder = ui.scene.Find("UIEffects/CantAffordEffectUIViews");
     EXPECT_NE(holder, nullptr);
-    const auto* pool = holder != nullptr ? holder->GetComponent<CantAffordEffectUIView::Pool>() : nullptr;
+    const auto* pool =
+        holder != nullptr ? holder->GetComponent<CantAffordEffectUIView::Pool>() : nullptr;
     return pool != nullptr ? pool->IdleCount() : 0;
   }
-  BuildingCardUIView& BuildingCard() const { return Card<BuildingCardUIView>("Bottom/Offer/BuildingSlot/Card"); }
+  BuildingCardUIView& BuildingCard() const {
+    return Card<BuildingCardUIView>("Bottom/Offer/BuildingSlot/Card");
+  }
   UnitCardUIView& UnitCard() const { return Card<UnitCardUIView>("Bottom/Offer/UnitSlot/Card"); }
   BumperCardUIView& BumperCard(int i) const {
     return Card<BumperCardUIView>("Bottom/Offer/BumperSlot" + std::to_string(i + 1) + "/Card");
   }
 
   // A press beginning on the card, as the event system delivers it.
-  void Press(CardUIView& card) const { Part<ClickDownButtonUIView>(card, "Body").OnPointerDown({}); }
+  void Press(CardUIView& card) const {
+    Part<ClickDownButtonUIView>(card, "Body").OnPointerDown({});
+  }
   // The building service placed the building the pointer carried.
-  void Place(const std::shared_ptr<buildings::BuildingModel>& model) { buildings.OnBuilt().Invoke(Built(model)); }
+  void Place(const std::shared_ptr<buildings::BuildingModel>& model) {
+    buildings.OnBuilt().Invoke(Built(model));
+  }
   void Merge(const std::shared_ptr<buildings::BuildingModel>& model, bool wasBuilt) {
     buildings.OnMerged().Invoke(Built(model), wasBuilt);
   }
-  std::shared_ptr<buildings::Building> Built(const std::shared_ptr<buildings::BuildingModel>& model) {
+  std::shared_ptr<buildings::Building> Built(
+      const std::shared_ptr<buildings::BuildingModel>& model) {
     auto& view = ui.scene.CreateObject(model->Id()).AddComponent<buildings::BuildingView>();
-    return std::make_shared<buildings::Building>(std::make_shared<buildings::BuildingSetup>(), model, view);
+    return std::make_shared<buildings::Building>(std::make_shared<buildings::BuildingSetup>(),
+                                                 model, view);
   }
   static std::string PriceText(const CardUIView& card) {
-    return card.GetTransform().Find("Body/Price/Value")->GetGameObject().GetComponent<engine::ui::Text>()->String();
+    return card.GetTransform()
+        .Find("Body/Price/Value")
+        ->GetGameObject()
+        .GetComponent<engine::ui::Text>()
+        ->String();
   }
 
   TempDataFolder data;

@@ -15,9 +15,11 @@ TEST(VfxServiceContentTest, EveryEffectTemplateNeedsAViewWithItsEmitter) {
   TempFolder content;
   std::ofstream(content.Path() / "FX_Good.json") << R"({"object": {"name": "Good", "components": [
       {"type": "VfxView", "_particleSystem": "."}, {"type": "ParticleEmitter"}]}})";
-  std::ofstream(content.Path() / "FX_NoView.json") << R"({"object": {"name": "NoView", "components": [
+  std::ofstream(content.Path() / "FX_NoView.json")
+      << R"({"object": {"name": "NoView", "components": [
       {"type": "ParticleEmitter"}]}})";
-  std::ofstream(content.Path() / "FX_NoEmitter.json") << R"({"object": {"name": "NoEmitter", "components": [
+  std::ofstream(content.Path() / "FX_NoEmitter.json")
+      << R"({"object": {"name": "NoEmitter", "components": [
       {"type": "VfxView"}]}})";
   std::ofstream(content.Path() / "VfxServiceSettings.json") << R"({"record": "VfxServiceSettings",
       "_cannonShootVfxViewPrefab": "FX_Good", "_buildingSetVfxViewPrefab": "FX_NoView",
@@ -30,10 +32,12 @@ TEST(VfxServiceContentTest, EveryEffectTemplateNeedsAViewWithItsEmitter) {
   const std::string file = (content.Path().filename() / "VfxServiceSettings.json").string() + ": ";
   for (const std::string& expected : std::vector<std::string>{
            file + "_buildingSetVfxViewPrefab: template \"FX_NoView\" needs a VfxView at its root",
-           file + "_buildingEconomySetVfxViewPrefab: template \"FX_NoEmitter\" needs a VfxView at its root",
+           file + "_buildingEconomySetVfxViewPrefab: template \"FX_NoEmitter\" needs a VfxView at "
+                  "its root",
            file + "_buildingMergePreviewVfxViewPrefab: must name an effect template",
        }) {
-    EXPECT_NE(text.find(expected), std::string::npos) << "missing: " << expected << "\nall:\n" << text;
+    EXPECT_NE(text.find(expected), std::string::npos) << "missing: " << expected << "\nall:\n"
+                                                      << text;
   }
   EXPECT_EQ(text.find("_cannonShootVfxViewPrefab"), std::string::npos) << text;
 }

@@ -1,5 +1,3 @@
-#include "game/services/vfx/VfxService.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,6 +16,7 @@
 #include "game/features/units/Unit.h"
 #include "game/features/units/UnitModel.h"
 #include "game/features/units/UnitSetup.h"
+#include "game/services/vfx/VfxService.h"
 #include "game/services/vfx/VfxServiceSettings.h"
 #include "support/RecordBuilder.h"
 
@@ -29,13 +28,17 @@ using Shown = std::vector<std::string>;
 // A building service whose placed buildings the test sets.
 class PlacedBuildings : public buildings::MockBuildingService {
  public:
-  [[nodiscard]] const std::vector<std::shared_ptr<buildings::Building>>& All() const override { return placed; }
+  [[nodiscard]] const std::vector<std::shared_ptr<buildings::Building>>& All() const override {
+    return placed;
+  }
   std::vector<std::shared_ptr<buildings::Building>> placed;
 };
 
 struct Settings : core::ISettingsRecord {
   std::shared_ptr<VfxServiceSettings> vfx;
-  void DeclareFields(core::SettingsFields& fields) const override { fields.Field("_vfxServiceSettings", vfx); }
+  void DeclareFields(core::SettingsFields& fields) const override {
+    fields.Field("_vfxServiceSettings", vfx);
+  }
 };
 
 // The effects service wired to stand-in unit, map and building services on the building
@@ -44,13 +47,14 @@ class VfxServiceTest : public ::testing::Test {
  protected:
   VfxServiceTest() {
     world.MakeSetup(3);
-    settings.vfx = records.Build<VfxServiceSettings>({{"_cannonShootVfxViewPrefab", Prefab("CannonShoot")},
-                                                      {"_buildingSetVfxViewPrefab", Prefab("Set")},
-                                                      {"_buildingEconomySetVfxViewPrefab", Prefab("EconomySet")},
-                                                      {"_wallHitVfxViewPrefab", Prefab("WallHit")},
-                                                      {"_unitDieVfxViewPrefab", Prefab("UnitDie")},
-                                                      {"_buildingMergeVfxViewPrefab", Prefab("Merge")},
-                                                      {"_buildingMergePreviewVfxViewPrefab", Prefab("MergeMark")}});
+    settings.vfx = records.Build<VfxServiceSettings>(
+        {{"_cannonShootVfxViewPrefab", Prefab("CannonShoot")},
+         {"_buildingSetVfxViewPrefab", Prefab("Set")},
+         {"_buildingEconomySetVfxViewPrefab", Prefab("EconomySet")},
+         {"_wallHitVfxViewPrefab", Prefab("WallHit")},
+         {"_unitDieVfxViewPrefab", Prefab("UnitDie")},
+         {"_buildingMergeVfxViewPrefab", Prefab("Merge")},
+         {"_buildingMergePreviewVfxViewPrefab", Prefab("MergeMark")}});
     std::array<core::IZorService*, 4> services{&unitService, &mapService, &buildingService, &vfx};
     core::ZorInjectAttribute::Inject(services, nullptr, settings);
   }
@@ -62,8 +66,10 @@ class VfxServiceTest : public ::testing::Test {
     return name;
   }
 
-  std::shared_ptr<buildings::Building> Building(const std::string& model, const glm::vec3& position) {
-    auto building = std::make_shared<buildings::Building>(world.setup, world.Model(model), *world.buildings, [] {});
+  std::shared_ptr<buildings::Building> Building(const std::string& model,
+                                                const glm::vec3& position) {
+    auto building = std::make_shared<buildings::Building>(world.setup, world.Model(model),
+                                                          *world.buildings, [] {});
     building->SetPosition(position);
     return building;
   }
@@ -83,7 +89,8 @@ class VfxServiceTest : public ::testing::Test {
   }
   void HideAll() {
     for (const engine::Transform* root : world.scene.Roots()) {
-      if (auto* view = root->GetGameObject().GetComponent<VfxView>(); view != nullptr && view->GetGameObject().ActiveSelf()) {
+      if (auto* view = root->GetGameObject().GetComponent<VfxView>();
+          view != nullptr && view->GetGameObject().ActiveSelf()) {
         view->Hide();
       }
     }
@@ -104,8 +111,9 @@ TEST_F(VfxServiceTest, PlacingAnEconomyBuildingShowsItsOwnEffectAndAnyOtherKindT
     const char* effect;
   };
   const Case cases[] = {
-      {"mine", "EconomySet (1, 0, 2)"}, {"wall", "Set (1, 0, 2)"},        {"bumper_left", "Set (1, 0, 2)"},
-      {"switch", "Set (1, 0, 2)"},      {"wall_twin", "Set (1, 0, 2)"},
+      {"mine", "EconomySet (1, 0, 2)"}, {"wall", "Set (1, 0, 2)"},
+      {"bumper_left", "Set (1, 0, 2)"}, {"switch", "Set (1, 0, 2)"},
+      {"wall_twin", "Set (1, 0, 2)"},
   };
   for (const Case& c : cases) {
     buildingService.OnBuilt().Invoke(Building(c.model, {1.0f, 0.0f, 2.0f}));
@@ -115,13 +123,15 @@ TEST_F(VfxServiceTest, PlacingAnEconomyBuildingShowsItsOwnEffectAndAnyOtherKindT
 }
 
 TEST_F(VfxServiceTest, UnitHitsAndDeathsShowAtBodyHeight) {
-  const std::shared_ptr<units::Unit> unit =
-      units::Unit::Create(std::make_shared<units::UnitSetup>(), std::make_shared<units::UnitModel>(), {2.0f, 0.0f, 3.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true, "s");
+  const std::shared_ptr<units::Unit> unit = units::Unit::Create(
+      std::make_shared<units::UnitSetup>(), std::make_shared<units::UnitModel>(),
+      {2.0f, 0.0f, 3.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true, "s");
   unitService.OnWallHit().Invoke(unit);
   EXPECT_EQ(ShownEffects(), Shown{"WallHit (2, 0.5, 3)"});
   HideAll();
   unitService.OnPresetBumperHit().Invoke(unit);
-  EXPECT_EQ(ShownEffects(), Shown{"WallHit (2, 0.5, 3)"}) << "a preset bumper hit is exactly a wall hit";
+  EXPECT_EQ(ShownEffects(), Shown{"WallHit (2, 0.5, 3)"})
+      << "a preset bumper hit is exactly a wall hit";
   HideAll();
   unitService.OnUnitDied().Invoke(unit);
   EXPECT_EQ(ShownEffects(), Shown{"UnitDie (2, 0.5, 3)"});
@@ -148,7 +158,8 @@ TEST_F(VfxServiceTest, CarryingMarksEveryBuildingItCouldMergeIntoUntilTheCarryin
   EXPECT_FALSE(firstMark->IsRegisteredTickable()) << "a mark has no timer and follows nothing";
 
   buildingService.OnStartPreviewBuilding().Invoke(Building("wall", {9.0f, 0.0f, 9.0f}));
-  EXPECT_EQ(ShownEffects(), Shown{"MergeMark (1, 0, 0)"}) << "the old marks went first; the full wall takes none";
+  EXPECT_EQ(ShownEffects(), Shown{"MergeMark (1, 0, 0)"})
+      << "the old marks went first; the full wall takes none";
   EXPECT_EQ(vfx.BuildingPreviewEffects()[0].Get(), firstMark) << "the oldest hidden mark is reused";
 
   buildingService.OnStopPreviewBuilding().Invoke();

@@ -41,7 +41,8 @@ Building::~Building() {
 std::string Building::WrongViewMessage() const {
   const std::string kind = _model ? _model->Id() : std::string("a pre-placed building");
   const std::string prefab = _model ? _model->Prefab().name : std::string();
-  return "building " + kind + ": template \"" + prefab + "\" does not carry the view its type needs";
+  return "building " + kind + ": template \"" + prefab +
+         "\" does not carry the view its type needs";
 }
 
 BuildingView* Building::View() const { return _view.Get(); }
@@ -71,10 +72,13 @@ void Building::HandleUnitHit(units::Unit& unit) {
 }
 
 bool Building::CanMergeInto(const Building* target) const {
-  return target != nullptr && target != this && target->_model == _model && _tier + target->_tier <= MaxTier();
+  return target != nullptr && target != this && target->_model == _model &&
+         _tier + target->_tier <= MaxTier();
 }
 
-bool Building::CanMerge(const std::shared_ptr<BuildingModel>& model) const { return _model == model; }
+bool Building::CanMerge(const std::shared_ptr<BuildingModel>& model) const {
+  return _model == model;
+}
 
 void Building::IncreaseTier(int increase) {
   _tier += increase;

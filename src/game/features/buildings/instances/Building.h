@@ -1,11 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <stdexcept>
 #include <string>
-
-#include <glm/vec3.hpp>
 
 #include "engine/scene/Ref.h"
 #include "game/features/buildings/instances/BuildingSetup.h"
@@ -36,10 +35,11 @@ class Building : public std::enable_shared_from_this<Building> {
   using DeleteCallback = std::function<void()>;
 
   // A bought building: makes a new view from the model's template under parent.
-  Building(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model, engine::Transform& parent,
-           DeleteCallback onDeleteButtonClicked);
+  Building(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model,
+           engine::Transform& parent, DeleteCallback onDeleteButtonClicked);
   // A pre-placed building whose view carries its model.
-  Building(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model, BuildingView& view);
+  Building(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model,
+           BuildingView& view);
   // Any other pre-placed view; the building has no model.
   Building(std::shared_ptr<const BuildingSetup> setup, BuildingView& view);
   Building(const Building&) = delete;
@@ -98,11 +98,13 @@ class Building : public std::enable_shared_from_this<Building> {
   }
   // Adds the tier's health and damage bonuses to the unit, skipping zero ones.
   void ApplyTierBonuses(units::Unit& unit) const;
-  [[nodiscard]] const BuildingSetup::TokensAddedCallback& OnTokensAdded() const { return _setup->onTokensAdded; }
+  [[nodiscard]] const BuildingSetup::TokensAddedCallback& OnTokensAdded() const {
+    return _setup->onTokensAdded;
+  }
 
  private:
-  Building(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model, BuildingView* view,
-           bool isMovable);
+  Building(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model,
+           BuildingView* view, bool isMovable);
   [[nodiscard]] std::string WrongViewMessage() const;
 
   std::shared_ptr<const BuildingSetup> _setup;

@@ -12,7 +12,8 @@ class BuildingViewSettings;
 // building exists. Buildings hold it by shared pointer, so one a cooldown keeps alive still
 // finds it.
 struct BuildingSetup {
-  using TokensAddedCallback = std::function<void(const std::shared_ptr<Building>& building, int tokens)>;
+  using TokensAddedCallback =
+      std::function<void(const std::shared_ptr<Building>& building, int tokens)>;
 
   // Told when an economy building pays; may be empty.
   TokensAddedCallback onTokensAdded;

@@ -10,8 +10,8 @@ class BumperBuildingView;
 // Turns every unit that touches it by its model's turning table and adds its tier's bonuses.
 class BumperBuilding : public Building {
  public:
-  BumperBuilding(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model, engine::Transform& parent,
-                 DeleteCallback onDeleteButtonClicked);
+  BumperBuilding(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model,
+                 engine::Transform& parent, DeleteCallback onDeleteButtonClicked);
   // A bumper view in a map carries no model, so such a bumper is inert.
   BumperBuilding(std::shared_ptr<const BuildingSetup> setup, BumperBuildingView& view);
 

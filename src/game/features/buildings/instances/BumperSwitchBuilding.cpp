@@ -6,13 +6,17 @@
 
 namespace zor::buildings {
 
-BumperSwitchBuilding::BumperSwitchBuilding(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model,
-                                            engine::Transform& parent, DeleteCallback onDeleteButtonClicked)
-    : Building(std::move(setup), std::move(model), parent, std::move(onDeleteButtonClicked)), _view(&ViewAs<BumperSwitchBuildingView>()) {
+BumperSwitchBuilding::BumperSwitchBuilding(std::shared_ptr<const BuildingSetup> setup,
+                                           std::shared_ptr<BuildingModel> model,
+                                           engine::Transform& parent,
+                                           DeleteCallback onDeleteButtonClicked)
+    : Building(std::move(setup), std::move(model), parent, std::move(onDeleteButtonClicked)),
+      _view(&ViewAs<BumperSwitchBuildingView>()) {
   SetBumperSwitchOn(false);
 }
 
-BumperSwitchBuilding::BumperSwitchBuilding(std::shared_ptr<const BuildingSetup> setup, BumperSwitchBuildingView& view)
+BumperSwitchBuilding::BumperSwitchBuilding(std::shared_ptr<const BuildingSetup> setup,
+                                           BumperSwitchBuildingView& view)
     : Building(std::move(setup), view), _view(&view) {
   SetBumperSwitchOn(false);
 }
@@ -31,8 +35,10 @@ void BumperSwitchBuilding::HandleUnitHit(units::Unit& unit) {
   if (!engine::ApproximatelyEqual(unit.Direction(), Model()->DontSwitchUnitDirection())) {
     SetBumperSwitchOn(!_bumperSwitchOn);
   }
-  const std::shared_ptr<BuildingModel>& bumper = _bumperSwitchOn ? Model()->Bumper1() : Model()->Bumper2();
-  const BuildingDirectionChange* row = Cell() ? bumper->FindDirectionChange(unit.Direction()) : nullptr;
+  const std::shared_ptr<BuildingModel>& bumper =
+      _bumperSwitchOn ? Model()->Bumper1() : Model()->Bumper2();
+  const BuildingDirectionChange* row =
+      Cell() ? bumper->FindDirectionChange(unit.Direction()) : nullptr;
   if (row != nullptr) {
     unit.HandleBumperHit(row->Next(), *Cell());
   }

@@ -11,7 +11,8 @@ class BumperSwitchBuildingView;
 // turns it by Bumper1's table while on or Bumper2's while off. Starts off.
 class BumperSwitchBuilding : public Building {
  public:
-  BumperSwitchBuilding(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model, engine::Transform& parent,
+  BumperSwitchBuilding(std::shared_ptr<const BuildingSetup> setup,
+                       std::shared_ptr<BuildingModel> model, engine::Transform& parent,
                        DeleteCallback onDeleteButtonClicked);
   // A switch view in a map carries no model, so such a switch is inert.
   BumperSwitchBuilding(std::shared_ptr<const BuildingSetup> setup, BumperSwitchBuildingView& view);

@@ -4,12 +4,14 @@
 
 namespace zor::buildings {
 
-EconomyBuilding::EconomyBuilding(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model,
-                                  engine::Transform& parent, DeleteCallback onDeleteButtonClicked)
-    : Building(std::move(setup), std::move(model), parent, std::move(onDeleteButtonClicked)), _view(&ViewAs<EconomyBuildingView>()) {}
+EconomyBuilding::EconomyBuilding(std::shared_ptr<const BuildingSetup> setup,
+                                 std::shared_ptr<BuildingModel> model, engine::Transform& parent,
+                                 DeleteCallback onDeleteButtonClicked)
+    : Building(std::move(setup), std::move(model), parent, std::move(onDeleteButtonClicked)),
+      _view(&ViewAs<EconomyBuildingView>()) {}
 
-EconomyBuilding::EconomyBuilding(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model,
-                                  EconomyBuildingView& view)
+EconomyBuilding::EconomyBuilding(std::shared_ptr<const BuildingSetup> setup,
+                                 std::shared_ptr<BuildingModel> model, EconomyBuildingView& view)
     : Building(std::move(setup), std::move(model), view), _view(&view) {}
 
 void EconomyBuilding::HandleUnitHit(units::Unit& /*unit*/) {

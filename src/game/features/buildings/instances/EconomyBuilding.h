@@ -10,10 +10,11 @@ class EconomyBuildingView;
 // Pays its tier's tokens when a unit touches it, then cools down.
 class EconomyBuilding : public Building {
  public:
-  EconomyBuilding(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model, engine::Transform& parent,
-                  DeleteCallback onDeleteButtonClicked);
+  EconomyBuilding(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model,
+                  engine::Transform& parent, DeleteCallback onDeleteButtonClicked);
   // Pre-placed: the model is the view's; an empty one leaves the building inert.
-  EconomyBuilding(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model, EconomyBuildingView& view);
+  EconomyBuilding(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model,
+                  EconomyBuildingView& view);
 
   [[nodiscard]] int TokensBonus() const { return CurrentBuildingTierBonuses().TokensBonus(); }
 

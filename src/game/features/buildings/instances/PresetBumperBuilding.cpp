@@ -5,13 +5,15 @@
 
 namespace zor::buildings {
 
-PresetBumperBuilding::PresetBumperBuilding(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model,
-                                            PresetBumperBuildingView& view)
+PresetBumperBuilding::PresetBumperBuilding(std::shared_ptr<const BuildingSetup> setup,
+                                           std::shared_ptr<BuildingModel> model,
+                                           PresetBumperBuildingView& view)
     : Building(std::move(setup), std::move(model), view), _view(&view) {}
 
 void PresetBumperBuilding::HandleUnitHit(units::Unit& unit) {
   if (!Model()) return;
-  const BuildingDirectionChange* row = Cell() ? Model()->FindDirectionChange(unit.Direction()) : nullptr;
+  const BuildingDirectionChange* row =
+      Cell() ? Model()->FindDirectionChange(unit.Direction()) : nullptr;
   if (row != nullptr) {
     unit.HandlePresetBumperHit(row->Next(), *Cell());
   }

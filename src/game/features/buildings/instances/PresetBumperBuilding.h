@@ -10,7 +10,8 @@ class PresetBumperBuildingView;
 // A bumper that stands in the map from the start; turns units without animating.
 class PresetBumperBuilding : public Building {
  public:
-  PresetBumperBuilding(std::shared_ptr<const BuildingSetup> setup, std::shared_ptr<BuildingModel> model, PresetBumperBuildingView& view);
+  PresetBumperBuilding(std::shared_ptr<const BuildingSetup> setup,
+                       std::shared_ptr<BuildingModel> model, PresetBumperBuildingView& view);
 
   void HandleUnitHit(units::Unit& unit) override;
 

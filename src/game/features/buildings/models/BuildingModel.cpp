@@ -39,11 +39,13 @@ void BuildingModel::Validate(engine::Fields& faults) {
     if (!_bumper2) faults.Fault("_bumper2", "a BUMPER_SWITCH needs the bumper it uses while off");
   }
   if (_type == BuildingType::ADVANCED_UNIT_CLASS && !_advancedUnitClass) {
-    faults.Fault("_advancedUnitClass", "an ADVANCED_UNIT_CLASS building needs the unit kind it turns units into");
+    faults.Fault("_advancedUnitClass",
+                 "an ADVANCED_UNIT_CLASS building needs the unit kind it turns units into");
   }
 }
 
-const BuildingDirectionChange* BuildingModel::FindDirectionChange(const glm::vec3& direction) const {
+const BuildingDirectionChange* BuildingModel::FindDirectionChange(
+    const glm::vec3& direction) const {
   for (const BuildingDirectionChange& row : _buildingDirectionChanges) {
     if (row.AppliesTo(direction)) return &row;
   }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/content/Record.h"
 #include "engine/scene/Fields.h"
@@ -38,16 +37,26 @@ class BuildingModel : public engine::Record {
   [[nodiscard]] const std::vector<BuildingDirectionChange>& BuildingDirectionChanges() const {
     return _buildingDirectionChanges;
   }
-  [[nodiscard]] const std::shared_ptr<units::UnitModel>& AdvancedUnitClass() const { return _advancedUnitClass; }
-  [[nodiscard]] const std::vector<zor::buildings::BuildingTierBonuses>& BuildingTierBonuses() const { return _buildingTierBonuses; }
+  [[nodiscard]] const std::shared_ptr<units::UnitModel>& AdvancedUnitClass() const {
+    return _advancedUnitClass;
+  }
+  [[nodiscard]] const std::vector<zor::buildings::BuildingTierBonuses>& BuildingTierBonuses()
+      const {
+    return _buildingTierBonuses;
+  }
   [[nodiscard]] const std::shared_ptr<BuildingModel>& Bumper1() const { return _bumper1; }
   [[nodiscard]] const std::shared_ptr<BuildingModel>& Bumper2() const { return _bumper2; }
-  [[nodiscard]] const glm::vec3& BumperSwitchEulerRotation() const { return _bumperSwitchEulerRotation; }
-  [[nodiscard]] const glm::vec3& DontSwitchUnitDirection() const { return _dontSwitchUnitDirection; }
+  [[nodiscard]] const glm::vec3& BumperSwitchEulerRotation() const {
+    return _bumperSwitchEulerRotation;
+  }
+  [[nodiscard]] const glm::vec3& DontSwitchUnitDirection() const {
+    return _dontSwitchUnitDirection;
+  }
 
   // The first row of the turning table that applies to a unit moving along `direction`, or
   // nullptr when none does.
-  [[nodiscard]] const BuildingDirectionChange* FindDirectionChange(const glm::vec3& direction) const;
+  [[nodiscard]] const BuildingDirectionChange* FindDirectionChange(
+      const glm::vec3& direction) const;
 
  private:
   engine::TemplateRef _prefab;

@@ -11,7 +11,10 @@ class BuildingTierBonuses {
  public:
   BuildingTierBonuses() = default;
   BuildingTierBonuses(float cooldown, float healthBonus, float damageBonus, int tokensBonus)
-      : _cooldown(cooldown), _healthBonus(healthBonus), _damageBonus(damageBonus), _tokensBonus(tokensBonus) {}
+      : _cooldown(cooldown),
+        _healthBonus(healthBonus),
+        _damageBonus(damageBonus),
+        _tokensBonus(tokensBonus) {}
 
   void Describe(engine::Fields& fields);
 

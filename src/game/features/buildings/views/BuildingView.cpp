@@ -14,7 +14,8 @@
 namespace zor::buildings {
 
 BuildingView& BuildingView::Create(engine::Transform& parent, const engine::TemplateRef& prefab,
-                                   DeleteCallback onDeleteButtonClicked, UnitHitCallback onUnitHit) {
+                                   DeleteCallback onDeleteButtonClicked,
+                                   UnitHitCallback onUnitHit) {
   engine::Scene& scene = parent.GetGameObject().GetScene();
   engine::GameObject& object = scene.Instantiate(prefab, &parent);
   auto* view = object.GetComponent<BuildingView>();
@@ -75,7 +76,8 @@ void BuildingView::AnimateScale() {
       this, duration,
       [self](float progress) {
         if (BuildingView* view = self.Get()) {
-          view->GetTransform().SetLocalScale(glm::vec3(view->Settings()->ScaleAnimationCurve(progress)));
+          view->GetTransform().SetLocalScale(
+              glm::vec3(view->Settings()->ScaleAnimationCurve(progress)));
         }
       },
       [self] {
@@ -104,7 +106,8 @@ void BuildingView::StartAnimation(std::function<void()> onEnd) {
                                                     [self, onEnd = std::move(onEnd)] {
                                                       BuildingView* view = self.Get();
                                                       if (view == nullptr) return;
-                                                      if (view->_animator) view->_animator->SetEnabled(false);
+                                                      if (view->_animator)
+                                                        view->_animator->SetEnabled(false);
                                                       if (onEnd) onEnd();
                                                       view->_ongoingAnimation = nullptr;
                                                     });

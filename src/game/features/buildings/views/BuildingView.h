@@ -44,7 +44,9 @@ class BuildingView : public core::View, public IChildTriggerReceiver {
                               DeleteCallback onDeleteButtonClicked, UnitHitCallback onUnitHit);
   // Set by its building. (World canvases are seen through the main camera already; there is
   // nothing to bind.)
-  void SetSettings(std::shared_ptr<BuildingViewSettings> settings) { _settings = std::move(settings); }
+  void SetSettings(std::shared_ptr<BuildingViewSettings> settings) {
+    _settings = std::move(settings);
+  }
 
   void Describe(engine::Fields& fields) override;
 

@@ -10,7 +10,8 @@ void BumperSwitchBuildingView::Describe(engine::Fields& fields) {
 }
 
 void BumperSwitchBuildingView::UpdateBumperSwitchRampLocalRotation(const glm::vec3& eulerRotation) {
-  if (_bumperSwitchRamp) _bumperSwitchRamp->GetTransform().SetLocalRotation(engine::EulerRotation(eulerRotation));
+  if (_bumperSwitchRamp)
+    _bumperSwitchRamp->GetTransform().SetLocalRotation(engine::EulerRotation(eulerRotation));
 }
 
 }  // namespace zor::buildings

@@ -5,7 +5,9 @@
 
 namespace zor::buildings {
 
-void TriggerForwarder::Awake() { _parent = GetGameObject().GetComponentInParent<IChildTriggerReceiver>(); }
+void TriggerForwarder::Awake() {
+  _parent = GetGameObject().GetComponentInParent<IChildTriggerReceiver>();
+}
 
 void TriggerForwarder::OnTriggerEnter(engine::GameObject& other) {
   if (_parent != nullptr) _parent->OnChildTriggerEnter(other);

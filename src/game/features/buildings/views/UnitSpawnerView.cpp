@@ -6,7 +6,9 @@
 
 namespace zor::buildings {
 
-void UnitSpawnerView::Describe(engine::Fields& fields) { fields.Field("_numberOfUnits", _numberOfUnits); }
+void UnitSpawnerView::Describe(engine::Fields& fields) {
+  fields.Field("_numberOfUnits", _numberOfUnits);
+}
 
 void UnitSpawnerView::OnChildTriggerEnter(engine::GameObject& other) {
   if (_numberOfUnits <= 0 || other.GetComponent<units::UnitView>() == nullptr) return;

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include <glm/glm.hpp>
 
 #include "engine/scene/Ref.h"
 #include "game/features/ui/effects/CantAffordEffectUIViewSettings.h"
@@ -17,7 +16,8 @@ class Animator;
 namespace zor::ui {
 
 // The authored mark played over a card the balance does not cover.
-class CantAffordEffectUIView : public PooledUIView<CantAffordEffectUIView, CantAffordEffectUIViewSettings> {
+class CantAffordEffectUIView
+    : public PooledUIView<CantAffordEffectUIView, CantAffordEffectUIViewSettings> {
  public:
   static constexpr std::string_view kPoolObjectName = "CantAffordEffectUIViews";
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include <glm/glm.hpp>
 
 #include "engine/scene/Ref.h"
 #include "game/features/ui/effects/DamageTakenTextUIViewSettings.h"
@@ -20,7 +19,8 @@ class Text;
 namespace zor::ui {
 
 // Damage taken, in the short number format; the inner text rises, not the instance.
-class DamageTakenTextUIView : public PooledUIView<DamageTakenTextUIView, DamageTakenTextUIViewSettings> {
+class DamageTakenTextUIView
+    : public PooledUIView<DamageTakenTextUIView, DamageTakenTextUIViewSettings> {
  public:
   static constexpr std::string_view kPoolObjectName = "DamageTakenTextUIViews";
 

@@ -13,7 +13,9 @@ class DamageTakenTextUIViewSettings : public UIEffectSettings {
   [[nodiscard]] const engine::TemplateRef& DamageTakenTextUIViewPrefab() const { return Prefab(); }
 
  protected:
-  [[nodiscard]] std::string_view PrefabFieldName() const override { return "_damageTakenTextUIViewPrefab"; }
+  [[nodiscard]] std::string_view PrefabFieldName() const override {
+    return "_damageTakenTextUIViewPrefab";
+  }
 };
 
 }  // namespace zor::ui

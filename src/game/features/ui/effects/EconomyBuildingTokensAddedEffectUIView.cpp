@@ -7,13 +7,18 @@
 
 namespace zor::ui {
 
-void EconomyBuildingTokensAddedEffectUIView::Describe(engine::Fields& f) { f.Field("_text", _text); }
+void EconomyBuildingTokensAddedEffectUIView::Describe(engine::Fields& f) {
+  f.Field("_text", _text);
+}
 
-void EconomyBuildingTokensAddedEffectUIView::Init(const glm::vec3& start, const glm::vec3& target, int tokens) {
+void EconomyBuildingTokensAddedEffectUIView::Init(const glm::vec3& start, const glm::vec3& target,
+                                                  int tokens) {
   Show();
   if (_text) _text->SetText("+" + std::to_string(tokens));
   const Pool* pool = OwnPool();
-  const float duration = pool != nullptr && pool->Settings() != nullptr ? pool->Settings()->AnimationDuration() : kRiseDuration;
+  const float duration = pool != nullptr && pool->Settings() != nullptr
+                             ? pool->Settings()->AnimationDuration()
+                             : kRiseDuration;
   Travel(GetTransform(), start, target, duration);
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include <glm/glm.hpp>
 
 #include "engine/scene/Ref.h"
 #include "game/features/ui/effects/EconomyBuildingTokensAddedEffectUIViewSettings.h"
@@ -17,7 +16,9 @@ class Text;
 namespace zor::ui {
 
 // Tokens paid by an economy building: "+N" flying from the building to the token counter.
-class EconomyBuildingTokensAddedEffectUIView : public PooledUIView<EconomyBuildingTokensAddedEffectUIView, EconomyBuildingTokensAddedEffectUIViewSettings> {
+class EconomyBuildingTokensAddedEffectUIView
+    : public PooledUIView<EconomyBuildingTokensAddedEffectUIView,
+                          EconomyBuildingTokensAddedEffectUIViewSettings> {
  public:
   static constexpr std::string_view kPoolObjectName = "EconomyBuildingTokensAddedEffectUIViews";
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include <glm/glm.hpp>
 
 #include "engine/scene/Ref.h"
 #include "game/features/ui/effects/HealthAddedUIViewSettings.h"

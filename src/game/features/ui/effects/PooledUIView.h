@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/glm.hpp>
 
 #include "engine/camera/Camera.h"
@@ -54,7 +53,8 @@ class PooledUIView : public core::View {
 
   // Places `moved` at start, then moves it each frame towards target (third coordinate 0)
   // over duration seconds of scaled time; Destroy when done.
-  void Travel(engine::Transform& moved, const glm::vec3& start, const glm::vec3& target, float duration) {
+  void Travel(engine::Transform& moved, const glm::vec3& start, const glm::vec3& target,
+              float duration) {
     _moved = &moved;
     _start = start;
     _target = target;
@@ -75,7 +75,8 @@ class PooledUIView : public core::View {
   void Rise(engine::Transform& moved, const glm::vec3& position) {
     const glm::vec3 shift = CameraShift();
     const glm::vec3 start = ClearSpot(position + shift) - shift;
-    Travel(moved, {start.x, start.y, 0.0f}, {start.x, start.y + kRiseDistance, 0.0f}, kRiseDuration);
+    Travel(moved, {start.x, start.y, 0.0f}, {start.x, start.y + kRiseDistance, 0.0f},
+           kRiseDuration);
   }
 
   // The timer of the running effect, so EndAll can stop it.
@@ -94,7 +95,8 @@ class PooledUIView : public core::View {
   }
 
   void StepTravel(float progress) {
-    glm::vec3 placed = _start + std::clamp(progress, 0.0f, 1.0f) * (_target - _start) + CameraShift();
+    glm::vec3 placed =
+        _start + std::clamp(progress, 0.0f, 1.0f) * (_target - _start) + CameraShift();
     placed.z = 0.0f;
     _moved->SetPosition(placed);
   }
@@ -140,8 +142,8 @@ class PooledUIView : public core::View {
   }
 
   engine::Ref<Pool> _pool;
-  engine::Transform* _moved = nullptr;  // this instance's own transform or one below it
-  bool _running = false;                // handed out and not yet returned
+  engine::Transform* _moved = nullptr;      // this instance's own transform or one below it
+  bool _running = false;                    // handed out and not yet returned
   const engine::Camera* _camera = nullptr;  // set while anchored to a world point
   glm::vec3 _anchor{0.0f};
   glm::vec3 _anchorSeen{0.0f};  // where the anchor was on screen when anchored

@@ -30,8 +30,8 @@ class UIEffectPool : public engine::Component {
   // Makes the holder under parent, drawn above every screen since the instances are made in
   // code, outside any screen, and fills the pool with PoolSize hidden instances.
   static UIEffectPool& MakeUnder(engine::Transform& parent, std::shared_ptr<TSettings> settings) {
-    engine::GameObject& holder =
-        parent.GetGameObject().GetScene().CreateObject(std::string(Derived::kPoolObjectName), &parent);
+    engine::GameObject& holder = parent.GetGameObject().GetScene().CreateObject(
+        std::string(Derived::kPoolObjectName), &parent);
     holder.AddComponent<engine::ui::Canvas>().SetSortingOrder(Derived::kSortingOrder);
     auto& pool = holder.AddComponent<UIEffectPool>();
     pool._settings = std::move(settings);

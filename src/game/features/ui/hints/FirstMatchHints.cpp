@@ -1,10 +1,9 @@
 #include "game/features/ui/hints/FirstMatchHints.h"
 
 #include <cmath>
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -41,14 +40,21 @@ glm::vec2 CardPoint(const CardUIView& card) {
 }
 
 bool IsShown(const CardUIView* card) {
-  return card != nullptr && card->GetGameObject().ActiveInHierarchy() && card->BuildingModel() != nullptr;
+  return card != nullptr && card->GetGameObject().ActiveInHierarchy() &&
+         card->BuildingModel() != nullptr;
 }
 
 }  // namespace
 
-FirstMatchHints::FirstMatchHints(HintUIView* view, FightUIView* fightUIView, buildings::IBuildingService& buildings,
-                                 maps::IMapService& map, units::IUnitService& units, const engine::Camera* camera)
-    : _view(view), _fightUIView(fightUIView), _buildings(buildings), _map(map), _units(units), _camera(camera) {
+FirstMatchHints::FirstMatchHints(HintUIView* view, FightUIView* fightUIView,
+                                 buildings::IBuildingService& buildings, maps::IMapService& map,
+                                 units::IUnitService& units, const engine::Camera* camera)
+    : _view(view),
+      _fightUIView(fightUIView),
+      _buildings(buildings),
+      _map(map),
+      _units(units),
+      _camera(camera) {
   _saveData = HintsSaveData().Load();
   if (_view != nullptr) _view->Hide();
   _buildings.OnBuilt() += [this](const std::shared_ptr<buildings::Building>&) {
@@ -121,7 +127,8 @@ bool FirstMatchHints::ShowMergeHintIfAny() {
   };
   std::vector<CardUIView*> cards;
   if (_fightUIView != nullptr) {
-    for (const engine::Ref<BumperCardUIView>& card : _fightUIView->BumperCardUIViews()) cards.push_back(card.Get());
+    for (const engine::Ref<BumperCardUIView>& card : _fightUIView->BumperCardUIViews())
+      cards.push_back(card.Get());
     cards.push_back(_fightUIView->GetBuildingCardUIView());
   }
   for (CardUIView* card : cards) {
@@ -133,12 +140,12 @@ bool FirstMatchHints::ShowMergeHintIfAny() {
       }
       const engine::Ref<CardUIView> from(card);
       const glm::vec2 last = CardPoint(*card);
-      _view->ShowDrag([from, last] { return from ? CardPoint(*from.Get()) : last; }, pieceAt(building),
-                      [this, from, building] {
-                        return IsShown(from.Get()) && building->View() != nullptr && !IsDialogOpen();
-                      },
-                      kMergeText,
-                      kMergeHintDuration);
+      _view->ShowDrag(
+          [from, last] { return from ? CardPoint(*from.Get()) : last; }, pieceAt(building),
+          [this, from, building] {
+            return IsShown(from.Get()) && building->View() != nullptr && !IsDialogOpen();
+          },
+          kMergeText, kMergeHintDuration);
       return true;
     }
   }
@@ -146,12 +153,12 @@ bool FirstMatchHints::ShowMergeHintIfAny() {
     if (piece->View() == nullptr || !piece->IsMovable()) continue;
     for (const std::shared_ptr<buildings::Building>& twin : placed) {
       if (twin->View() == nullptr || !piece->CanMergeInto(twin.get())) continue;
-      _view->ShowDrag(pieceAt(piece), pieceAt(twin),
-                      [this, piece, twin] {
-                        return piece->View() != nullptr && twin->View() != nullptr && !IsDialogOpen();
-                      },
-                      kMergeText,
-                      kMergeHintDuration);
+      _view->ShowDrag(
+          pieceAt(piece), pieceAt(twin),
+          [this, piece, twin] {
+            return piece->View() != nullptr && twin->View() != nullptr && !IsDialogOpen();
+          },
+          kMergeText, kMergeHintDuration);
       return true;
     }
   }
@@ -169,7 +176,8 @@ const CardUIView* FirstMatchHints::FirstBumperCard() const {
 bool FirstMatchHints::IsBumperCardShown() const { return FirstBumperCard() != nullptr; }
 
 bool FirstMatchHints::IsDialogOpen() const {
-  const SurrenderUIView* dialog = _fightUIView != nullptr ? _fightUIView->GetSurrenderUIView() : nullptr;
+  const SurrenderUIView* dialog =
+      _fightUIView != nullptr ? _fightUIView->GetSurrenderUIView() : nullptr;
   return dialog != nullptr && dialog->GetGameObject().ActiveInHierarchy();
 }
 
@@ -194,7 +202,8 @@ glm::vec2 FirstMatchHints::LanePoint() const {
     const float along = glm::dot(offset, ahead);
     const float across = glm::length(offset - ahead * along);
     if (along <= 0.0f || across > 0.5f) continue;
-    if (cell->View() == nullptr || !cell->View()->IsBuildable() || _buildings.FindBuildingByCell(cell) != nullptr) {
+    if (cell->View() == nullptr || !cell->View()->IsBuildable() ||
+        _buildings.FindBuildingByCell(cell) != nullptr) {
       continue;
     }
     const float distance = std::abs(along - kLaneCellsAhead);

@@ -35,8 +35,9 @@ class FirstMatchHints {
   // Seconds the merge hint stays.
   static constexpr float kMergeHintDuration = 5.0f;
 
-  FirstMatchHints(HintUIView* view, FightUIView* fightUIView, buildings::IBuildingService& buildings,
-                  maps::IMapService& map, units::IUnitService& units, const engine::Camera* camera);
+  FirstMatchHints(HintUIView* view, FightUIView* fightUIView,
+                  buildings::IBuildingService& buildings, maps::IMapService& map,
+                  units::IUnitService& units, const engine::Camera* camera);
 
   // The fight screen shows the first offer of a match.
   void HandleMatchShown();

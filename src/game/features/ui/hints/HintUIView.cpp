@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
-
 #include <glm/glm.hpp>
+#include <utility>
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
@@ -34,7 +33,8 @@ void HintUIView::Validate(engine::Fields& f) {
   if (!_label) f.Fault("_label", "must point to the hint's Text");
 }
 
-void HintUIView::ShowDrag(ScreenPoint from, ScreenPoint to, Condition drawnWhile, std::string text, float seconds) {
+void HintUIView::ShowDrag(ScreenPoint from, ScreenPoint to, Condition drawnWhile, std::string text,
+                          float seconds) {
   _from = std::move(from);
   _to = std::move(to);
   _drawnWhile = std::move(drawnWhile);

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <string>
-
 #include <glm/vec2.hpp>
+#include <string>
 
 #include "engine/scene/Ref.h"
 #include "framework/ui/View.h"
@@ -34,7 +33,8 @@ class HintUIView : public core::View {
 
   // Shows the hint; `seconds` 0 keeps it until Hide. While `drawnWhile` says no (the card it
   // starts from is away), nothing is drawn, but the hint stays on and its time runs.
-  void ShowDrag(ScreenPoint from, ScreenPoint to, Condition drawnWhile, std::string text, float seconds = 0.0f);
+  void ShowDrag(ScreenPoint from, ScreenPoint to, Condition drawnWhile, std::string text,
+                float seconds = 0.0f);
   [[nodiscard]] const std::string& Text() const { return _text; }
   // Whether the text and the hand are drawn now.
   [[nodiscard]] bool IsDrawn() const;

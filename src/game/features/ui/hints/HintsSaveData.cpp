@@ -5,7 +5,8 @@ namespace zor::ui {
 void HintsSaveData::DeclareMembers(zor::persistence::SaveMembers<HintsSaveData>& members) {
   members.Property("IsPlacementHintShown", &HintsSaveData::IsPlacementHintShown,
                    &HintsSaveData::SetIsPlacementHintShown);
-  members.Property("IsMergeHintShown", &HintsSaveData::IsMergeHintShown, &HintsSaveData::SetIsMergeHintShown);
+  members.Property("IsMergeHintShown", &HintsSaveData::IsMergeHintShown,
+                   &HintsSaveData::SetIsMergeHintShown);
 }
 
 void HintsSaveData::SetIsPlacementHintShown(bool shown) {

@@ -22,7 +22,8 @@ class LeaderboardUIView : public core::View {
 
   using core::View::Show;
   // users: everyone, best first. Rows beyond the list are hidden rather than read past it.
-  void Show(const std::vector<std::shared_ptr<user::User>>& users, const std::shared_ptr<user::User>& user);
+  void Show(const std::vector<std::shared_ptr<user::User>>& users,
+            const std::shared_ptr<user::User>& user);
 
  private:
   std::vector<engine::Ref<LeaderboardUserUIView>> _leaderboardUserUIViews;

@@ -2,9 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "game/features/buildings/models/BuildingDirectionChange.h"
 #include "game/features/buildings/models/BuildingModel.h"
@@ -38,18 +37,23 @@ const char* DirectionWord(const glm::vec3& direction) {
 std::string Bonuses(const buildings::BuildingTierBonuses& row) {
   std::string text;
   if (row.HealthBonus() != 0.0f) text = "+" + Number(row.HealthBonus()) + " health";
-  if (row.DamageBonus() != 0.0f) text += (text.empty() ? "+" : ", +") + Number(row.DamageBonus()) + " damage";
+  if (row.DamageBonus() != 0.0f)
+    text += (text.empty() ? "+" : ", +") + Number(row.DamageBonus()) + " damage";
   return text;
 }
 
 std::string ClassName(const buildings::BuildingModel& model) {
-  return model.AdvancedUnitClass() != nullptr ? model.AdvancedUnitClass()->Name() : std::string("another class");
+  return model.AdvancedUnitClass() != nullptr ? model.AdvancedUnitClass()->Name()
+                                              : std::string("another class");
 }
 
-std::string Rest(const buildings::BuildingTierBonuses& row) { return "rests " + Number(row.Cooldown()) + " s"; }
+std::string Rest(const buildings::BuildingTierBonuses& row) {
+  return "rests " + Number(row.Cooldown()) + " s";
+}
 
 // What one tier's row does, as the effect line says it.
-std::string RowText(const buildings::BuildingModel& model, const buildings::BuildingTierBonuses& row, int tier) {
+std::string RowText(const buildings::BuildingModel& model,
+                    const buildings::BuildingTierBonuses& row, int tier) {
   switch (model.Type()) {
     case BuildingType::BUMPER:
     case BuildingType::BUMPER_SWITCH: {
@@ -68,15 +72,18 @@ std::string RowText(const buildings::BuildingModel& model, const buildings::Buil
   return "nothing more";
 }
 
-std::string Effect(const buildings::BuildingModel& model, const buildings::BuildingTierBonuses* row, int tier) {
+std::string Effect(const buildings::BuildingModel& model, const buildings::BuildingTierBonuses* row,
+                   int tier) {
   std::string effect;
   switch (model.Type()) {
     case BuildingType::BUMPER: {
-      const std::vector<buildings::BuildingDirectionChange>& turns = model.BuildingDirectionChanges();
+      const std::vector<buildings::BuildingDirectionChange>& turns =
+          model.BuildingDirectionChanges();
       if (turns.empty()) {
         effect = "Turns units";
       } else {
-        effect = std::string(turns.front().IsTape() ? "Sends units " : "Turns units ") + DirectionWord(turns.front().Next());
+        effect = std::string(turns.front().IsTape() ? "Sends units " : "Turns units ") +
+                 DirectionWord(turns.front().Next());
       }
       break;
     }
@@ -98,10 +105,12 @@ std::string Effect(const buildings::BuildingModel& model, const buildings::Build
 
 }  // namespace
 
-BuildingTooltipText BuildingTooltipText::For(const buildings::BuildingModel& model, int tier, int maxTier) {
+BuildingTooltipText BuildingTooltipText::For(const buildings::BuildingModel& model, int tier,
+                                             int maxTier) {
   const std::vector<buildings::BuildingTierBonuses>& rows = model.BuildingTierBonuses();
   const auto rowOf = [&rows](int t) -> const buildings::BuildingTierBonuses* {
-    return t >= 1 && t <= static_cast<int>(rows.size()) ? &rows[static_cast<std::size_t>(t - 1)] : nullptr;
+    return t >= 1 && t <= static_cast<int>(rows.size()) ? &rows[static_cast<std::size_t>(t - 1)]
+                                                        : nullptr;
   };
   BuildingTooltipText text;
   text.name = model.Name();

@@ -26,13 +26,14 @@ BuildingTooltips::BuildingTooltips(TooltipUIView* view, input::IInputService& in
   };
   input.OnClickHold() += [this](glm::vec2 position) { HandleHeld(position); };
   input.OnClickUp() += [this](glm::vec2) { Reset(); };
-  buildings.OnStartPreviewBuilding() += [this](const std::shared_ptr<buildings::Building>& building) {
-    _held = building;
-  };
+  buildings.OnStartPreviewBuilding() +=
+      [this](const std::shared_ptr<buildings::Building>& building) { _held = building; };
   buildings.OnStopPreviewBuilding() += [this] { Reset(); };
 }
 
-bool BuildingTooltips::IsShown() const { return _view != nullptr && _view->GetGameObject().ActiveSelf(); }
+bool BuildingTooltips::IsShown() const {
+  return _view != nullptr && _view->GetGameObject().ActiveSelf();
+}
 
 void BuildingTooltips::HandleHeld(glm::vec2 position) {
   if (_moved || _held == nullptr || _held->Model() == nullptr || _view == nullptr) return;
@@ -46,7 +47,8 @@ void BuildingTooltips::HandleHeld(glm::vec2 position) {
   if (clock == nullptr || IsShown()) return;
   _heldFor += clock->DeltaTime();
   if (_heldFor + 1e-4f < kHoldDuration) return;
-  _view->ShowAt(BuildingTooltipText::For(*_held->Model(), _held->Tier(), _held->MaxTier()), _pressPoint);
+  _view->ShowAt(BuildingTooltipText::For(*_held->Model(), _held->Tier(), _held->MaxTier()),
+                _pressPoint);
 }
 
 void BuildingTooltips::Reset() {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include <glm/vec2.hpp>
+#include <memory>
 
 namespace zor::buildings {
 class Building;
@@ -27,7 +26,8 @@ class BuildingTooltips {
   static constexpr float kHoldDuration = 0.4f;
   static constexpr float kMoveTolerance = 24.0f;
 
-  BuildingTooltips(TooltipUIView* view, input::IInputService& input, buildings::IBuildingService& buildings);
+  BuildingTooltips(TooltipUIView* view, input::IInputService& input,
+                   buildings::IBuildingService& buildings);
 
   [[nodiscard]] bool IsShown() const;
 

@@ -52,7 +52,8 @@ void TooltipUIView::Place() {
   const glm::vec2 room = screen->Size() * scale;
   float y = point.y + kGap;
   if (y + size.y > room.y - kScreenMargin) y = point.y - kGap - size.y;
-  const float x = std::clamp(point.x, size.x * 0.5f + kScreenMargin, room.x - size.x * 0.5f - kScreenMargin);
+  const float x =
+      std::clamp(point.x, size.x * 0.5f + kScreenMargin, room.x - size.x * 0.5f - kScreenMargin);
   // Placed in the canvas's own space, from its middle: a canvas shown this frame is fitted
   // to the screen only when it is next laid out.
   const glm::vec2 local = glm::vec2(x, std::max(y, kScreenMargin)) / scale - screen->Size() * 0.5f;

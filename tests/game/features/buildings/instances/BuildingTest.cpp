@@ -39,7 +39,7 @@ TEST_F(BuildingTest, MergeNeedsTheSameRecordAnotherBuildingAndRoomUnderMaxTier) 
 
   b->IncreaseTier(a->Tier());
   EXPECT_EQ(b->Tier(), 2);
-  EXPECT_TRUE(a->CanMergeInto(b.get()));   // 1 + 2 = 3
+  EXPECT_TRUE(a->CanMergeInto(b.get()));  // 1 + 2 = 3
   b->IncreaseTier(1);
   EXPECT_FALSE(a->CanMergeInto(b.get()));  // 1 + 3 > 3
 }
@@ -86,16 +86,18 @@ TEST_F(BuildingTest, NewViewHidesDeleteButtonAndCooldownBarAndHasItsVolumeOff) {
 TEST_F(BuildingTest, TemplateOfAnotherViewTypeIsRefusedAndLeavesNothingBehind) {
   world.MakeSetup(3);
   RecordBuilder records(world.content);
-  const auto economyOnAWallTemplate =
-      records.Build<BuildingModel>({{"_prefab", world.Model("wall")->Prefab().name}, {"_type", "ECONOMY"}});
-  EXPECT_THROW(EconomyBuilding(world.setup, economyOnAWallTemplate, *world.buildings, [] {}), std::runtime_error);
+  const auto economyOnAWallTemplate = records.Build<BuildingModel>(
+      {{"_prefab", world.Model("wall")->Prefab().name}, {"_type", "ECONOMY"}});
+  EXPECT_THROW(EconomyBuilding(world.setup, economyOnAWallTemplate, *world.buildings, [] {}),
+               std::runtime_error);
   world.Frame();
   EXPECT_EQ(world.buildings->ChildCount(), 0);
 }
 
 TEST_F(BuildingTest, CooldownCountsTheBarDownAndReactivates) {
   world.MakeSetup(3);
-  auto mine = std::make_shared<EconomyBuilding>(world.setup, world.Model("mine"), *world.buildings, [] {});  // tier 1: 1 s
+  auto mine = std::make_shared<EconomyBuilding>(world.setup, world.Model("mine"), *world.buildings,
+                                                [] {});  // tier 1: 1 s
   const BuildingView& view = *mine->View();
   mine->DeactivateAndCooldown();
   EXPECT_FALSE(mine->IsActive());
@@ -110,7 +112,8 @@ TEST_F(BuildingTest, CooldownCountsTheBarDownAndReactivates) {
 
 TEST_F(BuildingTest, ZeroCooldownNeverShowsTheBarAndEndsOnTheFirstStep) {
   world.MakeSetup(3);
-  auto mine = std::make_shared<EconomyBuilding>(world.setup, world.Model("mine"), *world.buildings, [] {});
+  auto mine =
+      std::make_shared<EconomyBuilding>(world.setup, world.Model("mine"), *world.buildings, [] {});
   mine->IncreaseTier(1);  // tier 2: no cooldown
   mine->DeactivateAndCooldown();
   EXPECT_FALSE(mine->IsActive());
@@ -121,7 +124,8 @@ TEST_F(BuildingTest, ZeroCooldownNeverShowsTheBarAndEndsOnTheFirstStep) {
 
 TEST_F(BuildingTest, CooldownOutlivesTheDestroyedBuilding) {
   world.MakeSetup(3);
-  auto mine = std::make_shared<EconomyBuilding>(world.setup, world.Model("mine"), *world.buildings, [] {});
+  auto mine =
+      std::make_shared<EconomyBuilding>(world.setup, world.Model("mine"), *world.buildings, [] {});
   std::weak_ptr<Building> watch = mine;
   mine->DeactivateAndCooldown();
   mine->Destroy();
@@ -139,9 +143,12 @@ TEST_F(BuildingTest, NewSwitchStartsOffWithItsRampNegated) {
   BumperSwitchBuilding switchBuilding(world.setup, world.Model("switch"), *world.buildings, [] {});
   const engine::Transform* ramp = switchBuilding.View()->GetTransform().Find("Ramp");
   EXPECT_FALSE(switchBuilding.BumperSwitchOn());
-  EXPECT_LT(engine::AngleBetween(ramp->LocalRotation(), engine::EulerRotation({0.0f, -30.0f, 0.0f})), 1e-3f);
+  EXPECT_LT(
+      engine::AngleBetween(ramp->LocalRotation(), engine::EulerRotation({0.0f, -30.0f, 0.0f})),
+      1e-3f);
   switchBuilding.SetBumperSwitchOn(true);
-  EXPECT_LT(engine::AngleBetween(ramp->LocalRotation(), engine::EulerRotation({0.0f, 30.0f, 0.0f})), 1e-3f);
+  EXPECT_LT(engine::AngleBetween(ramp->LocalRotation(), engine::EulerRotation({0.0f, 30.0f, 0.0f})),
+            1e-3f);
 }
 
 }  // namespace

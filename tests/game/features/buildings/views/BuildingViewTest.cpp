@@ -54,7 +54,7 @@ TEST_F(BuildingViewTest, ReactionAnimationPlaysOnceAtATimeAndATapeTurnAlsoPlaysT
 TEST_F(BuildingViewTest, ScaleInFollowsTheCurveAndEndsAtOne) {
   Building wall(world.setup, world.Model("wall"), *world.buildings, [] {});
   BuildingView& view = *wall.View();
-  view.AnimateScale();  // 0.25 s over keys (0, 0), (0.7, 1.2), (1, 1)
+  view.AnimateScale();   // 0.25 s over keys (0, 0), (0.7, 1.2), (1, 1)
   world.Frame(0.0875f);  // progress 0.35
   EXPECT_NEAR(view.GetTransform().LocalScale().x, 0.6f, 1e-4f);
   world.Frame(0.0875f);  // 0.7
@@ -84,7 +84,10 @@ TEST_F(BuildingViewTest, DestroyingAViewStopsItsTimersBeforeTheyTouchIt) {
 TEST_F(BuildingViewTest, CooldownBarShowsTheTimeLeftOnlyAboveZero) {
   Building wall(world.setup, world.Model("wall"), *world.buildings, [] {});
   BuildingView& view = *wall.View();
-  const auto* bar = view.GetTransform().Find("Canvas/Cooldown/Fill")->GetGameObject().GetComponent<engine::ui::Image>();
+  const auto* bar = view.GetTransform()
+                        .Find("Canvas/Cooldown/Fill")
+                        ->GetGameObject()
+                        .GetComponent<engine::ui::Image>();
   view.SetCooldownSliderValue(0.4f);
   EXPECT_TRUE(IsShown(view, "Canvas/Cooldown"));
   EXPECT_FLOAT_EQ(bar->FillAmount(), 0.4f);

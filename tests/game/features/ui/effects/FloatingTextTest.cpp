@@ -24,10 +24,12 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 std::string TextEffect(const std::string& name, const std::string& view) {
   return R"({"object": {"name": ")" + name + R"(", "components": [
-      {"type": "RectTransform", "_sizeDelta": [300, 80]}, {"type": ")" + view + R"(", "_text": "Text"}],
+      {"type": "RectTransform", "_sizeDelta": [300, 80]}, {"type": ")" +
+         view + R"(", "_text": "Text"}],
       "children": [{"name": "Text", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}})";
 }
-std::string Settings(const std::string& record, const std::string& prefab, int poolSize, const std::string& more = "") {
+std::string Settings(const std::string& record, const std::string& prefab, int poolSize,
+                     const std::string& more = "") {
   return R"({"record": ")" + record + R"(", "_prefab": ")" + prefab + R"(", "_poolSize": )" +
          std::to_string(poolSize) + more + "}";
 }
@@ -47,8 +49,8 @@ class FloatingTextTest : public ::testing::Test {
               {"Health.json", Settings("HealthAddedUIViewSettings", "PFB_Health", 2)},
               {"Damage.json", Settings("DamageAddedUIViewSettings", "PFB_Damage", 1)},
               {"Class.json", Settings("ClassChangeUIViewSettings", "PFB_Class", 1)},
-              {"Tokens.json", Settings("EconomyBuildingTokensAddedEffectUIViewSettings", "PFB_Tokens", 1,
-                                       R"(, "_animationDuration": 0.8)")},
+              {"Tokens.json", Settings("EconomyBuildingTokensAddedEffectUIViewSettings",
+                                       "PFB_Tokens", 1, R"(, "_animationDuration": 0.8)")},
               {"CantAfford.json", Settings("CantAffordEffectUIViewSettings", "PFB_CantAfford", 1)}},
              [](engine::Content& content) {
                core::RegisterUIContent(content);
@@ -61,9 +63,7 @@ class FloatingTextTest : public ::testing::Test {
     ui.scene.Context().content = &data.content;
     effects = &ui.scene.CreateObject("UIEffects").GetTransform();
   }
-  void TearDown() override {
-    ResetProcessStateForTests();
-  }
+  void TearDown() override { ResetProcessStateForTests(); }
 
   template <class R>
   std::shared_ptr<R> Record(const char* id) const {
@@ -77,9 +77,15 @@ class FloatingTextTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) Frame();
   }
   static const std::string& TextOf(const engine::Component& view) {
-    return view.GetTransform().Find("Text")->GetGameObject().GetComponent<engine::ui::Text>()->String();
+    return view.GetTransform()
+        .Find("Text")
+        ->GetGameObject()
+        .GetComponent<engine::ui::Text>()
+        ->String();
   }
-  static bool Visible(const engine::Component& view) { return view.GetGameObject().ActiveInHierarchy(); }
+  static bool Visible(const engine::Component& view) {
+    return view.GetGameObject().ActiveInHierarchy();
+  }
 
   EngineContent data;
   engine::ui::UITestScene ui;
@@ -87,13 +93,15 @@ class FloatingTextTest : public ::testing::Test {
 };
 
 TEST_F(FloatingTextTest, PoolsAreMadeAheadUnderTheirHolderAndGrowToTheMostAtOnce) {
-  auto& pool = HealthAddedUIView::Pool::MakeUnder(*effects, Record<HealthAddedUIViewSettings>("Health"));
+  auto& pool =
+      HealthAddedUIView::Pool::MakeUnder(*effects, Record<HealthAddedUIViewSettings>("Health"));
   const engine::GameObject* holder = &pool.GetGameObject();
   EXPECT_EQ(holder->Name(), "HealthAddedUIViews");
   EXPECT_EQ(holder->GetTransform().Parent(), effects);
   EXPECT_EQ(holder->GetTransform().ChildCount(), 2);
   EXPECT_EQ(pool.IdleCount(), 2u);
-  for (int i = 0; i < 2; ++i) EXPECT_FALSE(holder->GetTransform().GetChild(i).GetGameObject().ActiveSelf());
+  for (int i = 0; i < 2; ++i)
+    EXPECT_FALSE(holder->GetTransform().GetChild(i).GetGameObject().ActiveSelf());
 
   HealthAddedUIView* first = pool.Create(glm::vec3(100, 200, 0), 5.0f);
   HealthAddedUIView* second = pool.Create(glm::vec3(100, 200, 0), 5.0f);
@@ -124,17 +132,21 @@ TEST_F(FloatingTextTest, PoolsAreMadeAheadUnderTheirHolderAndGrowToTheMostAtOnce
 }
 
 TEST_F(FloatingTextTest, TwoPoolsOfAKindKeepTheirOwnInstances) {
-  auto& one = HealthAddedUIView::Pool::MakeUnder(*effects, Record<HealthAddedUIViewSettings>("Health"));
-  auto& other = HealthAddedUIView::Pool::MakeUnder(*effects, Record<HealthAddedUIViewSettings>("Health"));
+  auto& one =
+      HealthAddedUIView::Pool::MakeUnder(*effects, Record<HealthAddedUIViewSettings>("Health"));
+  auto& other =
+      HealthAddedUIView::Pool::MakeUnder(*effects, Record<HealthAddedUIViewSettings>("Health"));
   HealthAddedUIView* a = one.Create(glm::vec3(0.0f), 1.0f);
   HealthAddedUIView* b = one.Create(glm::vec3(0.0f), 1.0f);
   HealthAddedUIView* c = one.Create(glm::vec3(0.0f), 1.0f);
-  EXPECT_EQ(c->GetTransform().Parent(), &one.GetTransform()) << "a new instance joins the pool that made it";
+  EXPECT_EQ(c->GetTransform().Parent(), &one.GetTransform())
+      << "a new instance joins the pool that made it";
   EXPECT_EQ(other.IdleCount(), 2u);
   Frames(40);
   EXPECT_EQ(one.IdleCount(), 3u);
   EXPECT_EQ(other.IdleCount(), 2u);
-  for (HealthAddedUIView* view : {other.Create(glm::vec3(0.0f), 1.0f), other.Create(glm::vec3(0.0f), 1.0f)}) {
+  for (HealthAddedUIView* view :
+       {other.Create(glm::vec3(0.0f), 1.0f), other.Create(glm::vec3(0.0f), 1.0f)}) {
     EXPECT_NE(view, a);
     EXPECT_NE(view, b);
     EXPECT_NE(view, c);
@@ -142,7 +154,8 @@ TEST_F(FloatingTextTest, TwoPoolsOfAKindKeepTheirOwnInstances) {
 }
 
 TEST_F(FloatingTextTest, HealthTextRisesThirtyUnitsInHalfASecondThenHides) {
-  auto& pool = HealthAddedUIView::Pool::MakeUnder(*effects, Record<HealthAddedUIViewSettings>("Health"));
+  auto& pool =
+      HealthAddedUIView::Pool::MakeUnder(*effects, Record<HealthAddedUIViewSettings>("Health"));
   HealthAddedUIView& text = *pool.Create(glm::vec3(100, 200, 7), 1500.0f);
   EXPECT_EQ(TextOf(text), "1.5K");
   EXPECT_TRUE(Visible(text));
@@ -163,7 +176,8 @@ TEST_F(FloatingTextTest, HealthTextRisesThirtyUnitsInHalfASecondThenHides) {
 }
 
 TEST_F(FloatingTextTest, DamageTextWaitsHiddenOutOfThePoolForAThirdOfASecond) {
-  auto& pool = DamageAddedUIView::Pool::MakeUnder(*effects, Record<DamageAddedUIViewSettings>("Damage"));
+  auto& pool =
+      DamageAddedUIView::Pool::MakeUnder(*effects, Record<DamageAddedUIViewSettings>("Damage"));
   DamageAddedUIView& text = *pool.Create(glm::vec3(50, 60, 0), 8.0f);
   EXPECT_FALSE(Visible(text));
   EXPECT_EQ(pool.IdleCount(), 0u);
@@ -181,9 +195,13 @@ TEST_F(FloatingTextTest, DamageTextWaitsHiddenOutOfThePoolForAThirdOfASecond) {
 }
 
 TEST_F(FloatingTextTest, ClassChangeShoutsTheNameInCapitals) {
-  auto& pool = ClassChangeUIView::Pool::MakeUnder(*effects, Record<ClassChangeUIViewSettings>("Class"));
-  for (const auto& [name, shown] : std::vector<std::pair<std::string, std::string>>{
-           {"Swordsman", "SWORDSMAN!"}, {"pikeman", "PIKEMAN!"}, {"ROGUE", "ROGUE!"}, {"Sir Lance 2", "SIR LANCE 2!"}}) {
+  auto& pool =
+      ClassChangeUIView::Pool::MakeUnder(*effects, Record<ClassChangeUIViewSettings>("Class"));
+  for (const auto& [name, shown] :
+       std::vector<std::pair<std::string, std::string>>{{"Swordsman", "SWORDSMAN!"},
+                                                        {"pikeman", "PIKEMAN!"},
+                                                        {"ROGUE", "ROGUE!"},
+                                                        {"Sir Lance 2", "SIR LANCE 2!"}}) {
     EXPECT_EQ(TextOf(*pool.Create(glm::vec3(0.0f), name)), shown);
   }
 }
@@ -195,7 +213,7 @@ TEST_F(FloatingTextTest, TokensFlyFromTheBuildingToTheCounterInTheirOwnTime) {
   auto& text = *pool.Create(start, target, 3);
   EXPECT_EQ(TextOf(text), "+3");
   EXPECT_EQ(text.GetTransform().Position(), start);  // the first placement keeps its depth
-  Frames(24);                                         // 0.4 of 0.8 s: half way
+  Frames(24);                                        // 0.4 of 0.8 s: half way
   EXPECT_NEAR(text.GetTransform().Position().x, 500.0f, 0.01f);
   EXPECT_NEAR(text.GetTransform().Position().y, 1100.0f, 0.01f);
   EXPECT_EQ(text.GetTransform().Position().z, 0.0f);
@@ -206,10 +224,12 @@ TEST_F(FloatingTextTest, TokensFlyFromTheBuildingToTheCounterInTheirOwnTime) {
 }
 
 TEST_F(FloatingTextTest, CantAffordPlaysItsFirstClipWithAMarginWhereTheCardIs) {
-  auto& pool = CantAffordEffectUIView::Pool::MakeUnder(*effects, Record<CantAffordEffectUIViewSettings>("CantAfford"));
+  auto& pool = CantAffordEffectUIView::Pool::MakeUnder(
+      *effects, Record<CantAffordEffectUIViewSettings>("CantAfford"));
   EXPECT_FLOAT_EQ(pool.PoolData().animationDuration, 0.5f);
   CantAffordEffectUIView& mark = *pool.Create(glm::vec3(300, 250, 0));
-  const engine::Animator& animator = *mark.GetTransform().Find("Mark")->GetGameObject().GetComponent<engine::Animator>();
+  const engine::Animator& animator =
+      *mark.GetTransform().Find("Mark")->GetGameObject().GetComponent<engine::Animator>();
   EXPECT_TRUE(Visible(mark));
   EXPECT_EQ(mark.GetTransform().Position(), glm::vec3(300, 250, 0));
   EXPECT_EQ(animator.CurrentState(), "Animation");

@@ -76,7 +76,8 @@ class FirstMatchHintsTest : public ::testing::Test {
   }
   static bool IsOffered(const CardUIView& card) { return card.GetGameObject().ActiveInHierarchy(); }
   static glm::vec2 PieceAt(MatchDriver& game, const buildings::Building& piece) {
-    return glm::vec2(game.session.Scene().Context().mainCamera->WorldToScreenPoint(piece.Position()));
+    return glm::vec2(
+        game.session.Scene().Context().mainCamera->WorldToScreenPoint(piece.Position()));
   }
   static float Nearest(const std::vector<glm::vec2>& path, glm::vec2 point) {
     float nearest = 1e9f;
@@ -124,7 +125,8 @@ TEST_F(FirstMatchHintsTest, ANewProfileIsShownWhereItsFirstBumperGoesUntilItPlac
   EXPECT_NE(hint.Text(), kPlacement);
   EXPECT_TRUE(!hint.GetGameObject().ActiveInHierarchy() || hint.Text() == kMerge);
   ASSERT_TRUE(data.Has("hints"));
-  EXPECT_NE(data.Read("hints").find("\"IsPlacementHintShown\": true"), std::string::npos) << data.Read("hints");
+  EXPECT_NE(data.Read("hints").find("\"IsPlacementHintShown\": true"), std::string::npos)
+      << data.Read("hints");
 }
 
 TEST_F(FirstMatchHintsTest, TheFirstPossibleMergeIsShownOnceAndBothHintsAreRemembered) {
@@ -146,7 +148,8 @@ TEST_F(FirstMatchHintsTest, TheFirstPossibleMergeIsShownOnceAndBothHintsAreRemem
     };
     const auto canMerge = [&](const std::shared_ptr<buildings::Building>& twin) {
       for (const CardUIView* card : cards()) {
-        if (IsOffered(*card) && twin->CanMerge(card->BuildingModel()) && twin->Tier() < twin->MaxTier()) {
+        if (IsOffered(*card) && twin->CanMerge(card->BuildingModel()) &&
+            twin->Tier() < twin->MaxTier()) {
           return true;
         }
       }
@@ -177,13 +180,15 @@ TEST_F(FirstMatchHintsTest, TheFirstPossibleMergeIsShownOnceAndBothHintsAreRemem
     ASSERT_FALSE(path.empty());
     bool shown = false;
     for (const auto& twin : game.buildings->All()) {
-      if (twin->View() == nullptr || Nearest(path, PieceAt(game, *twin)) > 2.0f || !canMerge(twin)) continue;
+      if (twin->View() == nullptr || Nearest(path, PieceAt(game, *twin)) > 2.0f || !canMerge(twin))
+        continue;
       for (const CardUIView* card : cards()) {
         shown |= IsOffered(*card) && twin->CanMerge(card->BuildingModel()) &&
                  Nearest(path, game.ScreenPoint(*card, "Body")) < 60.0f;
       }
       for (const auto& piece : game.buildings->All()) {
-        shown |= piece->IsMovable() && piece->CanMergeInto(twin.get()) && Nearest(path, PieceAt(game, *piece)) < 2.0f;
+        shown |= piece->IsMovable() && piece->CanMergeInto(twin.get()) &&
+                 Nearest(path, PieceAt(game, *piece)) < 2.0f;
       }
     }
     EXPECT_TRUE(shown) << "the hand drags a piece or a card onto its twin";
@@ -194,7 +199,8 @@ TEST_F(FirstMatchHintsTest, TheFirstPossibleMergeIsShownOnceAndBothHintsAreRemem
     game.Frames(10);
     EXPECT_FALSE(hint.GetGameObject().ActiveInHierarchy()) << "once only";
   }
-  EXPECT_EQ(data.Read("hints"), "{\n  \"IsPlacementHintShown\": true,\n  \"IsMergeHintShown\": true\n}");
+  EXPECT_EQ(data.Read("hints"),
+            "{\n  \"IsPlacementHintShown\": true,\n  \"IsMergeHintShown\": true\n}");
   ResetProcessStateForTests();
 
   // The next run of the same profile starts its match without hints.

@@ -17,20 +17,24 @@ class LeaderboardUIViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::GameObject& menu = world.ui.AddCanvas("Menu");
-    engine::GameObject& object = world.ui.scene.Instantiate(world.Template("PFB_LeaderboardUI"), &menu.GetTransform());
+    engine::GameObject& object =
+        world.ui.scene.Instantiate(world.Template("PFB_LeaderboardUI"), &menu.GetTransform());
     board = object.GetComponent<LeaderboardUIView>();
     ASSERT_NE(board, nullptr);
     for (int i = 1; i <= 10; ++i) rows.push_back(&RowAt("Panel/Rows/Row" + std::to_string(i)));
   }
 
-  LeaderboardUserUIView& RowAt(const std::string& path) { return world.Part<LeaderboardUserUIView>(*board, path); }
+  LeaderboardUserUIView& RowAt(const std::string& path) {
+    return world.Part<LeaderboardUserUIView>(*board, path);
+  }
   std::string TextOf(const LeaderboardUserUIView& row, const char* part) {
     return world.Part<engine::ui::Text>(row, part).String();
   }
   // Everyone best first, the player at `place` (from 1).
   std::vector<std::shared_ptr<user::User>> Users(int count, int place) {
     std::vector<std::shared_ptr<user::User>> users;
-    for (int i = 0; i < count - 1; ++i) users.push_back(world.MakeUser("Opponent " + std::to_string(i), 3000 - i * 100));
+    for (int i = 0; i < count - 1; ++i)
+      users.push_back(world.MakeUser("Opponent " + std::to_string(i), 3000 - i * 100));
     users.insert(users.begin() + (place - 1), player);
     return users;
   }
@@ -61,7 +65,8 @@ TEST_F(LeaderboardUIViewTest, FillsTheTopRowsAndThePlayersOwnPlace) {
 
 TEST_F(LeaderboardUIViewTest, RowsBeyondTheUsersAreHiddenAndComeBackWhenThereAreEnough) {
   board->Show(Users(3, 2), player);
-  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(ScreensWorld::Active(*rows[i]), i < 3) << i;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    EXPECT_EQ(ScreensWorld::Active(*rows[i]), i < 3) << i;
   EXPECT_EQ(TextOf(*rows[1], "Name"), "Kit");
   EXPECT_EQ(TextOf(RowAt("Panel/You"), "Place"), "2.");
 

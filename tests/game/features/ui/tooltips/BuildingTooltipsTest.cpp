@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -41,13 +40,15 @@ void ExpectClearOf(MatchDriver& game, glm::vec2 held) {
   const float height = game.session.Scene().Context().mainCamera->ScreenSize().y;
   for (const auto& element : dump["elements"]) {
     if (element["path"] != "TooltipUI/Panel") continue;
-    const float x = element["rect"][0], y = element["rect"][1], w = element["rect"][2], h = element["rect"][3];
+    const float x = element["rect"][0], y = element["rect"][1], w = element["rect"][2],
+                h = element["rect"][3];
     EXPECT_GE(x, 0.0f);
     EXPECT_GE(y, 0.0f);
     EXPECT_LE(x + w, 1080.0f);
     EXPECT_LE(y + h, height);
     const glm::vec2 at(held.x, height - held.y);
-    EXPECT_FALSE(at.x >= x && at.x <= x + w && at.y >= y && at.y <= y + h) << "covers the held point";
+    EXPECT_FALSE(at.x >= x && at.x <= x + w && at.y >= y && at.y <= y + h)
+        << "covers the held point";
     return;
   }
   ADD_FAILURE() << "no tooltip panel on screen";
@@ -75,7 +76,10 @@ TEST_F(BuildingTooltipsTest, HoldingACardOrAPieceShowsWhatItDoesAndReleasingChan
   game.Tap(game.ScreenPoint(*game.hud->GetHUDUIView(), "Arena/Start"));
   ASSERT_TRUE(game.RunUntil([&] { return fight.GetGameObject().ActiveInHierarchy(); }));
   game.Frames(30);
-  auto& card = *fight.GetTransform().Find("Bottom/Offer/BumperSlot1/Card")->GetGameObject().GetComponent<BumperCardUIView>();
+  auto& card = *fight.GetTransform()
+                    .Find("Bottom/Offer/BumperSlot1/Card")
+                    ->GetGameObject()
+                    .GetComponent<BumperCardUIView>();
   const std::string kind = card.BuildingModel()->Name();
   const glm::vec2 cardPoint = game.ScreenPoint(card, "Body");
   const int tokens = game.currency->Tokens();
