@@ -63,7 +63,8 @@ class GameObject {
       if constexpr (std::is_final_v<T>) {
         // The exact type says it, much cheaper than a dynamic_cast; the UI asks for its
         // components on every object every frame.
-        if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+        const Component& component = *c;
+        if (typeid(component) == typeid(T)) return static_cast<T*>(c.get());
       } else if (auto* typed = dynamic_cast<T*>(c.get())) {
         return typed;
       }
