@@ -75,16 +75,18 @@ void CannonWave::MoveWaveUnits(float deltaTime, bool isSlowMotionOn) {
   const UnitServiceSettings& settings = *_context.settings;
   Armies::UnitList& waveUnits = _armies.waveUnits;
   for (std::size_t i = waveUnits.size(); i-- > 0;) {
-    const std::shared_ptr<Unit> unit = waveUnits[i];
-    if (!unit->CanMove()) continue;
-    if (unit->IsCannonReached()) {
+    Unit& unit = *waveUnits[i];
+    if (!unit.CanMove()) continue;
+    if (unit.IsCannonReached()) {
+      // Held past the erase, which drops the list's share.
+      const std::shared_ptr<Unit> queued = waveUnits[i];
       waveUnits.erase(waveUnits.begin() + static_cast<std::ptrdiff_t>(i));
-      Enqueue(unit, false);
+      Enqueue(queued, false);
       continue;
     }
-    UnitView* view = unit->View();
+    UnitView* view = unit.View();
     if (view == nullptr) continue;
-    glm::vec3 step = unit->Direction() * (unit->Speed() * deltaTime);
+    glm::vec3 step = unit.Direction() * (unit.Speed() * deltaTime);
     if (isSlowMotionOn) step *= settings.SlowMotionSpeedMultiplier();
     step = LimitStep(step, settings.MaxPerFramePositionDelta());
     view->SetPosition(view->Position() + step);

@@ -70,13 +70,17 @@ Fight::Outcome Fight::OneTeamTick(Armies::UnitList& units, const FightIndex& uni
     if (unit->AttackTimer() > 0.0f) {
       unit->SetAttackTimer(unit->AttackTimer() - deltaTime);
       if (found != nullptr) continue;
-      if (view != nullptr) view->SetAttackingAnimation(false);
-      MoveInFight(*unit, enemiesIndex, deltaTime);
+      if (view != nullptr) {
+        view->SetAttackingAnimation(false);
+        MoveInFight(*unit, *view, enemiesIndex, deltaTime);
+      }
       continue;
     }
     if (found == nullptr) {
-      if (view != nullptr) view->SetAttackingAnimation(false);
-      MoveInFight(*unit, enemiesIndex, deltaTime);
+      if (view != nullptr) {
+        view->SetAttackingAnimation(false);
+        MoveInFight(*unit, *view, enemiesIndex, deltaTime);
+      }
       continue;
     }
     const std::shared_ptr<Unit> target = found->shared_from_this();
@@ -104,23 +108,21 @@ Fight::Outcome Fight::OneTeamTick(Armies::UnitList& units, const FightIndex& uni
   return Outcome::kGoingOn;
 }
 
-void Fight::MoveInFight(Unit& unit, const FightIndex& enemiesIndex, float deltaTime) {
-  UnitView* view = unit.View();
-  if (view == nullptr) return;
+void Fight::MoveInFight(const Unit& unit, UnitView& view, const FightIndex& enemiesIndex,
+                        float deltaTime) {
   const UnitServiceSettings& settings = *_context.settings;
   const glm::vec3 position = unit.Position();
   const glm::vec3 best = enemiesIndex.FindMovementPoint(position, settings.FightMovementVectors());
   const glm::vec3 direction = best - position;
   if (SquaredLength(direction) < 1e-10f) {
-    view->SetRunningAnimation(false);
+    view.SetRunningAnimation(false);
     return;
   }
-  view->SetRunningAnimation(true);
-  view->SetRotation(engine::RotateTowards(view->Rotation(),
-                                          engine::LookRotation(direction, kWorldUp),
-                                          settings.FightRotationSpeed() * deltaTime));
+  view.SetRunningAnimation(true);
+  view.SetRotation(engine::RotateTowards(view.Rotation(), engine::LookRotation(direction, kWorldUp),
+                                         settings.FightRotationSpeed() * deltaTime));
   const glm::vec3 step = UnitVector(direction) * (deltaTime * settings.UnitSpeedInFight());
-  if (SquaredLength(direction) > SquaredLength(step)) view->Move(step);
+  if (SquaredLength(direction) > SquaredLength(step)) view.Move(step);
 }
 
 float Fight::DamageMultiplier(const Unit& attacker, const Unit& target) {

@@ -10,6 +10,7 @@ namespace zor::units {
 struct BattleContext;
 class IUnitService;
 class Unit;
+class UnitView;
 
 // The fight between the fight list and the enemy list. Each step the player's side acts
 // first, then the enemy's: a unit attacks (a priest heals) the first unit in its reach, or
@@ -38,7 +39,8 @@ class Fight {
  private:
   Outcome OneTeamTick(Armies::UnitList& units, const FightIndex& unitsIndex,
                       const FightIndex& enemiesIndex, float deltaTime);
-  void MoveInFight(Unit& unit, const FightIndex& enemiesIndex, float deltaTime);
+  void MoveInFight(const Unit& unit, UnitView& view, const FightIndex& enemiesIndex,
+                   float deltaTime);
   // Takes the unit out of its side; the outcome when that emptied the side.
   Outcome Fall(const std::shared_ptr<Unit>& unit);
 
