@@ -38,10 +38,16 @@ Ray Camera::ScreenPointToRay(glm::vec2 screenPoint) const {
   return {origin, forward};
 }
 
-glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const { return Projection()(world); }
+
+Camera::ScreenProjection Camera::Projection() const {
   const Transform& t = GetTransform();
-  const glm::vec3 local = glm::inverse(t.Rotation()) * (world - t.Position());
-  const glm::vec2 screen = glm::vec2(local.x, local.y) * PixelsPerUnit() + _screenSize * 0.5f;
+  return {glm::inverse(t.Rotation()), t.Position(), PixelsPerUnit(), _screenSize * 0.5f};
+}
+
+glm::vec3 Camera::ScreenProjection::operator()(const glm::vec3& world) const {
+  const glm::vec3 local = inverseRotation * (world - position);
+  const glm::vec2 screen = glm::vec2(local.x, local.y) * pixelsPerUnit + screenCentre;
   return {screen.x, screen.y, local.z};
 }
 

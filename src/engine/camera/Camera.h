@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <string_view>
 
 #include "engine/camera/Ray.h"
@@ -35,6 +36,17 @@ class Camera : public Component {
   [[nodiscard]] Ray ScreenPointToRay(glm::vec2 screenPoint) const;
   // x, y: screen pixels; z: distance in front of the camera along its view direction.
   [[nodiscard]] glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+
+  // WorldToScreenPoint with the camera's placement read once, for callers that project many
+  // points while the camera stands still (the UI's corners every frame).
+  struct ScreenProjection {
+    glm::quat inverseRotation;
+    glm::vec3 position;
+    float pixelsPerUnit;
+    glm::vec2 screenCentre;
+    [[nodiscard]] glm::vec3 operator()(const glm::vec3& world) const;
+  };
+  [[nodiscard]] ScreenProjection Projection() const;
 
  private:
   // Screen pixels per world unit, along both axes.

@@ -33,6 +33,8 @@ const std::vector<UIElement>& UIElementCollector::Collect(Scene& scene) {
     _canvases[j] = canvas;
   }
   const Camera* camera = scene.Context().mainCamera;
+  const Camera::ScreenProjection projection =
+      camera != nullptr ? camera->Projection() : Camera::ScreenProjection{};
   for (Canvas* canvas : _canvases) {
     const bool world = canvas->GetRenderMode() == RenderMode::WORLD_SPACE;
     if (world && camera == nullptr) continue;
@@ -40,7 +42,7 @@ const std::vector<UIElement>& UIElementCollector::Collect(Scene& scene) {
     const auto* rect = canvas->GetGameObject().GetComponent<RectTransform>();
     Visit(canvas->GetGameObject(),
           {canvas, 1.0f, true, rect != nullptr ? rect->ParentRect() : RectTransform::Rect{}},
-          world ? camera : nullptr);
+          world ? &projection : nullptr);
   }
   return _elements;
 }
@@ -55,7 +57,8 @@ void UIElementCollector::FindCanvases(GameObject& object) {
   for (int i = 0; i < t.ChildCount(); ++i) FindCanvases(t.GetChild(i).GetGameObject());
 }
 
-void UIElementCollector::Visit(GameObject& object, Inherited inherited, const Camera* camera) {
+void UIElementCollector::Visit(GameObject& object, Inherited inherited,
+                               const Camera::ScreenProjection* projection) {
   if (!object.ActiveSelf() || object.IsDestroyed()) return;
   if (const auto* group = object.GetComponent<CanvasGroup>();
       group != nullptr && group->Enabled()) {
@@ -69,7 +72,7 @@ void UIElementCollector::Visit(GameObject& object, Inherited inherited, const Ca
   const glm::mat4& toWorld = object.GetTransform().LocalToWorldMatrix();
   const auto screenPoint = [&](glm::vec2 local) {
     const glm::vec3 world(toWorld * glm::vec4(local, 0.0f, 1.0f));
-    return camera != nullptr ? glm::vec2(camera->WorldToScreenPoint(world)) : glm::vec2(world);
+    return projection != nullptr ? glm::vec2((*projection)(world)) : glm::vec2(world);
   };
   RectTransform::Rect childRect{};
   if (rect != nullptr) {
@@ -96,7 +99,8 @@ void UIElementCollector::Visit(GameObject& object, Inherited inherited, const Ca
   }
   inherited.parentRect = childRect;
   const Transform& t = object.GetTransform();
-  for (int i = 0; i < t.ChildCount(); ++i) Visit(t.GetChild(i).GetGameObject(), inherited, camera);
+  for (int i = 0; i < t.ChildCount(); ++i)
+    Visit(t.GetChild(i).GetGameObject(), inherited, projection);
 }
 
 }  // namespace engine::ui

@@ -3,11 +3,11 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/camera/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIElement.h"
 
 namespace engine {
-class Camera;
 class GameObject;
 class Scene;
 }  // namespace engine
@@ -35,7 +35,8 @@ class UIElementCollector {
     RectTransform::Rect parentRect;  // empty below an object that is not a UI object
   };
   void FindCanvases(GameObject& object);
-  void Visit(GameObject& object, Inherited inherited, const Camera* camera);
+  // A null projection: a screen canvas, whose world is the screen.
+  void Visit(GameObject& object, Inherited inherited, const Camera::ScreenProjection* projection);
 
   std::vector<Canvas*> _canvases;
   std::vector<UIElement> _elements;
