@@ -11,18 +11,14 @@ namespace zor::units {
 namespace {
 
 constexpr int kLeafSize = 8;
+// Halving from at most 2^31 entries down to leaves of kLeafSize.
+constexpr int kMaxDepth = 32;
 
 // Bounds are compared with a margin far above the rounding of a float squared distance
 // (a few parts in 10^7), so no unit the plain walk would accept is ever pruned.
 constexpr double kPruneFactor = 1.0 - 1e-5;
 
 // In the board plane only: never more than the distance in space.
-double SquaredDistance(const glm::vec3& a, const glm::vec3& b) {
-  const double dx = static_cast<double>(a.x) - b.x;
-  const double dz = static_cast<double>(a.z) - b.z;
-  return dx * dx + dz * dz;
-}
-
 double SquaredDistanceToBounds(const glm::vec3& point, const glm::vec2& min, const glm::vec2& max) {
   const double dx = std::max(
       std::max(static_cast<double>(min.x) - point.x, static_cast<double>(point.x) - max.x), 0.0);
@@ -41,6 +37,20 @@ void FightIndex::Build(const FightSide& side, const std::vector<glm::vec3>& move
     if (side.IsAlive(i)) _entries.push_back({side.Position(i), i});
   }
   if (!_entries.empty()) BuildNode(0, static_cast<int>(_entries.size()));
+  _planar.clear();
+  for (const Entry& entry : _entries) _planar.emplace_back(entry.position.x, entry.position.z);
+  _childBounds.resize(_nodes.size());
+  for (std::size_t i = 0; i < _nodes.size(); ++i) {
+    const Node& node = _nodes[i];
+    if (node.left < 0) continue;
+    const Node& left = _nodes[static_cast<std::size_t>(node.left)];
+    const Node& right = _nodes[static_cast<std::size_t>(node.right)];
+    ChildBounds& bounds = _childBounds[i];
+    bounds.minX = Pair{left.min.x, right.min.x};
+    bounds.maxX = Pair{left.max.x, right.max.x};
+    bounds.minZ = Pair{left.min.y, right.min.y};
+    bounds.maxZ = Pair{left.max.y, right.max.y};
+  }
 
   // Spare lanes stand at infinity, where no unit ever comes nearer than infinity.
   constexpr float kFar = std::numeric_limits<float>::infinity();
@@ -150,7 +160,7 @@ glm::vec3 FightIndex::FindMovementPoint(const glm::vec3& position) const {
   _reach = _longestMove * (1.0 + 1e-9) + (magnitude + _longestMove) * 1e-6;
   _reachLimit = std::numeric_limits<double>::infinity();
   float nearest = kFar;
-  NearestToCandidates(0, position, nearest);
+  NearestToCandidates(position, nearest);
   // The walk keeps the first candidate that reaches the smallest distance; every candidate
   // that reaches it got its exact distance, since only units farther than it were skipped.
   if (!(nearest < kFar)) return glm::vec3(0.0f);
@@ -162,28 +172,53 @@ glm::vec3 FightIndex::FindMovementPoint(const glm::vec3& position) const {
   return glm::vec3(0.0f);
 }
 
-void FightIndex::NearestToCandidates(int nodeId, const glm::vec3& position, float& nearest) const {
-  const Node& node = _nodes[static_cast<std::size_t>(nodeId)];
-  if (node.left < 0) {
-    for (int i = node.begin; i < node.end; ++i) {
-      const Entry& entry = _entries[static_cast<std::size_t>(i)];
-      // One distance to the unit's own position rules out most entries for all candidates.
-      if (SquaredDistance(entry.position, position) <= _reachLimit)
-        OfferToCandidates(entry, nearest);
+void FightIndex::NearestToCandidates(const glm::vec3& position, float& nearest) const {
+  // Depth first, the nearer child first; a subtree waiting on the stack is looked at again
+  // against the limit when its turn comes, since the limit only shrinks.
+  struct Waiting {
+    int node;
+    double bound;
+  };
+  Waiting stack[kMaxDepth + 2];
+  int waiting = 0;
+  const double x = position.x;
+  const double z = position.z;
+  stack[waiting++] = {0, 0.0};
+  while (waiting > 0) {
+    const Waiting next = stack[--waiting];
+    if (next.bound > _reachLimit) continue;
+    const Node& node = _nodes[static_cast<std::size_t>(next.node)];
+    if (node.left < 0) {
+      for (int i = node.begin; i < node.end; ++i) {
+        // One distance to the unit's own position rules out most entries for all candidates.
+        const glm::dvec2 d = _planar[static_cast<std::size_t>(i)] - glm::dvec2(x, z);
+        if (d.x * d.x + d.y * d.y <= _reachLimit)
+          OfferToCandidates(_entries[static_cast<std::size_t>(i)], nearest);
+      }
+      continue;
     }
-    return;
+    // As SquaredDistanceToBounds, for both children at once.
+    const ChildBounds& children = _childBounds[static_cast<std::size_t>(next.node)];
+    const Pair below = children.minX - x;
+    const Pair above = x - children.maxX;
+    const Pair none = {0.0, 0.0};
+    Pair dx = below < above ? above : below;
+    dx = dx < none ? none : dx;
+    const Pair before = children.minZ - z;
+    const Pair after = z - children.maxZ;
+    Pair dz = before < after ? after : before;
+    dz = dz < none ? none : dz;
+    const Pair bounds = dx * dx + dz * dz;
+    const double leftBound = bounds[0];
+    const double rightBound = bounds[1];
+    if (leftBound <= rightBound) {
+      stack[waiting++] = {node.right, rightBound};
+      stack[waiting++] = {node.left, leftBound};
+    } else {
+      stack[waiting++] = {node.left, leftBound};
+      stack[waiting++] = {node.right, rightBound};
+    }
   }
-  const Node& left = _nodes[static_cast<std::size_t>(node.left)];
-  const Node& right = _nodes[static_cast<std::size_t>(node.right)];
-  const double leftBound = SquaredDistanceToBounds(position, left.min, left.max);
-  const double rightBound = SquaredDistanceToBounds(position, right.min, right.max);
-  const bool leftFirst = leftBound <= rightBound;
-  const int first = leftFirst ? node.left : node.right;
-  const int second = leftFirst ? node.right : node.left;
-  if ((leftFirst ? leftBound : rightBound) <= _reachLimit)
-    NearestToCandidates(first, position, nearest);
-  if ((leftFirst ? rightBound : leftBound) <= _reachLimit)
-    NearestToCandidates(second, position, nearest);
 }
 
 void FightIndex::OfferToCandidates(const Entry& entry, float& nearest) const {

@@ -50,12 +50,21 @@ class FightIndex {
     Lanes distance;  // to the unit last offered
   };
 
+  // An inner node's two children's bounds side by side, so both are measured at once.
+  using Pair = double __attribute__((vector_size(2 * sizeof(double))));
+  struct ChildBounds {
+    Pair minX;
+    Pair maxX;
+    Pair minZ;
+    Pair maxZ;
+  };
+
   int BuildNode(int begin, int end);
   void Target(int node, const glm::vec3& position, float sqrRange, int self,
               bool canTargetFullHealth, int& best) const;
-  // Lowers each candidate's nearest distance to its nearest living unit's below `node`, and
-  // `nearest` to the least of them, skipping units farther than `nearest` from every candidate.
-  void NearestToCandidates(int node, const glm::vec3& position, float& nearest) const;
+  // Lowers each candidate's nearest distance to its nearest living unit's, and `nearest` to the
+  // least of them, skipping units farther than `nearest` from every candidate.
+  void NearestToCandidates(const glm::vec3& position, float& nearest) const;
   // Offers one unit to every candidate.
   void OfferToCandidates(const Entry& entry, float& nearest) const;
   // The squared distance from the searching unit's position beyond which no unit can come
@@ -65,6 +74,8 @@ class FightIndex {
   const FightSide* _side = nullptr;
   std::vector<Entry> _entries;
   std::vector<Node> _nodes;
+  std::vector<ChildBounds> _childBounds;  // by node, for inner nodes
+  std::vector<glm::dvec2> _planar;        // by entry: x and z, as the way search compares them
   // The movement vectors as candidates around the origin, and the longest one's length.
   std::vector<Candidates> _moves;
   int _moveCount = 0;
