@@ -98,6 +98,7 @@ class GameObject {
   // Something was added, enabled or activated at or under this object: the update walk has to
   // look again.
   void WakeUpdateWalk();
+  void NoteTreeChange();
 
   Scene* _scene;
   std::string _name;
