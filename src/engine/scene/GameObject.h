@@ -98,6 +98,7 @@ class GameObject {
   // Something was added, enabled or activated at or under this object: the update walk has to
   // look again.
   void WakeUpdateWalk();
+  void NoteTreeChange();
 
   // The flags first: the frame's walks read them on every object, often nothing else.
   bool _activeSelf = true;
