@@ -97,11 +97,15 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
   list.Clear();
   list.SetBackground(_background);
   if (camera != nullptr) {
-    _renderers.clear();
-    _emitters.clear();
-    for (const Transform* root : scene.Roots()) Collect(root->GetGameObject());
-    KeepRoom(_renderers);
-    KeepRoom(_emitters);
+    if (scene.Id() != _collectedScene || scene.TreeVersion() != _collectedVersion) {
+      _renderers.clear();
+      _emitters.clear();
+      for (const Transform* root : scene.Roots()) Collect(root->GetGameObject());
+      KeepRoom(_renderers);
+      KeepRoom(_emitters);
+      _collectedScene = scene.Id();
+      _collectedVersion = scene.TreeVersion();
+    }
 
     // Toward the viewer in world space: faces pointing away from it are hidden.
     const View view{WorldToScreen(*camera), screenSize.y, -camera->GetTransform().Forward(),

@@ -98,8 +98,11 @@ class SceneRenderer {
   std::vector<Overlay> _overlays;
   // Reused every frame.
   View _view;
+  // Gathered again only when the scene's tree changed.
   std::vector<const MeshRenderer*> _renderers;
   std::vector<const ParticleEmitter*> _emitters;
+  std::uint64_t _collectedScene = 0;  // scene ids start at 1
+  std::uint64_t _collectedVersion = 0;
   std::vector<glm::vec4>
       _corners;  // one mesh's corners from its origin: screen x, y down, depth; world height
   std::vector<RelativeTriangle> _triangles;

@@ -16,6 +16,7 @@ void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
   _enabled = enabled;
   if (_gameObject == nullptr) return;
+  _gameObject->NoteTreeChange();
   if (enabled) _gameObject->WakeUpdateWalk();
   _gameObject->NotifyActiveChanged();
 }

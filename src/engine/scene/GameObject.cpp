@@ -5,7 +5,7 @@
 namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name, ObjectHandle handle)
-    : _scene(&scene), _name(std::move(name)), _handle(handle), _transform(*this) {}
+    : _scene(&scene), _handle(handle), _transform(*this), _name(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
@@ -19,6 +19,7 @@ bool GameObject::ActiveInHierarchy() const {
 void GameObject::SetActive(bool active) {
   if (_activeSelf == active) return;
   _activeSelf = active;
+  NoteTreeChange();
   if (active) WakeUpdateWalk();
   NotifyActiveChanged();
 }
@@ -35,6 +36,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, bool deferAw
   Component& added = *component;
   added._gameObject = this;
   _components.push_back(std::move(component));
+  NoteTreeChange();
   WakeUpdateWalk();
   if (!deferAwake) {
     added._awoken = true;
@@ -48,6 +50,8 @@ void GameObject::WakeUpdateWalk() {
   for (Transform* t = &_transform; t != nullptr; t = t->Parent())
     t->GetGameObject()._updateIdle = false;
 }
+
+void GameObject::NoteTreeChange() { ++_scene->_treeVersion; }
 
 void GameObject::NotifyActiveChanged() {
   // Index loops: a hook may add components or children while we walk.

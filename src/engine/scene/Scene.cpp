@@ -54,6 +54,7 @@ GameObject* Scene::Find(std::string_view path) const {
 void Scene::Destroy(GameObject& object) {
   if (object._destroyed) return;
   object._destroyed = true;
+  ++_treeVersion;
   _pendingDestroy.push_back(object.Handle());
   Transform& t = object.GetTransform();
   for (int i = 0; i < t.ChildCount(); ++i) {
@@ -103,12 +104,14 @@ void Scene::Detach(Transform& transform) {
   const auto it = std::find(siblings.begin(), siblings.end(), &transform);
   if (it != siblings.end()) siblings.erase(it);
   transform._parent = nullptr;
+  ++_treeVersion;
 }
 
 void Scene::Reattach(Transform& transform, Transform* parent) {
   transform._parent = parent;
   transform.MarkWorldDirty();
   (parent != nullptr ? parent->_children : _roots).push_back(&transform);
+  ++_treeVersion;
   if (parent != nullptr) parent->GetGameObject().WakeUpdateWalk();
 }
 

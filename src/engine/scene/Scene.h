@@ -66,6 +66,10 @@ class Scene {
   // the end of its destructor.
   [[nodiscard]] std::uint64_t Id() const { return _id; }
   [[nodiscard]] static bool IsLive(std::uint64_t sceneId);
+  // Changes whenever an object or component is added, removed, moved in the tree, activated,
+  // deactivated, enabled, disabled or marked destroyed: walks that gather parts of the active
+  // tree keep their lists while it stays.
+  [[nodiscard]] std::uint64_t TreeVersion() const { return _treeVersion; }
 
   void AddSystem(SceneSystem& system, SceneSystem::Phase phase);
   void RemoveSystem(SceneSystem& system);
@@ -119,6 +123,7 @@ class Scene {
   std::vector<ObjectHandle> _removing;  // reused by FlushDestroyed
   std::vector<SystemEntry> _systems;
   std::size_t _liveCount = 0;
+  std::uint64_t _treeVersion = 0;
 };
 
 }  // namespace engine

@@ -1,9 +1,5 @@
 #include "sim/bots/LookaheadBot.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,6 +8,7 @@
 #include "game/features/currency/ICurrencyService.h"
 #include "game/features/units/Unit.h"
 #include "game/features/units/UnitService.h"
+#include "sim/ForkedCopy.h"
 #include "sim/Gestures.h"
 #include "sim/MatchView.h"
 #include "sim/bots/RouteModel.h"
@@ -60,38 +57,19 @@ double LookaheadBot::Rehearse(MatchView& view, Gestures& gestures,
 
 std::optional<double> LookaheadBot::RehearseInCopy(MatchView& view, Gestures& gestures,
                                                    const std::optional<Purchase>& purchase) {
-  int fds[2];
-  if (pipe(fds) != 0) return std::nullopt;
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid < 0) {
-    close(fds[0]);
-    close(fds[1]);
-    return std::nullopt;
-  }
-  if (pid == 0) {
-    close(fds[0]);
-    char text[64];
-    const int length =
-        std::snprintf(text, sizeof text, "%.17g", Rehearse(view, gestures, purchase));
-    const bool sent = write(fds[1], text, static_cast<std::size_t>(length)) == length;
-    // The copy leaves nothing behind: no exit handlers, no files, no output of the parent's.
-    _exit(sent ? 0 : 1);
-  }
-  close(fds[1]);
-  std::string text;
-  char buffer[64];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) != 0;) {
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) break;
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-  close(fds[0]);
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty()) return std::nullopt;
-  return std::strtod(text.c_str(), nullptr);
+  std::string error;
+  std::optional<ForkedCopy> copy = ForkedCopy::Start(
+      [&]() -> ForkedCopy::Work {
+        char text[64];
+        const int length =
+            std::snprintf(text, sizeof text, "%.17g", Rehearse(view, gestures, purchase));
+        return {std::string(text, static_cast<std::size_t>(length)), true};
+      },
+      error);
+  if (!copy) return std::nullopt;
+  const ForkedCopy::Ending ending = copy->Finish();
+  if (!ending.succeeded || ending.bytes.empty()) return std::nullopt;
+  return std::strtod(ending.bytes.c_str(), nullptr);
 }
 
 void LookaheadBot::Think(MatchView& view, Gestures& gestures) {

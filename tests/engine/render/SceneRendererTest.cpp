@@ -251,6 +251,16 @@ TEST_F(SceneRendererTest, ReusedTrianglesMatchAFreshDrawAfterEveryKindOfChange) 
        [&] {
          Add(PrimitiveKind::Cylinder, {0.5f, 0.2f, -1.0f}, {1, 1, 1, 1}, &group.GetTransform());
        }},
+      {"a group is switched off", [&] { group.SetActive(false); }},
+      {"and on again", [&] { group.SetActive(true); }},
+      {"a renderer is disabled", [&] { head.SetEnabled(false); }},
+      {"and enabled again", [&] { head.SetEnabled(true); }},
+      {"one moves out of its group", [&] { head.GetTransform().SetParent(nullptr); }},
+      {"one is destroyed",
+       [&] {
+         scene.Destroy(unit.GetGameObject());
+         scene.FlushDestroyed();
+       }},
       {"the camera moves",
        [&] {
          camera->GetTransform().SetPosition({0.5f, 10.0f, -8.0f});

@@ -6,6 +6,7 @@
 
 #include "game/features/units/FightIndex.h"
 #include "game/features/units/FightSearch.h"
+#include "game/features/units/FightSide.h"
 #include "game/features/units/Unit.h"
 #include "game/features/units/UnitModel.h"
 #include "game/features/units/UnitSetup.h"
@@ -60,21 +61,22 @@ float PlainTurn(const UnitList& units, const UnitList& enemies) {
   return sink;
 }
 
-float IndexedTurn(const UnitList& units, const FightIndex& unitsIndex,
+float IndexedTurn(const FightSide& side, const FightIndex& sideIndex,
                   const FightIndex& enemiesIndex) {
   float sink = 0.0f;
-  for (const auto& unit : units) {
-    const bool heals = unit->Class() == UnitClass::PRIEST;
-    const Unit* target =
-        heals ? unitsIndex.FindTarget(*unit, false) : enemiesIndex.FindTarget(*unit, true);
-    if (target == nullptr)
-      sink += enemiesIndex.FindMovementPoint(unit->Position(), kMovementVectors).x;
+  for (int i = 0; i < side.Size(); ++i) {
+    const glm::vec3& position = side.Position(i);
+    const int target = side.Class(i) == UnitClass::PRIEST
+                           ? sideIndex.FindTarget(position, side.SqrRange(i), i, false)
+                           : enemiesIndex.FindTarget(position, side.SqrRange(i), -1, true);
+    if (target < 0) sink += enemiesIndex.FindMovementPoint(position).x;
   }
   return sink;
 }
 
-// The searches of one fight step with N a side through the index (building it included), timed
-// against the plain walks in the same run: `vsPlain` is how many times faster the index is.
+// The searches of one fight step with N a side through the index (snapshots and index built
+// each time), timed against the plain walks in the same run: `vsPlain` is how many times faster
+// the index is.
 void BM_FightSearch(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   const UnitList yours = Side(count, -1.0f);
@@ -89,14 +91,18 @@ void BM_FightSearch(benchmark::State& state) {
   const double plainSeconds =
       std::chrono::duration<double>(Clock::now() - plainStart).count() / plainRuns;
 
+  FightSide yoursSide;
+  FightSide enemiesSide;
   FightIndex yoursIndex;
   FightIndex enemiesIndex;
   const Clock::time_point indexedStart = Clock::now();
   for (auto _ : state) {
-    yoursIndex.Build(yours);
-    enemiesIndex.Build(enemies);
-    benchmark::DoNotOptimize(IndexedTurn(yours, yoursIndex, enemiesIndex) +
-                             IndexedTurn(enemies, enemiesIndex, yoursIndex));
+    yoursSide.Take(yours);
+    enemiesSide.Take(enemies);
+    yoursIndex.Build(yoursSide, kMovementVectors);
+    enemiesIndex.Build(enemiesSide, kMovementVectors);
+    benchmark::DoNotOptimize(IndexedTurn(yoursSide, yoursIndex, enemiesIndex) +
+                             IndexedTurn(enemiesSide, enemiesIndex, yoursIndex));
   }
   const double indexedSeconds = std::chrono::duration<double>(Clock::now() - indexedStart).count() /
                                 static_cast<double>(state.iterations());

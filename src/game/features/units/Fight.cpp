@@ -42,12 +42,15 @@ Fight::Outcome Fight::Step(float deltaTime) {
   }
   // Bodies move only in the physics step, so one snapshot of each side serves both turns.
   _fallenThisStep.clear();
-  _fightUnitsIndex.Build(_armies.fightUnits);
-  _enemyUnitsIndex.Build(_armies.enemyUnits);
+  _fightSide.Take(_armies.fightUnits);
+  _enemySide.Take(_armies.enemyUnits);
+  const std::vector<glm::vec3>& moves = _context.settings->FightMovementVectors();
+  _fightUnitsIndex.Build(_fightSide, moves);
+  _enemyUnitsIndex.Build(_enemySide, moves);
   const Outcome outcome =
-      OneTeamTick(_armies.fightUnits, _fightUnitsIndex, _enemyUnitsIndex, deltaTime);
+      OneTeamTick(_fightSide, _fightUnitsIndex, _enemySide, _enemyUnitsIndex, deltaTime);
   if (outcome != Outcome::kGoingOn) return outcome;
-  return OneTeamTick(_armies.enemyUnits, _enemyUnitsIndex, _fightUnitsIndex, deltaTime);
+  return OneTeamTick(_enemySide, _enemyUnitsIndex, _fightSide, _fightUnitsIndex, deltaTime);
 }
 
 void Fight::End(bool youWon) {
@@ -58,61 +61,68 @@ void Fight::End(bool youWon) {
   _fallenThisStep.clear();
 }
 
-Fight::Outcome Fight::OneTeamTick(Armies::UnitList& units, const FightIndex& unitsIndex,
+// The side's list lost only units that fell, in its order, so walking the snapshot's living
+// units walks the list.
+Fight::Outcome Fight::OneTeamTick(FightSide& side, const FightIndex& sideIndex, FightSide& enemies,
                                   const FightIndex& enemiesIndex, float deltaTime) {
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    const std::shared_ptr<Unit> unit = units[i];
-    if (unit->Health() <= 0.0f) continue;
-    const bool heals = unit->Class() == UnitClass::PRIEST;
-    Unit* const found =
-        heals ? unitsIndex.FindTarget(*unit, false) : enemiesIndex.FindTarget(*unit, true);
-    UnitView* view = unit->View();
-    if (unit->AttackTimer() > 0.0f) {
-      unit->SetAttackTimer(unit->AttackTimer() - deltaTime);
-      if (found != nullptr) continue;
+  for (int i = 0; i < side.Size(); ++i) {
+    if (!side.IsAlive(i)) continue;
+    Unit& unit = side.GetUnit(i);
+    const glm::vec3& position = side.Position(i);
+    const bool heals = side.Class(i) == UnitClass::PRIEST;
+    const int found = heals ? sideIndex.FindTarget(position, side.SqrRange(i), i, false)
+                            : enemiesIndex.FindTarget(position, side.SqrRange(i), -1, true);
+    UnitView* const view = side.View(i);
+    if (unit.AttackTimer() > 0.0f) {
+      unit.SetAttackTimer(unit.AttackTimer() - deltaTime);
+      if (found >= 0) continue;
       if (view != nullptr) {
         view->SetAttackingAnimation(false);
-        MoveInFight(*unit, *view, enemiesIndex, deltaTime);
+        MoveInFight(position, *view, enemiesIndex, deltaTime);
       }
       continue;
     }
-    if (found == nullptr) {
+    if (found < 0) {
       if (view != nullptr) {
         view->SetAttackingAnimation(false);
-        MoveInFight(*unit, *view, enemiesIndex, deltaTime);
+        MoveInFight(position, *view, enemiesIndex, deltaTime);
       }
       continue;
     }
-    const std::shared_ptr<Unit> target = found->shared_from_this();
-    unit->SetAttackTimer(unit->AttackRate());
+    FightSide& targets = heals ? side : enemies;
+    // Held through the handlers the attack raises.
+    const std::shared_ptr<Unit> target = targets.GetUnit(found).shared_from_this();
+    unit.SetAttackTimer(unit.AttackRate());
     if (heals) {
-      target->Heal(unit->Damage());
+      target->Heal(unit.Damage());
+      targets.Refresh(found);
     } else {
       _events.OnUnitAttacked().Invoke(target);
-      if (!target->TakeDamage(unit->Damage() * DamageMultiplier(*unit, *target))) {
-        // The last of its side: the round is over and the rest of this side does not act.
+      const bool survived = target->TakeDamage(unit.Damage() * DamageMultiplier(unit, *target));
+      targets.Refresh(found);
+      // The last of its side: the round is over and the rest of this side does not act.
+      if (!survived) {
         if (const Outcome outcome = Fall(target); outcome != Outcome::kGoingOn) return outcome;
       }
     }
-    if ((view = unit->View()) != nullptr) {
+    if (view != nullptr) {
       view->SetRunningAnimation(false);
       view->SetAttackingAnimation(true);
       view->StopMoving();
-      view->LookAt(target->Position());
+      view->LookAt(targets.Position(found));
     }
   }
-  for (const std::shared_ptr<Unit>& unit : units) {
-    if (unit->Health() <= 0.0f) continue;
-    if (UnitView* view = unit->View()) view->RotateCanvasTowardsCamera();
+  for (int i = 0; i < side.Size(); ++i) {
+    if (!side.IsAlive(i)) continue;
+    if (UnitView* view = side.View(i)) view->RotateCanvasTowardsCamera();
   }
   return Outcome::kGoingOn;
 }
 
-void Fight::MoveInFight(const Unit& unit, UnitView& view, const FightIndex& enemiesIndex,
+void Fight::MoveInFight(const glm::vec3& position, UnitView& view, const FightIndex& enemiesIndex,
                         float deltaTime) {
   const UnitServiceSettings& settings = *_context.settings;
-  const glm::vec3 position = unit.Position();
-  const glm::vec3 best = enemiesIndex.FindMovementPoint(position, settings.FightMovementVectors());
+  const glm::vec3 best = enemiesIndex.FindMovementPoint(position);
   const glm::vec3 direction = best - position;
   if (SquaredLength(direction) < 1e-10f) {
     view.SetRunningAnimation(false);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <memory>
 
 #include "game/features/units/Armies.h"
 #include "game/features/units/FightIndex.h"
+#include "game/features/units/FightSide.h"
 
 namespace zor::units {
 
@@ -37,9 +39,9 @@ class Fight {
   [[nodiscard]] static float DamageMultiplier(const Unit& attacker, const Unit& target);
 
  private:
-  Outcome OneTeamTick(Armies::UnitList& units, const FightIndex& unitsIndex,
+  Outcome OneTeamTick(FightSide& side, const FightIndex& sideIndex, FightSide& enemies,
                       const FightIndex& enemiesIndex, float deltaTime);
-  void MoveInFight(const Unit& unit, UnitView& view, const FightIndex& enemiesIndex,
+  void MoveInFight(const glm::vec3& position, UnitView& view, const FightIndex& enemiesIndex,
                    float deltaTime);
   // Takes the unit out of its side; the outcome when that emptied the side.
   Outcome Fall(const std::shared_ptr<Unit>& unit);
@@ -48,7 +50,9 @@ class Fight {
   const BattleContext& _context;
   IUnitService& _events;
   // Both sides as the step found them, and the units that fell during it, kept alive until
-  // the next step because the indexes still point at them.
+  // the next step because the snapshots still point at them.
+  FightSide _fightSide;
+  FightSide _enemySide;
   FightIndex _fightUnitsIndex;
   FightIndex _enemyUnitsIndex;
   Armies::UnitList _fallenThisStep;

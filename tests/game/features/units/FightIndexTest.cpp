@@ -7,6 +7,7 @@
 
 #include "game/features/units/FightIndex.h"
 #include "game/features/units/FightSearch.h"
+#include "game/features/units/FightSide.h"
 #include "game/features/units/Unit.h"
 #include "game/features/units/UnitModel.h"
 #include "game/features/units/UnitSetup.h"
@@ -71,23 +72,40 @@ UnitList LineUp(std::mt19937& random, int count, int layout, float z,
   return units;
 }
 
-// Every unit of `units` asks both searches of both kinds, through the index and the plain walk.
-void ExpectSameChoices(const UnitList& units, const FightIndex& unitsIndex, const UnitList& enemies,
-                       const FightIndex& enemiesIndex, const std::vector<glm::vec3>& vectors,
-                       int trial) {
-  for (const std::shared_ptr<Unit>& unit : units) {
+// A side's snapshot with its index, and the list the plain walks search.
+struct Searched {
+  Searched(const UnitList& from, const std::vector<glm::vec3>& moves) : taken(from), list(from) {
+    side.Take(taken);
+    index.Build(side, moves);
+  }
+  Searched(const Searched&) = delete;
+  Searched& operator=(const Searched&) = delete;
+
+  const UnitList taken;  // keeps the fallen alive, as the service does
+  UnitList list;
+  FightSide side;
+  FightIndex index;
+};
+
+// Every unit of `units` as the snapshot took it asks both searches of both kinds, through the
+// index and the plain walk.
+void ExpectSameChoices(const Searched& units, const Searched& enemies,
+                       const std::vector<glm::vec3>& vectors, int trial) {
+  for (int i = 0; i < units.side.Size(); ++i) {
+    const Unit& unit = units.side.GetUnit(i);
     for (const bool ownSide : {false, true}) {
-      const UnitList& options = ownSide ? units : enemies;
-      const FightIndex& index = ownSide ? unitsIndex : enemiesIndex;
+      const Searched& options = ownSide ? units : enemies;
       for (const bool canTargetFullHealth : {false, true}) {
-        const int expected = FindTarget(*unit, options, canTargetFullHealth);
-        const Unit* found = index.FindTarget(*unit, canTargetFullHealth);
-        ASSERT_EQ(found, expected < 0 ? nullptr : options[static_cast<std::size_t>(expected)].get())
+        const int expected = FindTarget(unit, options.list, canTargetFullHealth);
+        const int found = options.index.FindTarget(unit.Position(), unit.SqrRange(),
+                                                   ownSide ? i : -1, canTargetFullHealth);
+        ASSERT_EQ(found < 0 ? nullptr : &options.side.GetUnit(found),
+                  expected < 0 ? nullptr : options.list[static_cast<std::size_t>(expected)].get())
             << "trial " << trial << " own side " << ownSide << " full health "
             << canTargetFullHealth;
       }
-      const glm::vec3 expected = FindMovementPoint(unit->Position(), vectors, options);
-      ASSERT_EQ(index.FindMovementPoint(unit->Position(), vectors), expected) << "trial " << trial;
+      const glm::vec3 expected = FindMovementPoint(unit.Position(), vectors, options.list);
+      ASSERT_EQ(options.index.FindMovementPoint(unit.Position()), expected) << "trial " << trial;
     }
   }
 }
@@ -102,30 +120,29 @@ TEST(FightIndexTest, AgreesWithThePlainSearchesChoiceForChoice) {
   std::mt19937 random(11);
   for (int trial = 0; trial < 240; ++trial) {
     const int layout = trial % 4;
-    UnitList yours = LineUp(random, sizes[random() % 6], layout, -3.0f, kinds);
-    UnitList enemies = LineUp(random, sizes[random() % 6], (layout + trial / 4) % 4, 3.0f, kinds);
     const auto& moves = trial % 3 == 0 ? lattice : vectors;
-    FightIndex yoursIndex;
-    FightIndex enemiesIndex;
-    yoursIndex.Build(yours);
-    enemiesIndex.Build(enemies);
-    ExpectSameChoices(yours, yoursIndex, enemies, enemiesIndex, moves, trial);
-    ExpectSameChoices(enemies, enemiesIndex, yours, yoursIndex, moves, trial);
+    Searched yours(LineUp(random, sizes[random() % 6], layout, -3.0f, kinds), moves);
+    Searched enemies(LineUp(random, sizes[random() % 6], (layout + trial / 4) % 4, 3.0f, kinds),
+                     moves);
+    ExpectSameChoices(yours, enemies, moves, trial);
+    ExpectSameChoices(enemies, yours, moves, trial);
 
-    // What a turn does after the snapshot: kills (the dead leave their list), wounds and heals.
-    const UnitList snapshot = enemies;  // keeps the fallen alive, as the service does
-    for (std::size_t i = 0; i < enemies.size(); ++i) {
-      if (enemies[i]->Health() <= 0.0f) continue;  // the fallen never rise
+    // What a turn does after the snapshot: kills (the dead leave their list), wounds and heals,
+    // each read back into the snapshot as the fight does.
+    for (int i = 0; i < enemies.side.Size(); ++i) {
+      Unit& unit = enemies.side.GetUnit(i);
+      if (!unit.IsAlive()) continue;  // the fallen never rise
       const unsigned change = random() % 5;
-      if (change == 0) enemies[i]->SetHealth(0.0f);
-      if (change == 1) enemies[i]->SetHealth(2.0f);
-      if (change == 2) enemies[i]->SetHealth(enemies[i]->MaxHealth());
+      if (change == 0) unit.SetHealth(0.0f);
+      if (change == 1) unit.SetHealth(2.0f);
+      if (change == 2) unit.SetHealth(unit.MaxHealth());
+      enemies.side.Refresh(i);
     }
-    std::erase_if(enemies, [&](const std::shared_ptr<Unit>& u) {
+    std::erase_if(enemies.list, [&](const std::shared_ptr<Unit>& u) {
       return u->Health() <= 0.0f && random() % 2 == 0;
     });
-    ExpectSameChoices(yours, yoursIndex, enemies, enemiesIndex, moves, trial);
-    ExpectSameChoices(enemies, enemiesIndex, yours, yoursIndex, moves, trial);
+    ExpectSameChoices(yours, enemies, moves, trial);
+    ExpectSameChoices(enemies, yours, moves, trial);
   }
 }
 
@@ -136,21 +153,20 @@ TEST(FightIndexTest, EmptyOrAllDeadSidesGiveNoTargetAndTheOrigin) {
   const auto dead = Unit::Create(std::make_shared<UnitSetup>(), kinds[0], {1, 0, 2},
                                  glm::quat(1.0f, 0.0f, 0.0f, 0.0f), false, "s");
   dead->SetHealth(0.0f);
-  for (const UnitList& side : {UnitList{}, UnitList{dead}}) {
-    FightIndex index;
-    index.Build(side);
-    EXPECT_EQ(index.FindTarget(*seeker, true), nullptr);
-    EXPECT_EQ(index.FindMovementPoint({1, 0, 1}, {{0, 0, 1}}), glm::vec3(0.0f));
+  for (const UnitList& list : {UnitList{}, UnitList{dead}}) {
+    const Searched side(list, {{0, 0, 1}});
+    EXPECT_EQ(side.index.FindTarget(seeker->Position(), seeker->SqrRange(), -1, true), -1);
+    EXPECT_EQ(side.index.FindMovementPoint({1, 0, 1}), glm::vec3(0.0f));
   }
   // Alive when the snapshot was taken, killed since.
   const auto living = Unit::Create(std::make_shared<UnitSetup>(), kinds[0], {1, 0, 2},
                                    glm::quat(1.0f, 0.0f, 0.0f, 0.0f), false, "s");
-  FightIndex index;
-  index.Build({living});
-  EXPECT_EQ(index.FindTarget(*seeker, true), living.get());
+  Searched side({living}, {{0, 0, 1}});
+  EXPECT_EQ(side.index.FindTarget(seeker->Position(), seeker->SqrRange(), -1, true), 0);
   living->SetHealth(0.0f);
-  EXPECT_EQ(index.FindTarget(*seeker, true), nullptr);
-  EXPECT_EQ(index.FindMovementPoint({1, 0, 1}, {{0, 0, 1}}), glm::vec3(0.0f));
+  side.side.Refresh(0);
+  EXPECT_EQ(side.index.FindTarget(seeker->Position(), seeker->SqrRange(), -1, true), -1);
+  EXPECT_EQ(side.index.FindMovementPoint({1, 0, 1}), glm::vec3(0.0f));
 }
 
 }  // namespace
