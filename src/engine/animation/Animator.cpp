@@ -69,7 +69,7 @@ void Animator::Awake() {
   }
   // Channels move their objects relative to where they stand now.
   _tracks.clear();
-  _keys.clear();
+  std::vector<AnimationChannel::Key> keys;
   _stateFirstTracks.clear();
   for (const AnimatorState& state : _states) {
     _stateFirstTracks.push_back(static_cast<std::uint32_t>(_tracks.size()));
@@ -79,18 +79,21 @@ void Animator::Awake() {
       const GameObject* target = ownObject ? &GetGameObject() : channel.target.Get();
       const Transform& t = (target != nullptr ? *target : GetGameObject()).GetTransform();
       _tracks.push_back(
-          {channel.target, ownObject, channel.property, static_cast<std::uint32_t>(_keys.size()),
+          {channel.target, ownObject, channel.property, static_cast<std::uint32_t>(keys.size()),
            static_cast<std::uint32_t>(channel.keys.size()), t.LocalRotation(),
            channel.property == AnimationChannel::Property::Scale ? t.LocalScale()
                                                                  : t.LocalPosition()});
-      _keys.insert(_keys.end(), channel.keys.begin(), channel.keys.end());
+      keys.insert(keys.end(), channel.keys.begin(), channel.keys.end());
     }
   }
   _stateFirstTracks.push_back(static_cast<std::uint32_t>(_tracks.size()));
+  AnimationSystem* system = GetScene().Context().animation;
+  _keys = system != nullptr
+              ? system->Shared(std::move(keys))
+              : std::make_shared<const std::vector<AnimationChannel::Key>>(std::move(keys));
   Enter(_states.empty() ? -1 : (_defaultState.empty() ? 0 : FindState(_defaultState)));
   _time = 0.0f;
   _holdThisFrame = true;
-  AnimationSystem* system = GetScene().Context().animation;
   if (system != nullptr) system->Add(*this);
 }
 
@@ -176,11 +179,13 @@ void Animator::Enter(int state) {
   _current = state;
   ParametersChanged();
   if (state < 0) return;
-  const AnimatorState& entered = _states[static_cast<std::size_t>(state)];
-  _length = entered.length;
-  _loop = entered.loop;
-  _firstTrack = _stateFirstTracks[static_cast<std::size_t>(state)];
-  _endTrack = _stateFirstTracks[static_cast<std::size_t>(state) + 1];
+  const auto index = static_cast<std::size_t>(state);
+  _length = _states[index].length;
+  _loop = _states[index].loop;
+  // Before Awake there are no tracks yet, and Awake enters its first state anew.
+  if (index + 1 >= _stateFirstTracks.size()) return;
+  _firstTrack = _stateFirstTracks[index];
+  _endTrack = _stateFirstTracks[index + 1];
 }
 
 bool Animator::TryTransition() {
@@ -225,7 +230,7 @@ void Animator::ApplyPose() {
     if (target == nullptr) continue;
     Transform& transform = target->GetTransform();
     const glm::vec3 value = AnimationChannel::Sample(
-        std::span(_keys).subspan(track.firstKey, track.keyCount), track.property, t);
+        std::span(*_keys).subspan(track.firstKey, track.keyCount), track.property, t);
     switch (track.property) {
       case AnimationChannel::Property::Offset:
         transform.SetLocalPosition(track.restVector + value);

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,8 +99,8 @@ class Animator final : public Component {
   void ForgetSystem() { _system = nullptr; }
 
   // What every frame reads comes first, so an advance touches few cache lines.
-  std::vector<Track> _tracks;  // by state, then channel
-  std::vector<AnimationChannel::Key> _keys;
+  std::vector<Track> _tracks;                                       // by state, then channel
+  std::shared_ptr<const std::vector<AnimationChannel::Key>> _keys;  // every state's, in order
   int _current = -1;
   float _time = 0.0f;
   float _length = 1.0f;  // the current state's

@@ -134,6 +134,33 @@ TEST_F(AnimatorTest, ScaleChannelInterpolatesFromTheAuthoredScale) {
   EXPECT_NEAR(BodyOf(animator).LocalScale().y, 0.75f, 1e-5f);
 }
 
+// Animators of a scene share equal keys; keys that differ in one value stay apart.
+TEST(AnimatorSharedKeysTest, EachTemplateKeepsItsOwnKeys) {
+  const auto hop = [](const char* top) {
+    return std::string(R"({"object": {"components": [{"type": "Animator", "_states": [
+        {"_name": "Hop", "_channels": [{"_property": "Offset", "_keys": [
+          {"_time": 0, "_value": [0, 0, 0]}, {"_time": 1, "_value": [0, )") +
+           top + "]}]}]}]}]}}";
+  };
+  EngineContent files({{"PFB_Low.json", hop("1, 0")}, {"PFB_High.json", hop("3, 0")}});
+  ASSERT_TRUE(files.loaded) << files.errors.Format();
+  AnimationSystem system;
+  Scene scene;
+  scene.Context().content = &files.content;
+  scene.Context().animation = &system;
+  std::vector<Animator*> animators;
+  for (const char* name : {"PFB_Low", "PFB_High", "PFB_Low", "PFB_High"}) {
+    animators.push_back(
+        scene.Instantiate(*files.content.FindTemplate(name)).GetComponent<Animator>());
+    animators.back()->Play("Hop", 0.5f);
+  }
+  system.Step(kStep, kStep);
+  for (std::size_t i = 0; i < animators.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FLOAT_EQ(animators[i]->GetTransform().LocalPosition().y, i % 2 == 0 ? 0.5f : 1.5f);
+  }
+}
+
 // A transition that waits for a bool and half its state's clip: it fires on the first frame both
 // hold, however the bool comes and goes meanwhile.
 TEST(AnimatorExitTimeTest, FiresOnTheFirstFrameTheParameterAndTheExitTimeBothHold) {
