@@ -24,7 +24,7 @@ void AnimationChannel::Describe(Fields& fields) {
   }
 }
 
-glm::vec3 AnimationChannel::Sample(float t) const {
+glm::vec3 AnimationChannel::Sample(std::span<const Key> keys, Property property, float t) {
   if (keys.empty()) return property == Property::Scale ? glm::vec3(1.0f) : glm::vec3(0.0f);
   if (t <= keys.front().time) return keys.front().value;
   for (std::size_t i = 1; i < keys.size(); ++i) {

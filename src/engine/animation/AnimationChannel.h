@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <span>
 #include <vector>
 
 #include "engine/scene/Ref.h"
@@ -29,8 +30,9 @@ struct AnimationChannel {
   std::vector<Key> keys;  // in time order
 
   void Describe(Fields& fields);
-  // The value at normalised time t: held before the first key and after the last.
-  [[nodiscard]] glm::vec3 Sample(float t) const;
+  // The value of `keys` (in time order) at normalised time t: held before the first key and
+  // after the last; without keys, the property's neutral value.
+  [[nodiscard]] static glm::vec3 Sample(std::span<const Key> keys, Property property, float t);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationSystem.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleEmitter.h"
@@ -19,6 +20,18 @@ void AnimationSystem::Step(float deltaTime, float /*unscaledDeltaTime*/) {
   for (ParticleEmitter* emitter : _emitters) {
     if (emitter->IsActiveAndEnabled()) emitter->Simulate(deltaTime);
   }
+}
+
+std::shared_ptr<const AnimationSystem::Keys> AnimationSystem::Shared(Keys keys) {
+  static_assert(sizeof(AnimationChannel::Key) == 4 * sizeof(float), "keys compare as bytes");
+  for (const std::shared_ptr<const Keys>& shared : _sharedKeys) {
+    if (shared->size() == keys.size() &&
+        (keys.empty() || std::memcmp(shared->data(), keys.data(),
+                                     keys.size() * sizeof(AnimationChannel::Key)) == 0)) {
+      return shared;
+    }
+  }
+  return _sharedKeys.emplace_back(std::make_shared<const Keys>(std::move(keys)));
 }
 
 void AnimationSystem::Add(Animator& animator) {

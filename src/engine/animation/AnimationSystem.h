@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "engine/animation/AnimationChannel.h"
 #include "engine/scene/SceneSystem.h"
 
 namespace engine {
@@ -27,6 +29,10 @@ class AnimationSystem final : public SceneSystem {
   friend class Animator;
   friend class ParticleEmitter;
 
+  using Keys = std::vector<AnimationChannel::Key>;
+  // The one copy of these keys (same bits) that every animator of the scene shares, so copies
+  // of a template sample from memory that stays in cache.
+  std::shared_ptr<const Keys> Shared(Keys keys);
   void Add(Animator& animator);
   void Remove(Animator& animator);
   void Add(ParticleEmitter& emitter);
@@ -34,6 +40,7 @@ class AnimationSystem final : public SceneSystem {
 
   std::vector<Animator*> _animators;
   std::vector<ParticleEmitter*> _emitters;
+  std::vector<std::shared_ptr<const Keys>> _sharedKeys;  // few: one per animated template
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <span>
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/math/Rotation.h"
@@ -65,18 +68,32 @@ void Animator::Awake() {
     _links.push_back({from, to, parameter, t.condition, t.exitTime});
   }
   // Channels move their objects relative to where they stand now.
-  _rests.assign(_states.size(), {});
-  for (std::size_t s = 0; s < _states.size(); ++s) {
-    for (const AnimationChannel& channel : _states[s].channels) {
-      const GameObject* target = TargetOf(channel);
+  _tracks.clear();
+  std::vector<AnimationChannel::Key> keys;
+  _stateFirstTracks.clear();
+  for (const AnimatorState& state : _states) {
+    _stateFirstTracks.push_back(static_cast<std::uint32_t>(_tracks.size()));
+    for (const AnimationChannel& channel : state.channels) {
+      const bool ownObject = channel.target.Handle().scene == nullptr;
+      // An authored target that is gone stays gone; only an unset one means this object.
+      const GameObject* target = ownObject ? &GetGameObject() : channel.target.Get();
       const Transform& t = (target != nullptr ? *target : GetGameObject()).GetTransform();
-      _rests[s].push_back({t.LocalPosition(), t.LocalRotation(), t.LocalScale()});
+      _tracks.push_back(
+          {channel.target, ownObject, channel.property, static_cast<std::uint32_t>(keys.size()),
+           static_cast<std::uint32_t>(channel.keys.size()), t.LocalRotation(),
+           channel.property == AnimationChannel::Property::Scale ? t.LocalScale()
+                                                                 : t.LocalPosition()});
+      keys.insert(keys.end(), channel.keys.begin(), channel.keys.end());
     }
   }
-  _current = _states.empty() ? -1 : (_defaultState.empty() ? 0 : FindState(_defaultState));
+  _stateFirstTracks.push_back(static_cast<std::uint32_t>(_tracks.size()));
+  AnimationSystem* system = GetScene().Context().animation;
+  _keys = system != nullptr
+              ? system->Shared(std::move(keys))
+              : std::make_shared<const std::vector<AnimationChannel::Key>>(std::move(keys));
+  Enter(_states.empty() ? -1 : (_defaultState.empty() ? 0 : FindState(_defaultState)));
   _time = 0.0f;
   _holdThisFrame = true;
-  AnimationSystem* system = GetScene().Context().animation;
   if (system != nullptr) system->Add(*this);
 }
 
@@ -87,8 +104,8 @@ void Animator::OnDestroy() {
 bool Animator::Play(std::string_view state, float normalizedTime) {
   const int index = FindState(state);
   if (index < 0) return false;
-  _current = index;
-  _time = normalizedTime * _states[static_cast<std::size_t>(index)].length;
+  Enter(index);
+  _time = normalizedTime * _length;
   _holdThisFrame = true;
   return true;
 }
@@ -100,14 +117,15 @@ std::string_view Animator::CurrentState() const {
                       : std::string_view(_states[static_cast<std::size_t>(_current)].name);
 }
 
-float Animator::NormalizedTime() const {
-  return _current < 0 ? 0.0f : _time / _states[static_cast<std::size_t>(_current)].length;
-}
+float Animator::NormalizedTime() const { return _current < 0 ? 0.0f : _time / _length; }
 
 float Animator::FirstClipLength() const { return _states.empty() ? 0.0f : _states.front().length; }
 
 void Animator::SetBool(int id, bool value) {
-  if (Value* v = FindValue(id, AnimatorParameter::Type::Bool)) v->value = value;
+  if (Value* v = FindValue(id, AnimatorParameter::Type::Bool)) {
+    v->value = value;
+    ParametersChanged();
+  }
 }
 
 bool Animator::GetBool(int id) const {
@@ -118,11 +136,17 @@ bool Animator::GetBool(int id) const {
 }
 
 void Animator::SetTrigger(int id) {
-  if (Value* v = FindValue(id, AnimatorParameter::Type::Trigger)) v->value = true;
+  if (Value* v = FindValue(id, AnimatorParameter::Type::Trigger)) {
+    v->value = true;
+    ParametersChanged();
+  }
 }
 
 void Animator::ResetTrigger(int id) {
-  if (Value* v = FindValue(id, AnimatorParameter::Type::Trigger)) v->value = false;
+  if (Value* v = FindValue(id, AnimatorParameter::Type::Trigger)) {
+    v->value = false;
+    ParametersChanged();
+  }
 }
 
 void Animator::Advance(float deltaTime) {
@@ -132,7 +156,8 @@ void Animator::Advance(float deltaTime) {
   } else {
     _time += deltaTime;
   }
-  TryTransition();
+  // Written so that a NaN time still looks, as the exit-time test would let it through.
+  if (!(NormalizedTime() < _transitionsWaitUntil)) TryTransition();
   ApplyPose();
 }
 
@@ -150,33 +175,46 @@ Animator::Value* Animator::FindValue(int id, AnimatorParameter::Type type) {
   return nullptr;
 }
 
-GameObject* Animator::TargetOf(const AnimationChannel& channel) const {
-  // An authored target that is gone stays gone; only an unset one means this object.
-  if (channel.target.Handle().scene == nullptr) return &GetGameObject();
-  return channel.target.Get();
+void Animator::Enter(int state) {
+  _current = state;
+  ParametersChanged();
+  if (state < 0) return;
+  const auto index = static_cast<std::size_t>(state);
+  _length = _states[index].length;
+  _loop = _states[index].loop;
+  // Before Awake there are no tracks yet, and Awake enters its first state anew.
+  if (index + 1 >= _stateFirstTracks.size()) return;
+  _firstTrack = _stateFirstTracks[index];
+  _endTrack = _stateFirstTracks[index + 1];
 }
 
 bool Animator::TryTransition() {
+  // A link whose condition holds waits only for its exit time; the others wait for a parameter.
+  float waitUntil = std::numeric_limits<float>::infinity();
   // Any-state transitions first, then the current state's own, each in authored order.
   for (const bool anyState : {true, false}) {
     for (const Link& link : _links) {
       if ((link.from < 0) != anyState) continue;
       if (anyState ? link.to == _current : link.from != _current) continue;
-      if (!Allows(link)) continue;
+      if (!ConditionHolds(link)) continue;
+      if (link.exitTime >= 0.0f && NormalizedTime() < link.exitTime) {
+        waitUntil = std::min(waitUntil, link.exitTime);
+        continue;
+      }
       if (link.parameter >= 0 && _values[static_cast<std::size_t>(link.parameter)].type ==
                                      AnimatorParameter::Type::Trigger) {
         _values[static_cast<std::size_t>(link.parameter)].value = false;
       }
-      _current = link.to;
+      Enter(link.to);
       _time = 0.0f;
       return true;
     }
   }
+  _transitionsWaitUntil = waitUntil;
   return false;
 }
 
-bool Animator::Allows(const Link& link) {
-  if (link.exitTime >= 0.0f && NormalizedTime() < link.exitTime) return false;
+bool Animator::ConditionHolds(const Link& link) const {
   if (link.parameter < 0) return true;
   const Value& v = _values[static_cast<std::size_t>(link.parameter)];
   if (v.type == AnimatorParameter::Type::Trigger)
@@ -185,25 +223,23 @@ bool Animator::Allows(const Link& link) {
 }
 
 void Animator::ApplyPose() {
-  const AnimatorState& state = _states[static_cast<std::size_t>(_current)];
-  const float t = state.ClipTime(NormalizedTime());
-  const std::vector<Rest>& rests = _rests[static_cast<std::size_t>(_current)];
-  for (std::size_t i = 0; i < state.channels.size(); ++i) {
-    const AnimationChannel& channel = state.channels[i];
-    GameObject* target = TargetOf(channel);
+  const float t = AnimatorState::ClipTime(NormalizedTime(), _loop);
+  for (std::uint32_t i = _firstTrack; i < _endTrack; ++i) {
+    const Track& track = _tracks[i];
+    GameObject* target = track.ownObject ? &GetGameObject() : track.target.Get();
     if (target == nullptr) continue;
     Transform& transform = target->GetTransform();
-    const Rest& rest = rests[i];
-    const glm::vec3 value = channel.Sample(t);
-    switch (channel.property) {
+    const glm::vec3 value = AnimationChannel::Sample(
+        std::span(*_keys).subspan(track.firstKey, track.keyCount), track.property, t);
+    switch (track.property) {
       case AnimationChannel::Property::Offset:
-        transform.SetLocalPosition(rest.position + value);
+        transform.SetLocalPosition(track.restVector + value);
         break;
       case AnimationChannel::Property::Rotation:
-        transform.SetLocalRotation(rest.rotation * EulerRotation(value));
+        transform.SetLocalRotation(track.restRotation * EulerRotation(value));
         break;
       case AnimationChannel::Property::Scale:
-        transform.SetLocalScale(rest.scale * value);
+        transform.SetLocalScale(track.restVector * value);
         break;
     }
   }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "engine/animation/AnimatorState.h"
 #include "engine/animation/AnimatorTransition.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 
@@ -73,19 +77,41 @@ class Animator final : public Component {
     AnimatorTransition::Condition condition;
     float exitTime;
   };
-  struct Rest {
-    glm::vec3 position;
-    glm::quat rotation;
-    glm::vec3 scale;
+  // One channel of one state, with what it needs each frame next to each other: where its
+  // object stood when the animator woke, and its keys' place in _keys.
+  struct Track {
+    Ref<GameObject> target;
+    bool ownObject;  // the channel names no target: the animator's own object
+    AnimationChannel::Property property;
+    std::uint32_t firstKey;
+    std::uint32_t keyCount;
+    glm::quat restRotation;
+    glm::vec3 restVector;  // position for an offset, scale for a scale
   };
 
   [[nodiscard]] int FindState(std::string_view name) const;
   [[nodiscard]] Value* FindValue(int id, AnimatorParameter::Type type);
-  [[nodiscard]] GameObject* TargetOf(const AnimationChannel& channel) const;
+  void Enter(int state);
+  void ParametersChanged() { _transitionsWaitUntil = -std::numeric_limits<float>::infinity(); }
   bool TryTransition();
-  [[nodiscard]] bool Allows(const Link& link);
+  [[nodiscard]] bool ConditionHolds(const Link& link) const;
   void ApplyPose();
   void ForgetSystem() { _system = nullptr; }
+
+  // What every frame reads comes first, so an advance touches few cache lines.
+  std::vector<Track> _tracks;                                       // by state, then channel
+  std::shared_ptr<const std::vector<AnimationChannel::Key>> _keys;  // every state's, in order
+  int _current = -1;
+  float _time = 0.0f;
+  float _length = 1.0f;  // the current state's
+  // No transition can fire while the normalised time stays below this and neither the state
+  // nor a parameter changes; -infinity: look again.
+  float _transitionsWaitUntil = 0.0f;
+  std::uint32_t _firstTrack = 0;  // the current state's tracks
+  std::uint32_t _endTrack = 0;
+  bool _loop = false;
+  bool _holdThisFrame = false;  // a fresh Play poses its starting point first
+  AnimationSystem* _system = nullptr;
 
   std::vector<AnimatorState> _states;
   std::vector<AnimatorParameter> _parameters;
@@ -94,11 +120,7 @@ class Animator final : public Component {
 
   std::vector<Value> _values;
   std::vector<Link> _links;
-  std::vector<std::vector<Rest>> _rests;  // per state, per channel
-  int _current = -1;
-  float _time = 0.0f;
-  bool _holdThisFrame = false;  // a fresh Play poses its starting point first
-  AnimationSystem* _system = nullptr;
+  std::vector<std::uint32_t> _stateFirstTracks;  // per state, and the end of the last
 };
 
 }  // namespace engine

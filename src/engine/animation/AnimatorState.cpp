@@ -17,7 +17,7 @@ void AnimatorState::Describe(Fields& fields) {
   if (!(length > 0.0f)) fields.Fault("_length", "must be greater than 0");
 }
 
-float AnimatorState::ClipTime(float normalizedTime) const {
+float AnimatorState::ClipTime(float normalizedTime, bool loop) {
   if (!loop) return std::min(normalizedTime, 1.0f);
   return normalizedTime - std::floor(normalizedTime);
 }

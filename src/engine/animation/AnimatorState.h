@@ -17,8 +17,8 @@ struct AnimatorState {
   std::vector<AnimationChannel> channels;
 
   void Describe(Fields& fields);
-  // The clip's point for a normalised time that may run past 1.
-  [[nodiscard]] float ClipTime(float normalizedTime) const;
+  // The point of a clip (looping or not) for a normalised time that may run past 1.
+  [[nodiscard]] static float ClipTime(float normalizedTime, bool loop);
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name, ObjectHandle handle)
-    : _scene(&scene), _name(std::move(name)), _handle(handle), _transform(*this) {}
+    : _scene(&scene), _handle(handle), _transform(*this), _name(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 

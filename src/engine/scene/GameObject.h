@@ -100,18 +100,19 @@ class GameObject {
   void WakeUpdateWalk();
   void NoteTreeChange();
 
-  Scene* _scene;
-  std::string _name;
-  ObjectHandle _handle;
-  Transform _transform;
-  std::vector<std::unique_ptr<Component>> _components;
-  std::string _tag;
-  int _layer = 0;
+  // The flags first: the frame's walks read them on every object, often nothing else.
   bool _activeSelf = true;
   bool _destroyed = false;
   // As of the last walk, every enabled component here and below has started and has no Update
   // of its own, and nothing was added, enabled or activated since: the walk skips the subtree.
   bool _updateIdle = false;
+  int _layer = 0;
+  Scene* _scene;
+  ObjectHandle _handle;
+  Transform _transform;  // its parent link on the flags' cache line, for the walks up
+  std::string _name;
+  std::vector<std::unique_ptr<Component>> _components;
+  std::string _tag;
 };
 
 template <class T>

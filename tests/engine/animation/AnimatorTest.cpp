@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
@@ -130,6 +132,87 @@ TEST_F(AnimatorTest, ScaleChannelInterpolatesFromTheAuthoredScale) {
   Frames(1);
   EXPECT_NEAR(BodyOf(animator).LocalScale().x, 1.5f, 1e-5f);
   EXPECT_NEAR(BodyOf(animator).LocalScale().y, 0.75f, 1e-5f);
+}
+
+// Animators of a scene share equal keys; keys that differ in one value stay apart.
+TEST(AnimatorSharedKeysTest, EachTemplateKeepsItsOwnKeys) {
+  const auto hop = [](const char* top) {
+    return std::string(R"({"object": {"components": [{"type": "Animator", "_states": [
+        {"_name": "Hop", "_channels": [{"_property": "Offset", "_keys": [
+          {"_time": 0, "_value": [0, 0, 0]}, {"_time": 1, "_value": [0, )") +
+           top + "]}]}]}]}]}}";
+  };
+  EngineContent files({{"PFB_Low.json", hop("1, 0")}, {"PFB_High.json", hop("3, 0")}});
+  ASSERT_TRUE(files.loaded) << files.errors.Format();
+  AnimationSystem system;
+  Scene scene;
+  scene.Context().content = &files.content;
+  scene.Context().animation = &system;
+  std::vector<Animator*> animators;
+  for (const char* name : {"PFB_Low", "PFB_High", "PFB_Low", "PFB_High"}) {
+    animators.push_back(
+        scene.Instantiate(*files.content.FindTemplate(name)).GetComponent<Animator>());
+    animators.back()->Play("Hop", 0.5f);
+  }
+  system.Step(kStep, kStep);
+  for (std::size_t i = 0; i < animators.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FLOAT_EQ(animators[i]->GetTransform().LocalPosition().y, i % 2 == 0 ? 0.5f : 1.5f);
+  }
+}
+
+// A transition that waits for a bool and half its state's clip: it fires on the first frame both
+// hold, however the bool comes and goes meanwhile.
+TEST(AnimatorExitTimeTest, FiresOnTheFirstFrameTheParameterAndTheExitTimeBothHold) {
+  EngineContent files({{"PFB_Gate.json", R"({"object": {"components": [{"type": "Animator",
+      "_states": [{"_name": "Wait", "_length": 1, "_loop": true}, {"_name": "Go", "_length": 1}],
+      "_parameters": [{"_name": "Open"}],
+      "_transitions": [{"_from": "Wait", "_to": "Go", "_parameter": "Open", "_exitTime": 0.5}]}]}})"}});
+  ASSERT_TRUE(files.loaded) << files.errors.Format();
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, bool>> sets;  // frame, value of "Open" set just before it
+    int expectedFrame;  // 0: never within the run; -1: the first frame at the exit time
+  };
+  const Case cases[] = {
+      {"open early", {{10, true}}, -1},
+      {"open late", {{40, true}}, 40},
+      {"opened and shut early", {{10, true}, {20, false}}, 0},
+      {"shut, then opened late", {{10, true}, {20, false}, {45, true}}, 45},
+      {"opened at the last moment", {{10, true}, {20, false}, {29, true}}, -1},
+      {"shut as the exit time comes", {{10, true}, {31, false}}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AnimationSystem system;
+    Scene scene;
+    scene.Context().content = &files.content;
+    scene.Context().animation = &system;
+    Animator& animator =
+        *scene.Instantiate(*files.content.FindTemplate("PFB_Gate")).GetComponent<Animator>();
+    int switchedAt = 0;
+    bool exitTimeReachedBefore = false;
+    for (int frame = 1; frame <= 100 && switchedAt == 0; ++frame) {
+      for (const auto& [at, value] : c.sets) {
+        if (at == frame) animator.SetBool("Open", value);
+      }
+      const bool reachesExitTime = frame > 1 && animator.NormalizedTime() + kStep >= 0.5f;
+      system.Step(kStep, kStep);
+      if (animator.CurrentState() == "Go") {
+        switchedAt = frame;
+        EXPECT_TRUE(reachesExitTime);
+        EXPECT_TRUE(animator.GetBool("Open"));
+      } else {
+        exitTimeReachedBefore = exitTimeReachedBefore || reachesExitTime;
+      }
+    }
+    if (c.expectedFrame < 0) {
+      EXPECT_GT(switchedAt, 0);
+      EXPECT_FALSE(exitTimeReachedBefore) << "switched late, at " << switchedAt;
+    } else {
+      EXPECT_EQ(switchedAt, c.expectedFrame);
+    }
+  }
 }
 
 TEST(AnimatorContentTest, WrongStatesAndParametersAreNamed) {

@@ -10,24 +10,21 @@
 namespace zor::units {
 namespace {
 
-constexpr int kLeafSize = 8;
+// Units a cell holds on average, where the side is spread evenly.
+constexpr double kUnitsPerCell = 1.0;
 
 // Bounds are compared with a margin far above the rounding of a float squared distance
 // (a few parts in 10^7), so no unit the plain walk would accept is ever pruned.
 constexpr double kPruneFactor = 1.0 - 1e-5;
 
-// In the board plane only: never more than the distance in space.
-double SquaredDistance(const glm::vec3& a, const glm::vec3& b) {
-  const double dx = static_cast<double>(a.x) - b.x;
-  const double dz = static_cast<double>(a.z) - b.z;
-  return dx * dx + dz * dz;
-}
+// Widens a distance worked out from a squared one past its rounding, so a range of cells
+// taken from it holds every unit within it.
+constexpr double kWiden = 1.0 + 1e-9;
 
-double SquaredDistanceToBounds(const glm::vec3& point, const glm::vec2& min, const glm::vec2& max) {
-  const double dx = std::max(
-      std::max(static_cast<double>(min.x) - point.x, static_cast<double>(point.x) - max.x), 0.0);
-  const double dz = std::max(
-      std::max(static_cast<double>(min.y) - point.z, static_cast<double>(point.z) - max.y), 0.0);
+// In the board plane only: never more than the distance in space.
+double SquaredDistanceToBounds(double x, double z, const glm::vec2& min, const glm::vec2& max) {
+  const double dx = std::max(std::max(min.x - x, x - max.x), 0.0);
+  const double dz = std::max(std::max(min.y - z, z - max.y), 0.0);
   return dx * dx + dz * dz;
 }
 
@@ -35,17 +32,12 @@ double SquaredDistanceToBounds(const glm::vec3& point, const glm::vec2& min, con
 
 void FightIndex::Build(const FightSide& side, const std::vector<glm::vec3>& movementVectors) {
   _side = &side;
-  _entries.clear();
-  _nodes.clear();
-  for (int i = 0; i < side.Size(); ++i) {
-    if (side.IsAlive(i)) _entries.push_back({side.Position(i), i});
-  }
-  if (!_entries.empty()) BuildNode(0, static_cast<int>(_entries.size()));
+  _hint = -1;
+  BuildGrid(side);
 
   // Spare lanes stand at infinity, where no unit ever comes nearer than infinity.
   constexpr float kFar = std::numeric_limits<float>::infinity();
   const Lanes far = {kFar, kFar, kFar, kFar};
-  _moveCount = static_cast<int>(movementVectors.size());
   _moves.assign((movementVectors.size() + kLanes - 1) / kLanes,
                 Candidates{far, far, far, far, far});
   _candidates.resize(_moves.size());
@@ -62,76 +54,129 @@ void FightIndex::Build(const FightSide& side, const std::vector<glm::vec3>& move
   _longestMove = std::sqrt(longest);
 }
 
-int FightIndex::BuildNode(int begin, int end) {
-  Node node{};
-  node.begin = begin;
-  node.end = end;
-  node.min = node.max = {_entries[static_cast<std::size_t>(begin)].position.x,
-                         _entries[static_cast<std::size_t>(begin)].position.z};
-  node.minIndex = std::numeric_limits<int>::max();
-  for (int i = begin; i < end; ++i) {
-    const Entry& entry = _entries[static_cast<std::size_t>(i)];
-    const glm::vec2 p(entry.position.x, entry.position.z);
-    node.min = glm::min(node.min, p);
-    node.max = glm::max(node.max, p);
-    node.minIndex = std::min(node.minIndex, entry.index);
+void FightIndex::BuildGrid(const FightSide& side) {
+  _entries.clear();
+  _cells.clear();
+  _rows.clear();
+  _cellOf.clear();
+  glm::vec2 min(std::numeric_limits<float>::infinity());
+  glm::vec2 max(-std::numeric_limits<float>::infinity());
+  int living = 0;
+  for (int i = 0; i < side.Size(); ++i) {
+    if (!side.IsAlive(i)) continue;
+    const glm::vec3& p = side.Position(i);
+    min = glm::min(min, glm::vec2(p.x, p.z));
+    max = glm::max(max, glm::vec2(p.x, p.z));
+    ++living;
   }
-  const int id = static_cast<int>(_nodes.size());
-  _nodes.push_back(node);
-  if (end - begin <= kLeafSize) return id;
-  const bool alongX = node.max.x - node.min.x >= node.max.y - node.min.y;
-  const int middle = begin + (end - begin) / 2;
-  const auto first = _entries.begin() + begin;
-  if (alongX) {
-    std::nth_element(first, _entries.begin() + middle, _entries.begin() + end,
-                     [](const Entry& a, const Entry& b) { return a.position.x < b.position.x; });
-  } else {
-    std::nth_element(first, _entries.begin() + middle, _entries.begin() + end,
-                     [](const Entry& a, const Entry& b) { return a.position.z < b.position.z; });
+  if (living == 0) return;
+  // Square cells over the side's bounds, about kUnitsPerCell units each when they are spread
+  // evenly; a side on one line or one point gets cells along it, or one.
+  const double width = static_cast<double>(max.x) - min.x;
+  const double depth = static_cast<double>(max.y) - min.y;
+  const double cells = std::max(1.0, living / kUnitsPerCell);
+  double size = std::max(std::sqrt(width * depth / cells), std::max(width, depth) / cells);
+  if (!(size > 0.0)) size = 1.0;
+  _originX = min.x;
+  _originZ = min.y;
+  _inverseCellSize = 1.0 / size;
+  _columns = static_cast<int>(width * _inverseCellSize) + 1;
+  _rowCount = static_cast<int>(depth * _inverseCellSize) + 1;
+
+  // Counted into place in list order, so each cell holds its units by rising index.
+  _cells.assign(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rowCount), Cell{});
+  for (int i = 0; i < side.Size(); ++i) {
+    if (!side.IsAlive(i)) continue;
+    const glm::vec3& p = side.Position(i);
+    const int cell = RowOf(p.z) * _columns + ColumnOf(p.x);
+    _cellOf.push_back(cell);
+    ++_cells[static_cast<std::size_t>(cell)].end;
   }
-  const int left = BuildNode(begin, middle);
-  const int right = BuildNode(middle, end);
-  _nodes[static_cast<std::size_t>(id)].left = left;
-  _nodes[static_cast<std::size_t>(id)].right = right;
-  return id;
+  int begin = 0;
+  for (Cell& cell : _cells) {
+    const int count = cell.end;
+    cell.begin = cell.end = begin;
+    begin += count;
+  }
+  _entries.resize(static_cast<std::size_t>(living));
+  std::size_t next = 0;
+  for (int i = 0; i < side.Size(); ++i) {
+    if (!side.IsAlive(i)) continue;
+    Cell& cell = _cells[static_cast<std::size_t>(_cellOf[next++])];
+    _entries[static_cast<std::size_t>(cell.end++)] = {side.Position(i), i};
+  }
+  _planar.resize(_entries.size());
+  for (std::size_t i = 0; i < _entries.size(); ++i)
+    _planar[i] = {_entries[i].position.x, _entries[i].position.z};
+
+  // Each cell's and each row's bounds are those of the units in it, so they hold exactly.
+  _rows.assign(static_cast<std::size_t>(_rowCount), RowBounds{});
+  for (std::size_t c = 0; c < _cells.size(); ++c) {
+    Cell& cell = _cells[c];
+    if (cell.begin == cell.end) continue;
+    const Entry& first = _entries[static_cast<std::size_t>(cell.begin)];
+    cell.minIndex = first.index;
+    cell.min = cell.max = {first.position.x, first.position.z};
+    for (int i = cell.begin; i < cell.end; ++i) {
+      const glm::vec3& p = _entries[static_cast<std::size_t>(i)].position;
+      cell.min = glm::min(cell.min, glm::vec2(p.x, p.z));
+      cell.max = glm::max(cell.max, glm::vec2(p.x, p.z));
+    }
+    RowBounds& row = _rows[c / static_cast<std::size_t>(_columns)];
+    row.minZ = std::min(row.minZ, cell.min.y);
+    row.maxZ = std::max(row.maxZ, cell.max.y);
+  }
+}
+
+int FightIndex::ColumnOf(double x) const {
+  const double t = (x - _originX) * _inverseCellSize;
+  if (!(t > 0.0)) return 0;
+  return t >= _columns ? _columns - 1 : static_cast<int>(t);
+}
+
+int FightIndex::RowOf(double z) const {
+  const double t = (z - _originZ) * _inverseCellSize;
+  if (!(t > 0.0)) return 0;
+  return t >= _rowCount ? _rowCount - 1 : static_cast<int>(t);
 }
 
 int FightIndex::FindTarget(const glm::vec3& position, float sqrRange, int self,
                            bool canTargetFullHealth) const {
+  if (_entries.empty() || !(sqrRange >= 0.0f)) return -1;
+  const double x = position.x;
+  const double z = position.z;
+  // A unit in reach is within this squared distance in the plane, rounding included.
+  const double limit = sqrRange / kPruneFactor;
+  const double reach = std::sqrt(limit) * kWiden;
   int best = std::numeric_limits<int>::max();
-  if (!_nodes.empty()) Target(0, position, sqrRange, self, canTargetFullHealth, best);
+  const int lastRow = RowOf(z + reach);
+  for (int r = RowOf(z - reach); r <= lastRow; ++r) {
+    const RowBounds& row = _rows[static_cast<std::size_t>(r)];
+    const double dz = std::max(std::max(row.minZ - z, z - row.maxZ), 0.0);
+    if (dz * dz > limit) continue;
+    const double across = std::sqrt(limit - dz * dz) * kWiden;
+    const Cell* cell = &_cells[static_cast<std::size_t>(r * _columns + ColumnOf(x - across))];
+    const Cell* const last = &_cells[static_cast<std::size_t>(r * _columns + ColumnOf(x + across))];
+    for (; cell <= last; ++cell) {
+      if (cell->minIndex >= best) continue;
+      if (SquaredDistanceToBounds(x, z, cell->min, cell->max) * kPruneFactor > sqrRange) continue;
+      // By rising index: the first that qualifies is the cell's answer.
+      for (int i = cell->begin; i < cell->end; ++i) {
+        const Entry& entry = _entries[static_cast<std::size_t>(i)];
+        if (entry.index >= best) break;
+        if (!(FightSquaredDistance(position, entry.position) <= sqrRange)) continue;
+        if (entry.index == self || !_side->IsAlive(entry.index)) continue;
+        if (!canTargetFullHealth && _side->IsAtFullHealth(entry.index)) continue;
+        best = entry.index;
+        break;
+      }
+    }
+  }
   return best != std::numeric_limits<int>::max() ? best : -1;
 }
 
-void FightIndex::Target(int nodeId, const glm::vec3& position, float sqrRange, int self,
-                        bool canTargetFullHealth, int& best) const {
-  const Node& node = _nodes[static_cast<std::size_t>(nodeId)];
-  if (node.minIndex >= best) return;
-  if (SquaredDistanceToBounds(position, node.min, node.max) * kPruneFactor > sqrRange) return;
-  if (node.left < 0) {
-    for (int i = node.begin; i < node.end; ++i) {
-      const Entry& entry = _entries[static_cast<std::size_t>(i)];
-      if (entry.index >= best) continue;
-      if (!(FightSquaredDistance(position, entry.position) <= sqrRange)) continue;
-      if (entry.index == self || !_side->IsAlive(entry.index)) continue;
-      if (!canTargetFullHealth && _side->IsAtFullHealth(entry.index)) continue;
-      best = entry.index;
-    }
-    return;
-  }
-  // The side holding the earlier units first: it usually settles the answer.
-  int first = node.left;
-  int second = node.right;
-  if (_nodes[static_cast<std::size_t>(second)].minIndex <
-      _nodes[static_cast<std::size_t>(first)].minIndex) {
-    std::swap(first, second);
-  }
-  Target(first, position, sqrRange, self, canTargetFullHealth, best);
-  Target(second, position, sqrRange, self, canTargetFullHealth, best);
-}
-
 glm::vec3 FightIndex::FindMovementPoint(const glm::vec3& position) const {
-  if (_nodes.empty() || _moveCount == 0) return glm::vec3(0.0f);
+  if (_entries.empty() || _moves.empty()) return glm::vec3(0.0f);
   constexpr float kFar = std::numeric_limits<float>::infinity();
   const Lanes far = {kFar, kFar, kFar, kFar};
   for (std::size_t i = 0; i < _moves.size(); ++i) {
@@ -150,40 +195,45 @@ glm::vec3 FightIndex::FindMovementPoint(const glm::vec3& position) const {
   _reach = _longestMove * (1.0 + 1e-9) + (magnitude + _longestMove) * 1e-6;
   _reachLimit = std::numeric_limits<double>::infinity();
   float nearest = kFar;
-  NearestToCandidates(0, position, nearest);
+  // The unit nearest to the last search's candidates is most often near this one's too (the
+  // fight asks in list order, and neighbours in the list stand side by side): offered first, it
+  // narrows the walk from the start. Offering it again in its cell changes nothing.
+  if (_hint >= 0) OfferToCandidates(_entries[static_cast<std::size_t>(_hint)], nearest);
+  NearestToCandidates(position, nearest);
   // The walk keeps the first candidate that reaches the smallest distance; every candidate
   // that reaches it got its exact distance, since only units farther than it were skipped.
   if (!(nearest < kFar)) return glm::vec3(0.0f);
-  for (int i = 0; i < _moveCount; ++i) {
-    const Candidates& block = _candidates[static_cast<std::size_t>(i / kLanes)];
-    const int lane = i % kLanes;
-    if (block.nearest[lane] == nearest) return {block.x[lane], block.y[lane], block.z[lane]};
+  for (const Candidates& block : _candidates) {
+    for (int lane = 0; lane < kLanes; ++lane) {
+      // A spare lane's nearest stays infinite, so never equals a finite one.
+      if (block.nearest[lane] == nearest) return {block.x[lane], block.y[lane], block.z[lane]};
+    }
   }
   return glm::vec3(0.0f);
 }
 
-void FightIndex::NearestToCandidates(int nodeId, const glm::vec3& position, float& nearest) const {
-  const Node& node = _nodes[static_cast<std::size_t>(nodeId)];
-  if (node.left < 0) {
-    for (int i = node.begin; i < node.end; ++i) {
-      const Entry& entry = _entries[static_cast<std::size_t>(i)];
+void FightIndex::NearestToCandidates(const glm::vec3& position, float& nearest) const {
+  // The limit only shrinks as the walk goes, so the cells taken from it at a row's start hold
+  // every unit that can still win.
+  const double x = position.x;
+  const double z = position.z;
+  const double reach = std::sqrt(_reachLimit) * kWiden;
+  const int lastRow = RowOf(z + reach);
+  for (int r = RowOf(z - reach); r <= lastRow; ++r) {
+    const RowBounds& row = _rows[static_cast<std::size_t>(r)];
+    const double dz = std::max(std::max(row.minZ - z, z - row.maxZ), 0.0);
+    if (dz * dz > _reachLimit) continue;
+    const double across = std::sqrt(_reachLimit - dz * dz) * kWiden;
+    // The cells of a row keep their units side by side, so the span is one run of entries.
+    const int first = _cells[static_cast<std::size_t>(r * _columns + ColumnOf(x - across))].begin;
+    const int end = _cells[static_cast<std::size_t>(r * _columns + ColumnOf(x + across))].end;
+    for (int i = first; i < end; ++i) {
       // One distance to the unit's own position rules out most entries for all candidates.
-      if (SquaredDistance(entry.position, position) <= _reachLimit)
-        OfferToCandidates(entry, nearest);
+      const glm::dvec2 d = _planar[static_cast<std::size_t>(i)] - glm::dvec2(x, z);
+      if (d.x * d.x + d.y * d.y <= _reachLimit)
+        OfferToCandidates(_entries[static_cast<std::size_t>(i)], nearest);
     }
-    return;
   }
-  const Node& left = _nodes[static_cast<std::size_t>(node.left)];
-  const Node& right = _nodes[static_cast<std::size_t>(node.right)];
-  const double leftBound = SquaredDistanceToBounds(position, left.min, left.max);
-  const double rightBound = SquaredDistanceToBounds(position, right.min, right.max);
-  const bool leftFirst = leftBound <= rightBound;
-  const int first = leftFirst ? node.left : node.right;
-  const int second = leftFirst ? node.right : node.left;
-  if ((leftFirst ? leftBound : rightBound) <= _reachLimit)
-    NearestToCandidates(first, position, nearest);
-  if ((leftFirst ? rightBound : leftBound) <= _reachLimit)
-    NearestToCandidates(second, position, nearest);
 }
 
 void FightIndex::OfferToCandidates(const Entry& entry, float& nearest) const {
@@ -206,6 +256,7 @@ void FightIndex::OfferToCandidates(const Entry& entry, float& nearest) const {
     for (int lane = 0; lane < kLanes; ++lane) least = std::min(least, block.nearest[lane]);
   }
   if (least < nearest) {
+    _hint = static_cast<int>(&entry - _entries.data());
     nearest = least;
     _reachLimit = ReachLimit(nearest);
   }

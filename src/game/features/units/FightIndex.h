@@ -1,17 +1,19 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <limits>
 #include <vector>
 
 namespace zor::units {
 
 class FightSide;
 
-// One side's living units in a k-d tree over the board plane, so the fight's two searches cost
-// about the log of the army instead of all of it. It gives the same answers as FindTarget and
-// FindMovementPoint (FightSearch.h) over the side's list, comparison for comparison. It reads
-// the side it was built from, which must outlive it: positions as they were at Build, health
-// as the side has it now, so units killed or healed since count as they are now.
+// One side's living units in a uniform grid over the board plane, sized to the side, so the
+// fight's two searches look at the few cells around a unit instead of the whole army. It gives
+// the same answers as FindTarget and FindMovementPoint (FightSearch.h) over the side's list,
+// comparison for comparison. It reads the side it was built from, which must outlive it:
+// positions as they were at Build, health as the side has it now, so units killed or healed
+// since count as they are now.
 class FightIndex {
  public:
   // The movement vectors are those of every FindMovementPoint until the next Build.
@@ -29,14 +31,18 @@ class FightIndex {
     glm::vec3 position;
     int index;  // in the side
   };
-  struct Node {
-    glm::vec2 min;  // bounds in x and z
-    glm::vec2 max;
-    int begin;
-    int end;
-    int minIndex;   // the smallest side index below
-    int left = -1;  // -1: a leaf
-    int right = -1;
+  // The bounds in x and z are those of the units in the cell (or row), not the grid's lines,
+  // so they hold whatever the rounding of the grid's arithmetic.
+  struct Cell {
+    glm::vec2 min{0.0f};
+    glm::vec2 max{0.0f};
+    int begin = 0;  // its units in _entries, by rising index
+    int end = 0;
+    int minIndex = std::numeric_limits<int>::max();
+  };
+  struct RowBounds {
+    float minZ = std::numeric_limits<float>::infinity();
+    float maxZ = -std::numeric_limits<float>::infinity();
   };
   // Candidate points four at a time, coordinates apart, so their distances to a unit are taken
   // side by side.
@@ -50,12 +56,13 @@ class FightIndex {
     Lanes distance;  // to the unit last offered
   };
 
-  int BuildNode(int begin, int end);
-  void Target(int node, const glm::vec3& position, float sqrRange, int self,
-              bool canTargetFullHealth, int& best) const;
-  // Lowers each candidate's nearest distance to its nearest living unit's below `node`, and
-  // `nearest` to the least of them, skipping units farther than `nearest` from every candidate.
-  void NearestToCandidates(int node, const glm::vec3& position, float& nearest) const;
+  void BuildGrid(const FightSide& side);
+  // The cell column or row of a coordinate, clamped to the grid; never falls as it rises.
+  [[nodiscard]] int ColumnOf(double x) const;
+  [[nodiscard]] int RowOf(double z) const;
+  // Lowers each candidate's nearest distance to its nearest living unit's, and `nearest` to the
+  // least of them, skipping units farther than `nearest` from every candidate.
+  void NearestToCandidates(const glm::vec3& position, float& nearest) const;
   // Offers one unit to every candidate.
   void OfferToCandidates(const Entry& entry, float& nearest) const;
   // The squared distance from the searching unit's position beyond which no unit can come
@@ -63,16 +70,24 @@ class FightIndex {
   [[nodiscard]] double ReachLimit(float nearest) const;
 
   const FightSide* _side = nullptr;
-  std::vector<Entry> _entries;
-  std::vector<Node> _nodes;
+  std::vector<Entry> _entries;      // cell by cell
+  std::vector<glm::dvec2> _planar;  // by entry: x and z, as the way search compares them
+  std::vector<Cell> _cells;         // row by row
+  std::vector<RowBounds> _rows;
+  std::vector<int> _cellOf;  // scratch of the build: each living unit's cell
+  double _originX = 0.0;
+  double _originZ = 0.0;
+  double _inverseCellSize = 1.0;
+  int _columns = 0;
+  int _rowCount = 0;
   // The movement vectors as candidates around the origin, and the longest one's length.
   std::vector<Candidates> _moves;
-  int _moveCount = 0;
   double _longestMove = 0.0;
   // Scratch of FindMovementPoint, kept to spare the allocations.
   mutable std::vector<Candidates> _candidates;
   mutable double _reach = 0.0;  // the farthest candidate from the position
   mutable double _reachLimit = 0.0;
+  mutable int _hint = -1;  // the entry that last lowered a search's nearest distance
 };
 
 }  // namespace zor::units

@@ -36,7 +36,7 @@ class UnitViewSettings;
 // display and flash. A trigger volume finds the unit that entered it through this view.
 // Made and destroyed by its unit (and by the unit service at the end of a round); removes
 // itself one second after its death animation started.
-class UnitView : public zor::core::View {
+class UnitView final : public zor::core::View {
  public:
   // Collision categories: units touch trigger volumes always and each other in the fight.
   static constexpr int kUnitCategory = 0x0002;

@@ -74,13 +74,14 @@ UnitList LineUp(std::mt19937& random, int count, int layout, float z,
 
 // A side's snapshot with its index, and the list the plain walks search.
 struct Searched {
-  Searched(const UnitList& from, const std::vector<glm::vec3>& moves) : list(from) {
-    side.Take(list);
+  Searched(const UnitList& from, const std::vector<glm::vec3>& moves) : taken(from), list(from) {
+    side.Take(taken);
     index.Build(side, moves);
   }
   Searched(const Searched&) = delete;
   Searched& operator=(const Searched&) = delete;
 
+  const UnitList taken;  // keeps the fallen alive, as the service does
   UnitList list;
   FightSide side;
   FightIndex index;
