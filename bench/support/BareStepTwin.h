@@ -7,8 +7,9 @@
 namespace bench {
 
 // A copy of a Box2D world's bodies and fixtures with nothing around it, to time the bare step
-// of the same bodies in the same poses: before each step it takes over the original's poses
-// and velocities. The original's bodies must outlive it (none may be destroyed meanwhile).
+// of the same bodies in the same poses: before each step it takes over the original's poses,
+// velocities and collision filters. The original's bodies must outlive it (none may be
+// destroyed meanwhile).
 class BareStepTwin {
  public:
   explicit BareStepTwin(const b2World& original) : _world(original.GetGravity()) {
@@ -42,6 +43,12 @@ class BareStepTwin {
       if (pair.copy->GetType() == b2_staticBody) continue;
       pair.copy->SetTransform(pair.original->GetPosition(), pair.original->GetAngle());
       pair.copy->SetLinearVelocity(pair.original->GetLinearVelocity());
+      // Parked bodies collide with nothing for a while (our bodies have one fixture each).
+      const b2Fixture* original = pair.original->GetFixtureList();
+      b2Fixture* copy = pair.copy->GetFixtureList();
+      if (original == nullptr || copy == nullptr) continue;
+      if (copy->GetFilterData().maskBits != original->GetFilterData().maskBits)
+        copy->SetFilterData(original->GetFilterData());
     }
   }
 

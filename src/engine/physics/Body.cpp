@@ -36,6 +36,13 @@ void Body::SetVelocity(const glm::vec3& velocity) {
 
 void Body::OnBodyCreated() { WorldBody()->SetLinearVelocity(b2Vec2(_velocity.x, _velocity.y)); }
 
+bool Body::AtRest() const {
+  // Frozen bodies are put back on their transform's pose after every step anyway.
+  if (_lock == Lock::Frozen || _pendingMove) return false;
+  const b2Vec2 v = WorldBody()->GetLinearVelocity();
+  return v.x == 0.0f && v.y == 0.0f;
+}
+
 void Body::BeforeStep() {
   if (!_pendingMove) return;
   WorldBody()->SetTransform(b2Vec2(_pendingMove->x, _pendingMove->y), WorldBody()->GetAngle());
@@ -50,7 +57,8 @@ void Body::AfterStep() {
     WorldBody()->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
     return;
   }
-  WriteBackPosition();
+  // Parked, it stands on its transform's pose as far as anyone can tell.
+  if (!IsParked()) WriteBackPosition();
 }
 
 }  // namespace engine::physics

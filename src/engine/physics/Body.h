@@ -33,6 +33,7 @@ class Body final : public Collider {
  private:
   [[nodiscard]] Motion BodyMotion() const override { return Motion::Dynamic; }
   void OnBodyCreated() override;
+  [[nodiscard]] bool AtRest() const override;
   void BeforeStep() override;
   void AfterStep() override;
 

@@ -58,10 +58,13 @@ void Collider::SetShape(const ColliderShape& shape) {
 void Collider::SetCollisionFilter(int category, int mask) {
   _category = category;
   _mask = mask;
-  if (_fixture == nullptr) return;
+  if (_fixture != nullptr) ApplyFilter();
+}
+
+void Collider::ApplyFilter() {
   b2Filter filter = _fixture->GetFilterData();
-  filter.categoryBits = static_cast<std::uint16_t>(category);
-  filter.maskBits = static_cast<std::uint16_t>(mask);
+  filter.categoryBits = static_cast<std::uint16_t>(_category);
+  filter.maskBits = static_cast<std::uint16_t>(_parked ? 0 : _mask);
   _fixture->SetFilterData(filter);
 }
 
@@ -98,7 +101,7 @@ void Collider::CreateFixture() {
   def.friction = 0.0f;
   def.isSensor = IsSensor();
   def.filter.categoryBits = static_cast<std::uint16_t>(_category);
-  def.filter.maskBits = static_cast<std::uint16_t>(_mask);
+  def.filter.maskBits = static_cast<std::uint16_t>(_parked ? 0 : _mask);
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
   _fixture = _body->CreateFixture(&def);
 }
@@ -134,11 +137,21 @@ Collider::Pose Collider::PoseFromTransform() {
   return {{position.x, position.z}, _heading.sine, _heading.cosine};
 }
 
-void Collider::SyncFromTransform() {
-  const Pose pose = PoseFromTransform();
-  if (pose == _syncedPose) return;
+void Collider::SyncTo(const Pose& pose) {
+  if (pose == _syncedPose && !_parked) return;
   _syncedPose = pose;
+  if (_parked) {
+    _parked = false;
+    ApplyFilter();
+  }
   _body->SetTransform(ToBox2D(pose.position), _heading.angle);
+}
+
+void Collider::ParkAt(const Pose& pose) {
+  _syncedPose = pose;
+  if (_parked) return;
+  _parked = true;
+  ApplyFilter();
 }
 
 void Collider::WriteBackPosition() {

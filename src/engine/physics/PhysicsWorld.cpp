@@ -27,9 +27,28 @@ void Notify(GameObject& object, GameObject& other, bool entered) {
   }
 }
 
+// Whether fixtures of these filters collide, by Box2D's rule.
+bool Collide(int categoryA, int maskA, int categoryB, int maskB) {
+  return (maskA & categoryB) != 0 && (categoryA & maskB) != 0;
+}
+
+// How far from every solid and trigger a body must stay to be parked: Box2D's own margin, far
+// above where its shapes begin to touch.
+constexpr float kParkingMargin = b2_aabbExtension;
+
 }  // namespace
 
 struct PhysicsWorld::Box2D {
+  struct Filter {
+    int category;
+    int mask;
+    int count;
+  };
+  struct StaticFixture {
+    b2AABB box;
+    int category;
+    int mask;
+  };
   // Collects sensor contacts while the world steps; ignores those outside a step.
   class ContactCollector final : public b2ContactListener {
    public:
@@ -55,6 +74,10 @@ struct PhysicsWorld::Box2D {
 
   b2World world;
   ContactCollector collector;
+  // This step's filters of the enabled moving bodies, and the enabled static fixtures; kept for
+  // their room.
+  std::vector<Filter> movingFilters;
+  std::vector<StaticFixture> statics;
 };
 
 PhysicsWorld::PhysicsWorld() : _box2d(std::make_unique<Box2D>(_contacts)) {}
@@ -78,9 +101,33 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 void PhysicsWorld::Step(float deltaTime, float /*unscaledDeltaTime*/) {
+  // Static colliders first: whether a body may park depends on where they stand this step.
+  _box2d->movingFilters.clear();
+  _box2d->statics.clear();
   for (Collider* collider : _colliders) {
     if (!collider->_body->IsEnabled()) continue;
+    if (collider->BodyMotion() == Collider::Motion::Dynamic) {
+      CountMovingFilter(*collider);
+      continue;
+    }
     collider->SyncFromTransform();
+    collider->BeforeStep();
+    const b2Vec2 start = collider->_body->GetPosition();
+    collider->_stepStart = {start.x, start.y};
+    _box2d->statics.push_back(
+        {collider->_fixture->GetAABB(0), collider->_category, collider->_mask});
+  }
+  for (Collider* collider : _colliders) {
+    if (!collider->_body->IsEnabled() || collider->BodyMotion() != Collider::Motion::Dynamic)
+      continue;
+    const Collider::Pose pose = collider->PoseFromTransform();
+    if (collider->AtRest() && NothingToTouch(*collider, pose)) {
+      // A teleport would change nothing anyone sees, yet move it in Box2D's tree.
+      collider->ParkAt(pose);
+      collider->_stepStart = pose.position;
+      continue;
+    }
+    collider->SyncTo(pose);
     collider->BeforeStep();
     const b2Vec2 start = collider->_body->GetPosition();
     collider->_stepStart = {start.x, start.y};
@@ -95,6 +142,40 @@ void PhysicsWorld::Step(float deltaTime, float /*unscaledDeltaTime*/) {
     if (collider->_body->IsEnabled()) collider->AfterStep();
   }
   DeliverContacts();
+}
+
+void PhysicsWorld::CountMovingFilter(const Collider& body) {
+  for (Box2D::Filter& filter : _box2d->movingFilters) {
+    if (filter.category == body._category && filter.mask == body._mask) {
+      ++filter.count;
+      return;
+    }
+  }
+  _box2d->movingFilters.push_back({body._category, body._mask, 1});
+}
+
+bool PhysicsWorld::NothingToTouch(const Collider& body, const Collider::Pose& pose) const {
+  for (const Box2D::Filter& filter : _box2d->movingFilters) {
+    const bool own = filter.category == body._category && filter.mask == body._mask;
+    if (filter.count > (own ? 1 : 0) &&
+        Collide(body._category, body._mask, filter.category, filter.mask))
+      return false;
+  }
+  b2Transform at;
+  at.p.Set(pose.position.x, pose.position.y);
+  at.q.s = pose.sine;
+  at.q.c = pose.cosine;
+  b2AABB box;
+  body._fixture->GetShape()->ComputeAABB(&box, at, 0);
+  const b2Vec2 margin(kParkingMargin, kParkingMargin);
+  box.lowerBound -= margin;
+  box.upperBound += margin;
+  for (const Box2D::StaticFixture& fixture : _box2d->statics) {
+    if (Collide(body._category, body._mask, fixture.category, fixture.mask) &&
+        b2TestOverlap(box, fixture.box))
+      return false;
+  }
+  return true;
 }
 
 void PhysicsWorld::Box2D::ContactCollector::Collect(b2Contact* contact, bool entered) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneSystem.h"
 
@@ -11,14 +12,13 @@ class b2World;
 
 namespace engine::physics {
 
-class Collider;
-
 // The physics of one scene, run before the component updates. Each step: give moved objects'
-// bodies their new poses, step the world, move bodies out of the static solids the step's
-// pushes left them in, write the bodies' motion back to their transforms,
-// then deliver the trigger contacts the step found: exits before enters, each in the order the
-// trigger volumes, then the other colliders, joined the world. Contacts are never delivered
-// from inside the step, so handlers may change the world freely.
+// bodies their new poses (a resting body with nothing near that it collides with is parked
+// instead, see Collider::IsParked: Box2D need not re-sort it), step the world, move bodies out of
+// the static solids the step's pushes left them in, write the bodies' motion back to their
+// transforms, then deliver the trigger contacts the step found: exits before enters, each in the
+// order the trigger volumes, then the other colliders, joined the world. Contacts are never
+// delivered from inside the step, so handlers may change the world freely.
 //
 // Sensors see overlaps at the poses the step starts from, so an object teleported by less than
 // the thinnest trigger volume per step is always seen entering and leaving it. Contacts that
@@ -61,6 +61,10 @@ class PhysicsWorld final : public SceneSystem {
   void Add(Collider& collider);
   void Remove(Collider& collider);
   void DeliverContacts();
+  void CountMovingFilter(const Collider& body);
+  // Whether no other body and no static fixture it collides with could reach `body` standing
+  // at `pose`: then it may park.
+  [[nodiscard]] bool NothingToTouch(const Collider& body, const Collider::Pose& pose) const;
 
   std::vector<TriggerContact> _contacts;
   std::vector<TriggerContact> _delivering;  // reused: handlers may start the next list

@@ -44,35 +44,37 @@ std::uint32_t FartherFirst(float depth) { return ~Ascending(depth); }
 
 // A sort key: the sorting order (16 bits), whether the triangle stands above the floor (1 bit),
 // then 47 bits of place: for floor triangles their height (lowest first) and then depth, for
-// the others their depth.
+// the others their depth, which leaves their lowest bits clear.
+constexpr int kStandingLowBit = 15;
 std::uint64_t SortKey(int sortingOrder, bool floor, float height, float depth) {
   const auto layer = static_cast<std::uint64_t>(static_cast<std::uint16_t>(
                          std::clamp(sortingOrder, -32768, 32767) + 32768))
                      << 48;
   if (floor) return layer | std::uint64_t{Ascending(height)} << 15 | FartherFirst(depth) >> 17;
-  return layer | std::uint64_t{1} << 47 | std::uint64_t{FartherFirst(depth)} << 15;
+  return layer | std::uint64_t{1} << 47 | std::uint64_t{FartherFirst(depth)} << kStandingLowBit;
 }
 
 // A radix sort by key, least significant digit first: stable, and a few passes over a frame's
 // triangles instead of a comparison sort's many. Digits of 11 bits take five passes where
 // bytes took seven; one pass counts every digit, and digits that are equal in every key (the
-// layer's top bits) are skipped.
-template <class T>
+// layer's top bits) are skipped. Keys whose bits below `kLowBit` are clear in every item take
+// digits from there up: a pass fewer for the triangles that stand on the floor.
+template <int kLowBit, class T>
 void SortStable(std::vector<T>& items, std::vector<T>& buffer) {
   constexpr int kBits = 11;
-  constexpr int kDigits = (64 + kBits - 1) / kBits;
+  constexpr int kDigits = (64 - kLowBit + kBits - 1) / kBits;
   constexpr std::uint64_t kMask = (std::uint64_t{1} << kBits) - 1;
   buffer.resize(items.size());
   std::array<std::array<std::uint32_t, std::size_t{1} << kBits>, kDigits> counts{};
   for (const T& item : items) {
-    for (int d = 0; d < kDigits; ++d) ++counts[d][(item.key >> (kBits * d)) & kMask];
+    for (int d = 0; d < kDigits; ++d) ++counts[d][(item.key >> (kLowBit + kBits * d)) & kMask];
   }
   for (int d = 0; d < kDigits; ++d) {
     auto& offsets = counts[d];
     if (std::find(offsets.begin(), offsets.end(), items.size()) != offsets.end()) continue;
     std::uint32_t sum = 0;
     for (std::uint32_t& offset : offsets) sum += std::exchange(offset, sum);
-    const int shift = kBits * d;
+    const int shift = kLowBit + kBits * d;
     for (const T& item : items) buffer[offsets[(item.key >> shift) & kMask]++] = item;
     items.swap(buffer);
   }
@@ -116,7 +118,8 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
     _draws.swap(_lastDraws);
     _triangles.clear();
     _draws.clear();
-    _order.clear();
+    _standingOrder.clear();
+    _floorOrder.clear();
     _lastDrawCursor = 0;
     _lastDrawIndex.clear();
     for (const MeshRenderer* renderer : _renderers) {
@@ -146,17 +149,25 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
       for (std::uint32_t i = first; i < first + count; ++i) {
         const RelativeTriangle& t = _triangles[i];
         const float top = t.top + toWorld[3].y;
-        _order.push_back(
-            {SortKey(sortingOrder, top <= kFloorHeight, top, t.depth + origin.z), i, draw});
+        const bool onFloor = top <= kFloorHeight;
+        (onFloor ? _floorOrder : _standingOrder)
+            .push_back({SortKey(sortingOrder, onFloor, top, t.depth + origin.z), i, draw});
       }
     }
     AddParticles(*camera);
     // Ties keep scene order so a frame always looks the same.
-    SortStable(_order, _sortBuffer);
-    const std::span<DrawVertex> out = list.AddTriangles(_order.size());
-    for (size_t i = 0; i < _order.size(); ++i) {
-      const RelativeTriangle& t = _triangles[_order[i].index];
-      const glm::vec2 shift = _draws[_order[i].draw].shift;
+    SortStable<0>(_floorOrder, _floorBuffer);
+    SortStable<kStandingLowBit>(_standingOrder, _standingBuffer);
+    // The two merged: keys of the floor and of what stands on it differ in a bit, so none tie.
+    const std::span<DrawVertex> out = list.AddTriangles(_standingOrder.size() + _floorOrder.size());
+    auto nextFloor = _floorOrder.begin();
+    auto nextStanding = _standingOrder.begin();
+    for (size_t i = 0; i < out.size() / 3; ++i) {
+      const bool fromFloor = nextStanding == _standingOrder.end() ||
+                             (nextFloor != _floorOrder.end() && nextFloor->key < nextStanding->key);
+      const SortedTriangle& sorted = *(fromFloor ? nextFloor++ : nextStanding++);
+      const RelativeTriangle& t = _triangles[sorted.index];
+      const glm::vec2 shift = _draws[sorted.draw].shift;
       out[i * 3] = {t.a + shift, t.color};
       out[i * 3 + 1] = {t.b + shift, t.color};
       out[i * 3 + 2] = {t.c + shift, t.color};
@@ -260,8 +271,8 @@ void SceneRenderer::AddParticles(const Camera& camera) {
       const auto index = static_cast<std::uint32_t>(_triangles.size());
       _triangles.push_back({topLeft, topRight, bottomRight, 0.0f, 0.0f, color});
       _triangles.push_back({topLeft, bottomRight, bottomLeft, 0.0f, 0.0f, color});
-      _order.push_back({key, index, draw});
-      _order.push_back({key, index + 1, draw});
+      _standingOrder.push_back({key, index, draw});
+      _standingOrder.push_back({key, index + 1, draw});
     }
   }
 }

@@ -112,9 +112,12 @@ class SceneRenderer {
   std::vector<MeshDraw> _lastDraws;
   std::size_t _lastDrawCursor = 0;  // the scene walks in the same order frame after frame
   std::vector<std::pair<const MeshRenderer*, std::uint32_t>>
-      _lastDrawIndex;  // by renderer, when the order changed
-  std::vector<SortedTriangle> _order;
-  std::vector<SortedTriangle> _sortBuffer;
+      _lastDrawIndex;                          // by renderer, when the order changed
+  std::vector<SortedTriangle> _standingOrder;  // and the particles
+  std::vector<SortedTriangle> _floorOrder;
+  // Each sort swaps its list with its own buffer, so both keep their room.
+  std::vector<SortedTriangle> _standingBuffer;
+  std::vector<SortedTriangle> _floorBuffer;
 };
 
 }  // namespace engine

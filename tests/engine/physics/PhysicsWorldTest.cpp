@@ -1,6 +1,8 @@
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -366,6 +368,151 @@ TEST_F(PhysicsWorldTest, FrozenBodyFollowsOnlyItsTransform) {
   Step(6);
   EXPECT_NEAR(PositionOf(frozen).z, 1.1f, 1e-4f);
   EXPECT_EQ(PositionOf(frozen).y, 0.0f);
+}
+
+// A body far from anything it could touch is left where it stood in Box2D (parked); whatever
+// then changes, it must see and be seen as a teleported body would.
+struct FarBodyCase {
+  const char* name;
+  glm::vec3 start;  // where it is made; it then strolls 1 along z
+  std::function<void(TriggerVolume& trigger, Body& unit)> change;
+  std::vector<std::string> contacts;  // reported from the change on
+  glm::vec3 end;
+  float tolerance;
+};
+
+TEST_F(PhysicsWorldTest, ABodyFarFromEverythingSeesWhatATeleportedOneWould) {
+  const glm::vec3 far{6, 0, 0};
+  const glm::vec3 strolled = far + glm::vec3(0, 0, 1);
+  const std::vector<std::string> entered{"T+U", "U+T"};
+  const auto walkBy = [this](Body& unit, float z) {
+    for (float x = 6.0f; x > 0.0f; x -= 0.25f) {
+      unit.GetTransform().SetPosition({x, 0, 0.9f});
+      Step();
+    }
+    unit.GetTransform().SetPosition({0, 0, z});
+  };
+  const FarBodyCase cases[] = {
+      {"a trigger is dragged to where it stood before its stroll",
+       far,
+       [&](TriggerVolume& t, Body&) { t.GetTransform().SetPosition(far); },
+       {},
+       strolled,
+       0.0f},
+      {"a trigger is dragged onto it", far,
+       [&](TriggerVolume& t, Body&) { t.GetTransform().SetPosition(strolled); }, entered, strolled,
+       0.0f},
+      {"it is put down inside a trigger",
+       far,
+       [](TriggerVolume&, Body& u) {
+         u.GetTransform().SetPosition({0.2f, 0, 0});
+       },
+       entered,
+       {0.2f, 0, 0},
+       0.0f},
+      {"it walks by a trigger and stops just short of it",  // 0.71 reaches the box's skin
+       far,
+       [&](TriggerVolume&, Body& u) { walkBy(u, 0.75f); },
+       {},
+       {0, 0, 0.75f},
+       0.0f},
+      {"it walks by a trigger and just into it",
+       far,
+       [&](TriggerVolume&, Body& u) { walkBy(u, 0.70f); },
+       entered,
+       {0, 0, 0.70f},
+       0.0f},
+      {"it jumps out of a trigger and away",
+       {0, 0, -0.5f},  // strolls inside it
+       [](TriggerVolume&, Body& u) {
+         u.GetTransform().SetPosition({-6, 0, 0});
+       },
+       {"T-U", "U-T"},
+       {-6, 0, 0},
+       0.0f},
+      {"an edge is built over its rim",
+       far,
+       [this, &strolled](TriggerVolume&, Body&) {
+         Make<StaticCollider>("E", strolled + glm::vec3(0, 0, 0.35f), Box(6, 0.5f))
+             .SetCollisionFilter(4, Collider::kAllCategories);
+       },
+       {},
+       strolled - glm::vec3(0, 0, 0.1f),  // pushed back out the near side
+       0.02f},
+      {"it is given a speed",
+       far,
+       [](TriggerVolume&, Body& u) {
+         u.SetVelocity({0, 0, 3});
+       },
+       {},
+       strolled + glm::vec3(0, 0, 0.05f),
+       1e-5f},
+      {"it is disabled, moved into a trigger and enabled",
+       far,
+       [this](TriggerVolume&, Body& u) {
+         u.SetEnabled(false);
+         Step();
+         u.GetTransform().SetPosition({0.1f, 0, 0});
+         u.SetEnabled(true);
+       },
+       entered,
+       {0.1f, 0, 0},
+       0.0f},
+      {"its filter and a neighbour's change to push each other",
+       far,
+       [this, &strolled](TriggerVolume&, Body& u) {
+         Body& v = Make<Body>("V", strolled + glm::vec3(0, 0, 0.3f), Circle(0.2f));
+         v.SetCollisionFilter(2, 1);
+         Step();  // with filters that do not meet, neither moves the other
+         EXPECT_EQ(PositionOf(u), strolled);
+         u.SetCollisionFilter(2, 1 | 2 | 4);
+         v.SetCollisionFilter(2, 1 | 2 | 4);
+         Step(29);
+       },
+       {},
+       strolled - glm::vec3(0, 0, 0.05f),  // each gave way by half the overlap
+       0.005f},
+  };
+  for (const FarBodyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TriggerVolume& trigger = Make<TriggerVolume>("T", {0, 0, 0}, Box(1, 1));
+    Body& unit = Make<Body>("U", c.start, Circle(0.2f));
+    unit.SetCollisionFilter(2, 1 | 4);  // sees triggers, stopped by edges
+    for (int i = 0; i <= 10; ++i) {
+      unit.GetTransform().SetPosition(c.start + glm::vec3(0, 0, 0.1f * static_cast<float>(i)));
+      Step();
+    }
+    journal.clear();
+    c.change(trigger, unit);
+    Step();
+    EXPECT_EQ(journal, c.contacts);
+    const glm::vec3 end = PositionOf(unit);
+    EXPECT_NEAR(end.x, c.end.x, c.tolerance);
+    EXPECT_NEAR(end.z, c.end.z, c.tolerance);
+    for (Transform* root : scene.Roots()) scene.Destroy(root->GetGameObject());
+    scene.FlushDestroyed();
+    EXPECT_EQ(world.ColliderCount(), 0u);
+  }
+}
+
+TEST_F(PhysicsWorldTest, ABodyFarFromEverythingIsLeftWhereItStoodInBox2D) {
+  Make<TriggerVolume>("T", {0, 0, 0}, Box(1, 1));
+  Body& unit = Make<Body>("U", {-6, 0, 0}, Circle(0.2f));
+  Step();
+  const b2Body* body = nullptr;
+  for (const b2Body* b = world.Box2DWorld().GetBodyList(); b != nullptr; b = b->GetNext()) {
+    if (b->GetType() == b2_dynamicBody) body = b;
+  }
+  ASSERT_NE(body, nullptr);
+  const b2Vec2 stood = body->GetPosition();
+  // Walks up to the trigger: untouched in Box2D while far, on its transform's pose once near.
+  for (float x = -6.0f; x < 0.0f; x += 0.25f) {
+    unit.GetTransform().SetPosition({x, 0, 0});
+    Step();
+    const bool near = x > -0.81f;  // within 0.1 of the trigger's rim (its skin is 0.01)
+    EXPECT_EQ(body->GetPosition().x, near ? x : stood.x) << x;
+  }
+  EXPECT_EQ(journal, (std::vector<std::string>{"T+U", "U+T"}));
 }
 
 TEST(PhysicsWorldLifetimeTest, WorldOrSceneMayGoFirst) {
