@@ -12,10 +12,6 @@ Scene::~Scene() {
   std::erase(s_liveIds, _id);
 }
 
-bool Scene::IsLive(std::uint64_t sceneId) {
-  return std::find(s_liveIds.begin(), s_liveIds.end(), sceneId) != s_liveIds.end();
-}
-
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
   std::uint32_t index;
   if (!_freeSlots.empty()) {
@@ -32,12 +28,6 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
   GameObject& object = *slot.object;
   Reattach(object.GetTransform(), parent);
   return object;
-}
-
-GameObject* Scene::Resolve(std::uint32_t index, std::uint32_t generation) const {
-  if (index >= _slots.size()) return nullptr;
-  const Slot& slot = _slots[index];
-  return slot.generation == generation ? slot.object.get() : nullptr;
 }
 
 GameObject* Scene::Find(std::string_view path) const {

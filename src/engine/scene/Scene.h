@@ -60,12 +60,23 @@ class Scene {
   [[nodiscard]] const std::vector<Transform*>& Roots() const { return _roots; }
   // Finds by a '/'-separated path from a root ("Canvas/Fight/Timer"), or a root by name.
   [[nodiscard]] GameObject* Find(std::string_view path) const;
-  [[nodiscard]] GameObject* Resolve(std::uint32_t index, std::uint32_t generation) const;
+  // Inline: every Ref read comes through here.
+  [[nodiscard]] GameObject* Resolve(std::uint32_t index, std::uint32_t generation) const {
+    if (index >= _slots.size()) return nullptr;
+    const Slot& slot = _slots[index];
+    return slot.generation == generation ? slot.object.get() : nullptr;
+  }
   [[nodiscard]] std::size_t ObjectCount() const { return _liveCount; }
   // Every scene gets an id of its own, never reused; a scene is live from its construction to
   // the end of its destructor.
   [[nodiscard]] std::uint64_t Id() const { return _id; }
-  [[nodiscard]] static bool IsLive(std::uint64_t sceneId);
+  [[nodiscard]] static bool IsLive(std::uint64_t sceneId) {
+    // Newest first: the scene being played is usually the last one made.
+    for (auto it = s_liveIds.rbegin(); it != s_liveIds.rend(); ++it) {
+      if (*it == sceneId) return true;
+    }
+    return false;
+  }
   // Changes whenever an object or component is added, removed, moved in the tree, activated,
   // deactivated, enabled, disabled or marked destroyed: walks that gather parts of the active
   // tree keep their lists while it stays.
