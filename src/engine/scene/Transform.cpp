@@ -30,12 +30,16 @@ const glm::mat4& Transform::WorldToLocalMatrix() const {
   return _worldToLocal;
 }
 
-void Transform::MarkWorldDirty() {
-  if (_dirty == kAllWorldBits) return;
-  _dirty = kAllWorldBits;
+void Transform::MarkWorldDirty(unsigned char bits) {
+  if ((_dirty & bits) == bits) return;
+  _dirty |= bits;
   if (!_cachedBelow) return;
-  _cachedBelow = false;
-  for (Transform* child : _children) child->MarkWorldDirty();
+  // Every change here moves the children's placement; rotation and scale carry down as well.
+  const auto childBits =
+      static_cast<unsigned char>((bits & (kRotationBits | kScaleBit)) | kPlacementBits);
+  // Only a full mark leaves nothing cached below.
+  if (childBits == kAllWorldBits) _cachedBelow = false;
+  for (Transform* child : _children) child->MarkWorldDirty(childBits);
 }
 
 glm::vec3 Transform::Position() const {
@@ -58,8 +62,16 @@ glm::quat Transform::Rotation() const {
   return _rotation;
 }
 
+const glm::quat& Transform::InverseRotation() const {
+  if ((_dirty & kInverseRotationBit) != 0) {
+    _inverseRotation = glm::inverse(Rotation());
+    KeepWorld(kInverseRotationBit);
+  }
+  return _inverseRotation;
+}
+
 void Transform::SetRotation(const glm::quat& rotation) {
-  SetLocalRotation(_parent == nullptr ? rotation : glm::inverse(_parent->Rotation()) * rotation);
+  SetLocalRotation(_parent == nullptr ? rotation : _parent->InverseRotation() * rotation);
 }
 
 glm::vec3 Transform::LossyScale() const {

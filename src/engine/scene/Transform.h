@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -23,18 +24,21 @@ class Transform {
 
   [[nodiscard]] const glm::vec3& LocalPosition() const { return _localPosition; }
   void SetLocalPosition(const glm::vec3& position) {
+    if (SameBits(_localPosition, position)) return;
     _localPosition = position;
-    MarkWorldDirty();
+    MarkWorldDirty(kPlacementBits);
   }
   [[nodiscard]] const glm::quat& LocalRotation() const { return _localRotation; }
   void SetLocalRotation(const glm::quat& rotation) {
+    if (SameBits(_localRotation, rotation)) return;
     _localRotation = rotation;
-    MarkWorldDirty();
+    MarkWorldDirty(kRotationBits | kMatrixBits);
   }
   [[nodiscard]] const glm::vec3& LocalScale() const { return _localScale; }
   void SetLocalScale(const glm::vec3& scale) {
+    if (SameBits(_localScale, scale)) return;
     _localScale = scale;
-    MarkWorldDirty();
+    MarkWorldDirty(kScaleBit | kMatrixBits);
   }
 
   [[nodiscard]] glm::vec3 Position() const;
@@ -71,18 +75,30 @@ class Transform {
  private:
   friend class Scene;
 
-  // One bit per cached world value, set while it is stale. Every read clears a bit of the
-  // parent's too, so an object with all bits set has nothing cached below it and marking can
-  // stop there.
+  // One bit per cached world value, set while it is stale. A value is computed from its parent's
+  // (position and matrices from the matrix, rotations from the rotation, scale from the scale),
+  // so while a bit is set here the bits that depend on it are set below, and marking can stop
+  // at an object whose bits are set already.
   enum WorldBits : unsigned char {
     kPositionBit = 1,
     kRotationBit = 2,
     kScaleBit = 4,
     kMatrixBit = 8,
     kInverseBit = 16,
-    kAllWorldBits = 31,
+    kInverseRotationBit = 32,
+    kMatrixBits = kMatrixBit | kInverseBit,
+    kRotationBits = kRotationBit | kInverseRotationBit,
+    // What the parent's matrix decides: all a local position change touches.
+    kPlacementBits = kPositionBit | kMatrixBits,
+    kAllWorldBits = 63,
   };
-  void MarkWorldDirty();
+  // Marks these bits here and what depends on them below.
+  void MarkWorldDirty(unsigned char bits = kAllWorldBits);
+  // Values the same to the bit leave every cached world value as it is.
+  template <class T>
+  static bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+  }
   // Clears a stale bit once its value is computed; the parent learns that something below it
   // holds a cached value.
   void KeepWorld(WorldBits bit) const {
@@ -90,6 +106,8 @@ class Transform {
     if (_parent != nullptr) _parent->_cachedBelow = true;
   }
   [[nodiscard]] const glm::mat4& WorldToLocalMatrix() const;
+  // Kept because a child setting its world rotation needs it on every call.
+  [[nodiscard]] const glm::quat& InverseRotation() const;
 
   GameObject* _owner;
   Transform* _parent = nullptr;
@@ -103,6 +121,7 @@ class Transform {
   mutable bool _cachedBelow = false;
   mutable glm::vec3 _position{0.0f};
   mutable glm::quat _rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::quat _inverseRotation{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::vec3 _lossyScale{1.0f};
   mutable glm::mat4 _localToWorld{1.0f};
   mutable glm::mat4 _worldToLocal{1.0f};

@@ -78,7 +78,7 @@ TEST(SceneTest, CachedWorldValuesMatchAWalkUpTheParentsAfterAnyChange) {
   };
   for (int step = 0; step < 2000; ++step) {
     Transform& edited = *objects[pick(random)];
-    switch (random() % 7) {
+    switch (random() % 8) {
       case 0:
         edited.SetLocalPosition({value(random), value(random), value(random)});
         break;
@@ -91,11 +91,24 @@ TEST(SceneTest, CachedWorldValuesMatchAWalkUpTheParentsAfterAnyChange) {
       case 3:
         edited.SetPosition({value(random), value(random), value(random)});
         break;
-      case 4:
-        edited.SetRotation(randomRotation());
+      case 4: {
+        // Goes through the parent's kept inverse rotation.
+        const glm::quat rotation = randomRotation();
+        edited.SetRotation(rotation);
+        const glm::quat local = edited.Parent() == nullptr
+                                    ? rotation
+                                    : glm::inverse(WalkedRotation(*edited.Parent())) * rotation;
+        ASSERT_EQ(edited.LocalRotation(), local) << "step " << step;
         break;
+      }
       case 5:
         edited.SetParent(random() % 4 == 0 ? nullptr : objects[pick(random)], random() % 2 == 0);
+        break;
+      case 6:
+        // Setting what is there already keeps whatever is cached.
+        edited.SetLocalPosition(edited.LocalPosition());
+        edited.SetLocalRotation(edited.LocalRotation());
+        edited.SetLocalScale(edited.LocalScale());
         break;
       default:
         break;  // reads only
