@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <glm/glm.hpp>
 
-#include "engine/math/Rotation.h"
 #include "game/features/units/BattleContext.h"
 #include "game/features/units/IUnitService.h"
 #include "game/features/units/Unit.h"
@@ -13,11 +12,6 @@
 #include "game/features/units/UnitView.h"
 
 namespace zor::units {
-namespace {
-
-const glm::vec3 kWorldUp(0.0f, 1.0f, 0.0f);
-
-}  // namespace
 
 Fight::Fight(Armies& armies, const BattleContext& context, IUnitService& events)
     : _armies(armies), _context(context), _events(events) {}
@@ -129,8 +123,7 @@ void Fight::MoveInFight(const glm::vec3& position, UnitView& view, const FightIn
     return;
   }
   view.SetRunningAnimation(true);
-  view.SetRotation(engine::RotateTowards(view.Rotation(), engine::LookRotation(direction, kWorldUp),
-                                         settings.FightRotationSpeed() * deltaTime));
+  view.TurnTowards(direction, settings.FightRotationSpeed() * deltaTime);
   const glm::vec3 step = UnitVector(direction) * (deltaTime * settings.UnitSpeedInFight());
   if (SquaredLength(direction) > SquaredLength(step)) view.Move(step);
 }

@@ -1,6 +1,7 @@
 #include "game/features/units/UnitView.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "engine/animation/Animator.h"
@@ -117,6 +118,16 @@ void UnitView::LookAt(const glm::vec3& point) {
   const glm::vec3 forward = point - Position();
   if (glm::dot(forward, forward) < 1e-10f) return;
   SetRotation(engine::LookRotation(forward));
+}
+
+void UnitView::TurnTowards(const glm::vec3& direction, float maxDegrees) {
+  const TurnKey key{direction, Rotation(), maxDegrees};
+  if (!_turnKnown || std::memcmp(&key, &_turnKey, sizeof key) != 0) {
+    _turnKnown = true;
+    _turnKey = key;
+    _turnResult = engine::RotateTowards(key.from, engine::LookRotation(direction), maxDegrees);
+  }
+  SetRotation(_turnResult);
 }
 
 void UnitView::UpdateTier(int tier) {

@@ -63,6 +63,8 @@ class UnitView final : public zor::core::View {
   void SetRotation(const glm::quat& rotation);
   // Faces the point with world up as up; a point on the view's own position changes nothing.
   void LookAt(const glm::vec3& point);
+  // Turns by at most `maxDegrees` towards facing along the direction, world up as up.
+  void TurnTowards(const glm::vec3& direction, float maxDegrees);
 
   void UpdateTier(int tier);
   void UpdateScale(float health);
@@ -98,6 +100,14 @@ class UnitView final : public zor::core::View {
   void Flash(float duration);
   void ShowColors(bool white);
 
+  // What the last turn started from; no padding, so it compares as bytes.
+  struct TurnKey {
+    glm::vec3 direction{0.0f};
+    glm::quat from{1.0f, 0.0f, 0.0f, 0.0f};
+    float maxDegrees = 0.0f;
+  };
+  static_assert(sizeof(TurnKey) == 8 * sizeof(float));
+
   engine::Ref<engine::Animator> _animator;
   engine::Ref<engine::physics::Body> _rigidbody;
   std::vector<engine::Ref<engine::GameObject>> _tiers;
@@ -116,6 +126,10 @@ class UnitView final : public zor::core::View {
   glm::vec3 _defaultScale{1.0f};
   float _healthScale = 1.0f;  // the factor UpdateScale last gave
   float _placeScale = 1.0f;   // 1 on the board, larger in the arena
+  // A unit held in place by the crowd asks for the same turn step after step.
+  bool _turnKnown = false;
+  TurnKey _turnKey;
+  glm::quat _turnResult{1.0f, 0.0f, 0.0f, 0.0f};
   std::shared_ptr<Unit> _unit;
 };
 

@@ -68,6 +68,38 @@ TEST_F(UnitTest, StartsAsItsKindUnderTheUnitsParent) {
   EXPECT_FALSE(Spawn("fx_archer")->IsBase());
 }
 
+// A turn asked again with the same direction, start and limit reuses its answer: it must be the
+// answer the turn would compute, whatever changed in between.
+TEST_F(UnitTest, TurnTowardsGivesThePlainTurnWhenAskedAgainOrAfterAChange) {
+  setup->parent->GetTransform().SetRotation(engine::EulerRotation({0.0f, 30.0f, 0.0f}));
+  const auto unit = Spawn("fx_warrior");
+  UnitView& view = *unit->View();
+  const glm::vec3 ahead(1.0f, 0.0f, 2.0f);
+  const glm::vec3 aside(-3.0f, 0.0f, 0.5f);
+  struct Case {
+    glm::vec3 direction;
+    float maxDegrees;
+    bool turnedFromOutside;  // the view is turned by something else first
+  };
+  const Case cases[] = {
+      {ahead, 10.0f, false},  {ahead, 10.0f, false}, {ahead, 10.0f, false},  {ahead, 4.0f, false},
+      {ahead, 4.0f, true},    {aside, 4.0f, false},  {ahead, 4.0f, false},   {ahead, 500.0f, false},
+      {ahead, 500.0f, false}, {ahead, 500.0f, true}, {ahead, 500.0f, false},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    if (c.turnedFromOutside) view.SetRotation(engine::EulerRotation({0.0f, 200.0f, 0.0f}));
+    const glm::quat from = view.Rotation();
+    view.TurnTowards(c.direction, c.maxDegrees);
+    const glm::quat expected =
+        glm::inverse(setup->parent->GetTransform().Rotation()) *
+        engine::RotateTowards(from, engine::LookRotation(c.direction), c.maxDegrees);
+    ASSERT_EQ(view.GetTransform().LocalRotation(), expected) << "turn " << i;
+  }
+  // The last full turns leave it facing along the direction.
+  EXPECT_TRUE(engine::ApproximatelyEqual(view.GetTransform().Forward(), glm::normalize(ahead)));
+}
+
 TEST_F(UnitTest, ClassChangeAddsTheNewKindOnTopAndHappensOnce) {
   const auto unit = Spawn("fx_warrior");
   unit->AddHealth(5.0f);
