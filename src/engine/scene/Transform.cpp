@@ -17,7 +17,7 @@ const glm::mat4& Transform::LocalToWorldMatrix() const {
   if ((_dirty & kMatrixBit) != 0) {
     _localToWorld =
         _parent == nullptr ? LocalMatrix() : _parent->LocalToWorldMatrix() * LocalMatrix();
-    _dirty &= ~kMatrixBit;
+    KeepWorld(kMatrixBit);
   }
   return _localToWorld;
 }
@@ -25,7 +25,7 @@ const glm::mat4& Transform::LocalToWorldMatrix() const {
 const glm::mat4& Transform::WorldToLocalMatrix() const {
   if ((_dirty & kInverseBit) != 0) {
     _worldToLocal = glm::inverse(LocalToWorldMatrix());
-    _dirty &= ~kInverseBit;
+    KeepWorld(kInverseBit);
   }
   return _worldToLocal;
 }
@@ -33,13 +33,15 @@ const glm::mat4& Transform::WorldToLocalMatrix() const {
 void Transform::MarkWorldDirty() {
   if (_dirty == kAllWorldBits) return;
   _dirty = kAllWorldBits;
+  if (!_cachedBelow) return;
+  _cachedBelow = false;
   for (Transform* child : _children) child->MarkWorldDirty();
 }
 
 glm::vec3 Transform::Position() const {
   if ((_dirty & kPositionBit) != 0) {
     _position = _parent == nullptr ? _localPosition : _parent->TransformPoint(_localPosition);
-    _dirty &= ~kPositionBit;
+    KeepWorld(kPositionBit);
   }
   return _position;
 }
@@ -51,7 +53,7 @@ void Transform::SetPosition(const glm::vec3& position) {
 glm::quat Transform::Rotation() const {
   if ((_dirty & kRotationBit) != 0) {
     _rotation = _parent == nullptr ? _localRotation : _parent->Rotation() * _localRotation;
-    _dirty &= ~kRotationBit;
+    KeepWorld(kRotationBit);
   }
   return _rotation;
 }
@@ -63,7 +65,7 @@ void Transform::SetRotation(const glm::quat& rotation) {
 glm::vec3 Transform::LossyScale() const {
   if ((_dirty & kScaleBit) != 0) {
     _lossyScale = _parent == nullptr ? _localScale : _parent->LossyScale() * _localScale;
-    _dirty &= ~kScaleBit;
+    KeepWorld(kScaleBit);
   }
   return _lossyScale;
 }

@@ -83,6 +83,12 @@ class Transform {
     kAllWorldBits = 31,
   };
   void MarkWorldDirty();
+  // Clears a stale bit once its value is computed; the parent learns that something below it
+  // holds a cached value.
+  void KeepWorld(WorldBits bit) const {
+    _dirty &= static_cast<unsigned char>(~bit);
+    if (_parent != nullptr) _parent->_cachedBelow = true;
+  }
   [[nodiscard]] const glm::mat4& WorldToLocalMatrix() const;
 
   GameObject* _owner;
@@ -92,6 +98,9 @@ class Transform {
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _localScale{1.0f};
   mutable unsigned char _dirty = kAllWorldBits;
+  // Whether a child may hold a cached value; without one, marking need not visit the children
+  // (they are often never read, as in a headless run).
+  mutable bool _cachedBelow = false;
   mutable glm::vec3 _position{0.0f};
   mutable glm::quat _rotation{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::vec3 _lossyScale{1.0f};

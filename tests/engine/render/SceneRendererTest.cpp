@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <tuple>
+#include <vector>
 
 #include "engine/camera/Camera.h"
 #include "engine/math/Rotation.h"
@@ -38,7 +42,12 @@ class SceneRendererTest : public testing::Test {
 
   // The colour of the topmost triangle covering a drawing point, or nothing.
   std::optional<Rgba8> ColorAt(glm::vec2 point) const {
-    std::optional<Rgba8> top;
+    const std::vector<Rgba8> painted = ColorsAt(point);
+    return painted.empty() ? std::nullopt : std::optional<Rgba8>(painted.back());
+  }
+  // The colours of every triangle covering a drawing point, in the order they are painted.
+  std::vector<Rgba8> ColorsAt(glm::vec2 point) const {
+    std::vector<Rgba8> painted;
     const auto& v = list.Vertices();
     for (size_t i = 0; i + 2 < v.size(); i += 3) {
       const auto side = [&](glm::vec2 a, glm::vec2 b) {
@@ -47,9 +56,10 @@ class SceneRendererTest : public testing::Test {
       const float s0 = side(v[i].position, v[i + 1].position),
                   s1 = side(v[i + 1].position, v[i + 2].position),
                   s2 = side(v[i + 2].position, v[i].position);
-      if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)) top = v[i].color;
+      if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0))
+        painted.push_back(v[i].color);
     }
-    return top;
+    return painted;
   }
 
   Scene scene;
@@ -93,6 +103,41 @@ TEST_F(SceneRendererTest, SortingOrderPaintsLayersUnderOthersWhateverTheirDepth)
   renderer.Render(scene, camera, kScreen, list);
   EXPECT_GT(ColorAt({540.0f, 960.0f})->r, 0);
   EXPECT_GT(ColorAt({540.0f + 300.0f, 960.0f})->b, 0);
+}
+
+// Enough shapes on one spot that the order takes every pass of the sort.
+TEST_F(SceneRendererTest, ACrowdOnOneSpotIsPaintedLayerByLayerFloorFirstThenBackToFront) {
+  struct Shape {
+    int layer;
+    bool floor;
+    float height;
+    Rgba8 seen;
+  };
+  std::vector<Shape> shapes;
+  const float shade = renderer.Shade({0, 1, 0});
+  constexpr int kCount = 160;
+  for (int n = 0; n < kCount; ++n) {
+    const int i = n * 67 % kCount;  // scene order is not height order
+    const bool floor = i % 2 == 0;
+    const int layer = i % 4 < 2 ? -1 : 2;
+    const float height =
+        floor ? -0.5f + 0.003f * static_cast<float>(i) : 0.5f + 0.01f * static_cast<float>(i);
+    const Color color{static_cast<float>(i + 1) / 170.0f, floor ? 0.2f : 0.8f,
+                      layer < 0 ? 0.3f : 0.6f, 1.0f};
+    Add(floor ? PrimitiveKind::Plane : PrimitiveKind::Box, {0.0f, height, 0.0f}, color)
+        .SetSortingOrder(layer);
+    shapes.push_back(
+        {layer, floor, height, ToRgba8({color.x * shade, color.y * shade, color.z * shade, 1})});
+  }
+  // Seen from straight above, lower is farther.
+  std::sort(shapes.begin(), shapes.end(), [](const Shape& a, const Shape& b) {
+    return std::tuple(a.layer, !a.floor, a.height) < std::tuple(b.layer, !b.floor, b.height);
+  });
+  std::vector<Rgba8> expected;
+  for (const Shape& shape : shapes) expected.push_back(shape.seen);
+  renderer.Render(scene, camera, kScreen, list);
+  // Off both diagonals, so each shape's square covers it with one triangle.
+  EXPECT_EQ(ColorsAt({560.0f, 967.0f}), expected);
 }
 
 TEST_F(SceneRendererTest, TheFloorLiesUnderWhatStandsOnItAndHigherFloorLayersCoverLowerOnes) {

@@ -99,29 +99,27 @@ void FightIndex::BuildGrid(const FightSide& side) {
     begin += count;
   }
   _entries.resize(static_cast<std::size_t>(living));
+  _planar.resize(_entries.size());
   std::size_t next = 0;
   for (int i = 0; i < side.Size(); ++i) {
     if (!side.IsAlive(i)) continue;
     Cell& cell = _cells[static_cast<std::size_t>(_cellOf[next++])];
-    _entries[static_cast<std::size_t>(cell.end++)] = {side.Position(i), i};
-  }
-  _planar.resize(_entries.size());
-  for (std::size_t i = 0; i < _entries.size(); ++i)
-    _planar[i] = {_entries[i].position.x, _entries[i].position.z};
-
-  // Each cell's and each row's bounds are those of the units in it, so they hold exactly.
-  _rows.assign(static_cast<std::size_t>(_rowCount), RowBounds{});
-  for (std::size_t c = 0; c < _cells.size(); ++c) {
-    Cell& cell = _cells[c];
-    if (cell.begin == cell.end) continue;
-    const Entry& first = _entries[static_cast<std::size_t>(cell.begin)];
-    cell.minIndex = first.index;
-    cell.min = cell.max = {first.position.x, first.position.z};
-    for (int i = cell.begin; i < cell.end; ++i) {
-      const glm::vec3& p = _entries[static_cast<std::size_t>(i)].position;
+    const glm::vec3& p = side.Position(i);
+    // Each cell's and each row's bounds are those of the units in it, so they hold exactly.
+    if (cell.begin == cell.end) {
+      cell.minIndex = i;
+      cell.min = cell.max = {p.x, p.z};
+    } else {
       cell.min = glm::min(cell.min, glm::vec2(p.x, p.z));
       cell.max = glm::max(cell.max, glm::vec2(p.x, p.z));
     }
+    _planar[static_cast<std::size_t>(cell.end)] = {p.x, p.z};
+    _entries[static_cast<std::size_t>(cell.end++)] = {p, i};
+  }
+  _rows.assign(static_cast<std::size_t>(_rowCount), RowBounds{});
+  for (std::size_t c = 0; c < _cells.size(); ++c) {
+    const Cell& cell = _cells[c];
+    if (cell.begin == cell.end) continue;
     RowBounds& row = _rows[c / static_cast<std::size_t>(_columns)];
     row.minZ = std::min(row.minZ, cell.min.y);
     row.maxZ = std::max(row.maxZ, cell.max.y);

@@ -5,23 +5,24 @@
 namespace zor::units {
 
 void FightSide::Take(const std::vector<std::shared_ptr<Unit>>& units) {
-  _units.clear();
-  _views.clear();
-  _positions.clear();
-  _health.clear();
-  _maxHealth.clear();
-  _sqrRange.clear();
-  _classes.clear();
-  for (const std::shared_ptr<Unit>& shared : units) {
-    Unit& unit = *shared;
-    _units.push_back(&unit);
-    _views.push_back(unit.View());
+  const std::size_t count = units.size();
+  _units.resize(count);
+  _views.resize(count);
+  _positions.resize(count);
+  _health.resize(count);
+  _maxHealth.resize(count);
+  _sqrRange.resize(count);
+  _classes.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    Unit& unit = *units[i];
+    _units[i] = &unit;
+    _views[i] = unit.View();
+    _health[i] = unit.Health();
     // The step never asks the fallen where they are: asking records it as their last position.
-    _positions.push_back(unit.IsAlive() ? unit.Position() : glm::vec3(0.0f));
-    _health.push_back(unit.Health());
-    _maxHealth.push_back(unit.MaxHealth());
-    _sqrRange.push_back(unit.SqrRange());
-    _classes.push_back(unit.Class());
+    _positions[i] = _health[i] > 0.0f ? unit.Position() : glm::vec3(0.0f);
+    _maxHealth[i] = unit.MaxHealth();
+    _sqrRange[i] = unit.SqrRange();
+    _classes[i] = unit.Class();
   }
 }
 

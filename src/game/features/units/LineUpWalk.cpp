@@ -39,7 +39,7 @@ bool LineUpWalk::Tick(float deltaTime) {
   const glm::vec3 exitPoint = _context.UnitsExitPoint();
   Armies::UnitList& walkers = _armies.waveUnits;
   for (std::size_t i = walkers.size(); i-- > 0;) {
-    const std::shared_ptr<Unit> unit = walkers[i];
+    Unit* unit = walkers[i].get();
     UnitView* view = unit->View();
     const glm::vec3 position = unit->Position();
     const glm::vec3 toTarget = unit->TargetPosition() - position;
@@ -58,9 +58,9 @@ bool LineUpWalk::Tick(float deltaTime) {
       unit->SetTargetPosition(_context.LineUpPoint(*unit, CountInLine(unit->IsRanged())));
     } else {
       if (view != nullptr) view->SetRunningAnimation(false);
-      _armies.fightUnits.push_back(unit);
+      _armies.fightUnits.push_back(walkers[i]);
       walkers.erase(walkers.begin() + static_cast<std::ptrdiff_t>(i));
-      unit->HandleFightStarted();
+      unit->HandleFightStarted();  // the fight list holds it now
     }
   }
   return walkers.empty();
