@@ -83,6 +83,7 @@ class SceneRenderer {
     PrimitiveKind primitive;
     std::uint32_t first;
     std::uint32_t count;
+    float lowestTop;  // of the triangles' tops above the origin
     glm::vec2 shift;  // the origin on screen, y down
   };
 
@@ -112,9 +113,12 @@ class SceneRenderer {
   std::vector<MeshDraw> _lastDraws;
   std::size_t _lastDrawCursor = 0;  // the scene walks in the same order frame after frame
   std::vector<std::pair<const MeshRenderer*, std::uint32_t>>
-      _lastDrawIndex;                          // by renderer, when the order changed
+      _lastDrawIndex;  // by renderer, when the order changed
+  // The first counts of each are this frame's (see Extend).
   std::vector<SortedTriangle> _standingOrder;  // and the particles
   std::vector<SortedTriangle> _floorOrder;
+  std::size_t _standingCount = 0;
+  std::size_t _floorCount = 0;
   // Each sort swaps its list with its own buffer, so both keep their room.
   std::vector<SortedTriangle> _standingBuffer;
   std::vector<SortedTriangle> _floorBuffer;
