@@ -43,31 +43,32 @@ std::uint32_t Ascending(float value) {
 // Larger depths (farther) give smaller keys.
 std::uint32_t FartherFirst(float depth) { return ~Ascending(depth); }
 
-// A sort key: the sorting order (16 bits), whether the triangle stands above the floor (1 bit),
-// then 47 bits of place: for floor triangles their height (lowest first) and then depth, for
-// the others their depth, which leaves their lowest bits clear.
+// Sorting orders beyond 16 bits share the outermost layers.
+int LayerOf(int sortingOrder) { return std::clamp(sortingOrder, -32768, 32767); }
+
+// A sort key: the layer's rank among the frame's layers (16 bits), whether the triangle stands
+// above the floor (1 bit), then 47 bits of place: for floor triangles their height (lowest
+// first) and then depth, for the others their depth, which leaves their lowest bits clear.
 constexpr int kStandingLowBit = 15;
 constexpr std::uint64_t kLayerAndFloorBit = ~std::uint64_t{0} << 47;
 std::uint64_t StandingPlace(float depth) {
   return std::uint64_t{FartherFirst(depth)} << kStandingLowBit;
 }
-std::uint64_t SortKey(int sortingOrder, bool floor, float height, float depth) {
-  const auto layer = static_cast<std::uint64_t>(static_cast<std::uint16_t>(
-                         std::clamp(sortingOrder, -32768, 32767) + 32768))
-                     << 48;
+std::uint64_t SortKey(std::uint16_t layerRank, bool floor, float height, float depth) {
+  const std::uint64_t layer = std::uint64_t{layerRank} << 48;
   if (floor) return layer | std::uint64_t{Ascending(height)} << 15 | FartherFirst(depth) >> 17;
   return layer | std::uint64_t{1} << 47 | StandingPlace(depth);
 }
 
-// A radix sort by key, least significant digit first: stable, and a few passes over a frame's
-// triangles instead of a comparison sort's many. Digits of 11 bits take five passes where
-// bytes took seven; one pass counts every digit, and digits that are equal in every key (the
-// layer's top bits) are skipped. Keys whose bits below `kLowBit` are clear in every item take
-// digits from there up: a pass fewer for the triangles that stand on the floor.
-// Sorts the first `size` of `items`.
+// A radix sort of the first `size` of `items` by key, least significant digit first: stable,
+// and a few passes over a frame's triangles instead of a comparison sort's many. One pass
+// counts every digit, and digits that are equal in every key (the layer rank's top bits) are
+// skipped. Keys whose bits below `kLowBit` are clear in every item take
+// digits from there up: with digits of 12 bits, a standing triangle's depth and a rank of up to
+// eight layers take three passes.
 template <int kLowBit, class T>
 void SortStable(std::vector<T>& items, std::size_t size, std::vector<T>& buffer) {
-  constexpr int kBits = 11;
+  constexpr int kBits = 12;
   constexpr int kDigits = (64 - kLowBit + kBits - 1) / kBits;
   constexpr std::uint64_t kMask = (std::uint64_t{1} << kBits) - 1;
   if (buffer.size() < items.size()) buffer.resize(items.size());
@@ -139,6 +140,7 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
     _floorCount = 0;
     _lastDrawCursor = 0;
     _lastDrawIndex.clear();
+    RankLayers();
     for (const MeshRenderer* renderer : _renderers) {
       if (!renderer->Visible() || renderer->GetColor().w <= 0.0f) continue;
       const glm::mat4 toWorld = renderer->PrimitiveToWorld();
@@ -168,13 +170,13 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
                         count,
                         lowestTop,
                         {origin.x, _view.screenHeight - origin.y}});
-      const int sortingOrder = renderer->SortingOrder();
+      const std::uint16_t layer = LayerRank(renderer->SortingOrder());
       const float height = toWorld[3].y;
       const RelativeTriangle* triangles = _triangles.data();
       // Sums only grow with their terms, so above the floor with its lowest triangle means
       // wholly above it.
       if (lowestTop + height > kFloorHeight) {
-        const std::uint64_t standing = SortKey(sortingOrder, false, 0.0f, 0.0f) & kLayerAndFloorBit;
+        const std::uint64_t standing = SortKey(layer, false, 0.0f, 0.0f) & kLayerAndFloorBit;
         SortedTriangle* out = Extend(_standingOrder, _standingCount, count);
         for (std::uint32_t i = first; i < first + count; ++i) {
           *out++ = {standing | StandingPlace(triangles[i].depth + origin.z), i, draw};
@@ -187,8 +189,8 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
         const RelativeTriangle& t = triangles[i];
         const float top = t.top + height;
         const bool onFloor = top <= kFloorHeight;
-        *(onFloor ? floor++ : standing++) = {
-            SortKey(sortingOrder, onFloor, top, t.depth + origin.z), i, draw};
+        *(onFloor ? floor++ : standing++) = {SortKey(layer, onFloor, top, t.depth + origin.z), i,
+                                             draw};
       }
       _standingCount -= static_cast<std::size_t>(_standingOrder.data() + _standingCount - standing);
       _floorCount -= static_cast<std::size_t>(_floorOrder.data() + _floorCount - floor);
@@ -215,6 +217,24 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
     }
   }
   for (const Overlay& overlay : _overlays) overlay(list, screenSize);
+}
+
+void SceneRenderer::RankLayers() {
+  _layers.assign(1, 0);  // the particles'
+  int last = 0;
+  for (const MeshRenderer* renderer : _renderers) {
+    const int layer = LayerOf(renderer->SortingOrder());
+    // Most renderers share the layer of the one before.
+    if (layer == last) continue;
+    last = layer;
+    const auto at = std::lower_bound(_layers.begin(), _layers.end(), layer);
+    if (at == _layers.end() || *at != layer) _layers.insert(at, layer);
+  }
+}
+
+std::uint16_t SceneRenderer::LayerRank(int sortingOrder) const {
+  const auto at = std::lower_bound(_layers.begin(), _layers.end(), LayerOf(sortingOrder));
+  return static_cast<std::uint16_t>(at - _layers.begin());
 }
 
 const SceneRenderer::MeshDraw* SceneRenderer::LastFrameDraw(const MeshRenderer& renderer) {
@@ -307,7 +327,7 @@ void SceneRenderer::AddParticles(const Camera& camera) {
       // A square facing the camera, as two triangles at the particle's depth.
       const glm::vec2 topLeft = c - half, bottomRight = c + half;
       const glm::vec2 topRight{bottomRight.x, topLeft.y}, bottomLeft{topLeft.x, bottomRight.y};
-      const std::uint64_t key = SortKey(0, false, 0.0f, centre.z);
+      const std::uint64_t key = SortKey(LayerRank(0), false, 0.0f, centre.z);
       const Rgba8 color = ToRgba8(particle.color);
       const auto index = static_cast<std::uint32_t>(_triangles.size());
       _triangles.push_back({topLeft, topRight, bottomRight, 0.0f, 0.0f, color});

@@ -90,6 +90,10 @@ class SceneRenderer {
   // Appends the renderer's triangles facing the camera, relative to its origin.
   void AddMesh(const MeshRenderer& renderer, const glm::mat4& toWorld);
   [[nodiscard]] const MeshDraw* LastFrameDraw(const MeshRenderer& renderer);
+  // Lists the renderers' layers, so a triangle's key holds its layer's rank, a few bits, and
+  // the sort takes a pass fewer.
+  void RankLayers();
+  [[nodiscard]] std::uint16_t LayerRank(int sortingOrder) const;
   // Gathers the enabled renderers and emitters of the active part of the tree, in scene order.
   void Collect(const GameObject& object);
   void AddParticles(const Camera& camera);
@@ -115,6 +119,7 @@ class SceneRenderer {
   std::vector<std::pair<const MeshRenderer*, std::uint32_t>>
       _lastDrawIndex;  // by renderer, when the order changed
   // The first counts of each are this frame's (see Extend).
+  std::vector<int> _layers;                    // the frame's, lowest first
   std::vector<SortedTriangle> _standingOrder;  // and the particles
   std::vector<SortedTriangle> _floorOrder;
   std::size_t _standingCount = 0;
