@@ -122,10 +122,7 @@ float Animator::NormalizedTime() const { return _current < 0 ? 0.0f : _time / _l
 float Animator::FirstClipLength() const { return _states.empty() ? 0.0f : _states.front().length; }
 
 void Animator::SetBool(int id, bool value) {
-  if (Value* v = FindValue(id, AnimatorParameter::Type::Bool)) {
-    v->value = value;
-    ParametersChanged();
-  }
+  Set(FindValue(id, AnimatorParameter::Type::Bool), value);
 }
 
 bool Animator::GetBool(int id) const {
@@ -135,19 +132,9 @@ bool Animator::GetBool(int id) const {
   return false;
 }
 
-void Animator::SetTrigger(int id) {
-  if (Value* v = FindValue(id, AnimatorParameter::Type::Trigger)) {
-    v->value = true;
-    ParametersChanged();
-  }
-}
+void Animator::SetTrigger(int id) { Set(FindValue(id, AnimatorParameter::Type::Trigger), true); }
 
-void Animator::ResetTrigger(int id) {
-  if (Value* v = FindValue(id, AnimatorParameter::Type::Trigger)) {
-    v->value = false;
-    ParametersChanged();
-  }
-}
+void Animator::ResetTrigger(int id) { Set(FindValue(id, AnimatorParameter::Type::Trigger), false); }
 
 void Animator::Advance(float deltaTime) {
   if (_current < 0) return;
@@ -173,6 +160,13 @@ Animator::Value* Animator::FindValue(int id, AnimatorParameter::Type type) {
     if (v.id == id && v.type == type) return &v;
   }
   return nullptr;
+}
+
+void Animator::Set(Value* parameter, bool value) {
+  // Views set their flags every frame; only a change can let a transition fire.
+  if (parameter == nullptr || parameter->value == value) return;
+  parameter->value = value;
+  ParametersChanged();
 }
 
 void Animator::Enter(int state) {

@@ -91,6 +91,7 @@ class Animator final : public Component {
 
   [[nodiscard]] int FindState(std::string_view name) const;
   [[nodiscard]] Value* FindValue(int id, AnimatorParameter::Type type);
+  void Set(Value* parameter, bool value);
   void Enter(int state);
   void ParametersChanged() { _transitionsWaitUntil = -std::numeric_limits<float>::infinity(); }
   bool TryTransition();

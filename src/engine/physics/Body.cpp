@@ -57,8 +57,7 @@ void Body::AfterStep() {
     WorldBody()->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
     return;
   }
-  // Parked, it stands on its transform's pose as far as anyone can tell.
-  if (!IsParked()) WriteBackPosition();
+  WriteBackPosition();
 }
 
 }  // namespace engine::physics

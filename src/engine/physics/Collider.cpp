@@ -39,11 +39,14 @@ void Collider::OnEnable() {
     return;
   }
   _body->SetEnabled(true);
+  _world->_movingFiltersStale = true;
   SyncFromTransform();
 }
 
 void Collider::OnDisable() {
-  if (_body != nullptr) _body->SetEnabled(false);
+  if (_body == nullptr) return;
+  _body->SetEnabled(false);
+  _world->_movingFiltersStale = true;
 }
 
 void Collider::OnDestroy() { ReleaseWorldBody(); }
@@ -58,6 +61,7 @@ void Collider::SetShape(const ColliderShape& shape) {
 void Collider::SetCollisionFilter(int category, int mask) {
   _category = category;
   _mask = mask;
+  if (_world != nullptr) _world->_movingFiltersStale = true;
   if (_fixture != nullptr) ApplyFilter();
 }
 

@@ -43,7 +43,7 @@ class Collider : public Component {
   // Place in the order colliders joined the world; 0 before the first time.
   [[nodiscard]] std::uint64_t Order() const { return _order; }
   // Where the world body stood in the board plane when the last physics step began, after
-  // the teleports before it (a parked one: where its transform put it).
+  // the teleports before it (a parked one's: where its transform put it).
   [[nodiscard]] glm::vec2 StepStart() const { return _stepStart; }
 
  protected:
@@ -62,7 +62,7 @@ class Collider : public Component {
   // Called once the world body exists (first enable), to apply state kept before it.
   virtual void OnBodyCreated() {}
   // Whether nothing but a collision could move the world body this step (so, with nothing to
-  // collide with, it may stay where it is).
+  // collide with, it may be parked).
   [[nodiscard]] virtual bool AtRest() const { return false; }
   // The world's step: before it, right after it, then after it (the body's own pose was synced
   // already).
@@ -73,9 +73,6 @@ class Collider : public Component {
   [[nodiscard]] b2Body* WorldBody() const { return _body; }
   // The pose the world body was last given from, or written back to, the transform.
   [[nodiscard]] const Pose& SyncedPose() const { return _syncedPose; }
-  // Parked: far from anything it could touch, the world body is left where it stood instead of
-  // following its transform, and collides with nothing until it follows again.
-  [[nodiscard]] bool IsParked() const { return _parked; }
   // Writes the world body's position back to the transform (height kept) and remembers it.
   void WriteBackPosition();
 
@@ -89,7 +86,9 @@ class Collider : public Component {
   // parked.
   void SyncFromTransform() { SyncTo(PoseFromTransform()); }
   void SyncTo(const Pose& pose);
-  // Takes the transform's pose without moving the world body.
+  // Parks the body: far from anything it could touch, the world body is left where it stood
+  // instead of following its transform (whose pose it takes), and collides with nothing until
+  // it is synced again.
   void ParkAt(const Pose& pose);
   void ApplyFilter();
   // The world is going away first: forget it without touching its bodies.

@@ -74,8 +74,8 @@ struct PhysicsWorld::Box2D {
 
   b2World world;
   ContactCollector collector;
-  // This step's filters of the enabled moving bodies, and the enabled static fixtures; kept for
-  // their room.
+  // The filters of the enabled moving bodies, and this step's enabled static fixtures; kept
+  // for their room.
   std::vector<Filter> movingFilters;
   std::vector<StaticFixture> statics;
 };
@@ -92,24 +92,26 @@ b2World& PhysicsWorld::World() { return _box2d->world; }
 
 void PhysicsWorld::Add(Collider& collider) {
   _colliders.push_back(&collider);
+  (collider.BodyMotion() == Collider::Motion::Dynamic ? _bodies : _statics).push_back(&collider);
   collider.CreateWorldBody(*this, _nextOrder++);
+  _movingFiltersStale = true;
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
   if (collider._body != nullptr) _box2d->world.DestroyBody(collider._body);
   std::erase(_colliders, &collider);
+  // Also from a collider's destructor, where its motion can no longer be asked.
+  std::erase(_bodies, &collider);
+  std::erase(_statics, &collider);
+  _movingFiltersStale = true;
 }
 
 void PhysicsWorld::Step(float deltaTime, float /*unscaledDeltaTime*/) {
   // Static colliders first: whether a body may park depends on where they stand this step.
-  _box2d->movingFilters.clear();
+  if (_movingFiltersStale) CountMovingFilters();
   _box2d->statics.clear();
-  for (Collider* collider : _colliders) {
+  for (Collider* collider : _statics) {
     if (!collider->_body->IsEnabled()) continue;
-    if (collider->BodyMotion() == Collider::Motion::Dynamic) {
-      CountMovingFilter(*collider);
-      continue;
-    }
     collider->SyncFromTransform();
     collider->BeforeStep();
     const b2Vec2 start = collider->_body->GetPosition();
@@ -117,9 +119,8 @@ void PhysicsWorld::Step(float deltaTime, float /*unscaledDeltaTime*/) {
     _box2d->statics.push_back(
         {collider->_fixture->GetAABB(0), collider->_category, collider->_mask});
   }
-  for (Collider* collider : _colliders) {
-    if (!collider->_body->IsEnabled() || collider->BodyMotion() != Collider::Motion::Dynamic)
-      continue;
+  for (Collider* collider : _bodies) {
+    if (!collider->_body->IsEnabled()) continue;
     const Collider::Pose pose = collider->PoseFromTransform();
     if (collider->AtRest() && NothingToTouch(*collider, pose)) {
       // A teleport would change nothing anyone sees, yet move it in Box2D's tree.
@@ -135,23 +136,31 @@ void PhysicsWorld::Step(float deltaTime, float /*unscaledDeltaTime*/) {
   _box2d->collector.stepping = true;
   _box2d->world.Step(deltaTime, kVelocityIterations, kPositionIterations);
   _box2d->collector.stepping = false;
-  for (Collider* collider : _colliders) {
+  for (Collider* collider : _statics) {
     if (collider->_body->IsEnabled()) collider->SettleStep();
   }
-  for (Collider* collider : _colliders) {
-    if (collider->_body->IsEnabled()) collider->AfterStep();
+  // A parked body stands on its transform's pose as far as anyone can tell.
+  for (Collider* collider : _bodies) {
+    if (collider->_body->IsEnabled() && !collider->_parked) collider->AfterStep();
   }
   DeliverContacts();
 }
 
-void PhysicsWorld::CountMovingFilter(const Collider& body) {
-  for (Box2D::Filter& filter : _box2d->movingFilters) {
-    if (filter.category == body._category && filter.mask == body._mask) {
-      ++filter.count;
-      return;
+void PhysicsWorld::CountMovingFilters() {
+  std::vector<Box2D::Filter>& filters = _box2d->movingFilters;
+  filters.clear();
+  for (const Collider* body : _bodies) {
+    if (!body->_body->IsEnabled()) continue;
+    const auto same = std::find_if(filters.begin(), filters.end(), [&](const Box2D::Filter& f) {
+      return f.category == body->_category && f.mask == body->_mask;
+    });
+    if (same != filters.end()) {
+      ++same->count;
+    } else {
+      filters.push_back({body->_category, body->_mask, 1});
     }
   }
-  _box2d->movingFilters.push_back({body._category, body._mask, 1});
+  _movingFiltersStale = false;
 }
 
 bool PhysicsWorld::NothingToTouch(const Collider& body, const Collider::Pose& pose) const {

@@ -14,7 +14,7 @@ namespace engine::physics {
 
 // The physics of one scene, run before the component updates. Each step: give moved objects'
 // bodies their new poses (a resting body with nothing near that it collides with is parked
-// instead, see Collider::IsParked: Box2D need not re-sort it), step the world, move bodies out of
+// instead, see Collider::ParkAt: Box2D need not re-sort it), step the world, move bodies out of
 // the static solids the step's pushes left them in, write the bodies' motion back to their
 // transforms, then deliver the trigger contacts the step found: exits before enters, each in the
 // order the trigger volumes, then the other colliders, joined the world. Contacts are never
@@ -61,7 +61,7 @@ class PhysicsWorld final : public SceneSystem {
   void Add(Collider& collider);
   void Remove(Collider& collider);
   void DeliverContacts();
-  void CountMovingFilter(const Collider& body);
+  void CountMovingFilters();
   // Whether no other body and no static fixture it collides with could reach `body` standing
   // at `pose`: then it may park.
   [[nodiscard]] bool NothingToTouch(const Collider& body, const Collider::Pose& pose) const;
@@ -70,6 +70,9 @@ class PhysicsWorld final : public SceneSystem {
   std::vector<TriggerContact> _delivering;  // reused: handlers may start the next list
   std::unique_ptr<Box2D> _box2d;
   std::vector<Collider*> _colliders;  // in the order they joined
+  std::vector<Collider*> _statics;    // the same, static ones only
+  std::vector<Collider*> _bodies;     // and moving ones
+  bool _movingFiltersStale = true;    // a body joined, left, was switched or refiltered
   std::uint64_t _nextOrder = 1;
 };
 

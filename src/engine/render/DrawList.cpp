@@ -7,7 +7,7 @@ namespace engine {
 
 void DrawList::Clear() {
   _commands.clear();
-  _vertices.clear();
+  _vertexCount = 0;
   _spriteCount = 0;
   _textCount = 0;
 }
@@ -22,15 +22,14 @@ void DrawList::AddTriangle(const DrawVertex& a, const DrawVertex& b, const DrawV
 std::span<DrawVertex> DrawList::AddTriangles(size_t count) {
   // Consecutive triangles share one command so the backend can draw them in one call.
   if (_commands.empty() || _commands.back().kind != Kind::Triangles) {
-    _commands.push_back({Kind::Triangles, static_cast<std::uint32_t>(_vertices.size()), 0});
+    _commands.push_back({Kind::Triangles, static_cast<std::uint32_t>(_vertexCount), 0});
   }
-  const size_t first = _vertices.size();
+  const size_t first = _vertexCount;
   const size_t needed = first + count * 3;
   // Grown by half again at least: a list filled from empty each frame would otherwise grow to
   // each new largest frame exactly, and allocate at every one.
-  if (needed > _vertices.capacity())
-    _vertices.reserve(std::max(needed, _vertices.capacity() * 3 / 2));
-  _vertices.resize(needed);
+  if (needed > _vertices.size()) _vertices.resize(std::max(needed, _vertices.size() * 3 / 2));
+  _vertexCount = needed;
   _commands.back().count += static_cast<std::uint32_t>(count * 3);
   return {_vertices.data() + first, count * 3};
 }

@@ -88,15 +88,18 @@ class DrawList {
   TextDraw& AddText();
 
   const std::vector<Command>& Commands() const { return _commands; }
-  const std::vector<DrawVertex>& Vertices() const { return _vertices; }
+  std::span<const DrawVertex> Vertices() const { return {_vertices.data(), _vertexCount}; }
   std::span<const SpriteDraw> Sprites() const { return {_sprites.data(), _spriteCount}; }
   std::span<const TextDraw> Texts() const { return {_texts.data(), _textCount}; }
-  size_t TriangleCount() const { return _vertices.size() / 3; }
+  size_t TriangleCount() const { return _vertexCount / 3; }
 
  private:
   Color _background = kBlack;
   std::vector<Command> _commands;
+  // Past the count are earlier frames' corners: a frame writes over them instead of clearing
+  // room for its own.
   std::vector<DrawVertex> _vertices;
+  std::size_t _vertexCount = 0;
   // Items past the counts are last frames', kept for their strings' room.
   std::vector<SpriteDraw> _sprites;
   std::vector<TextDraw> _texts;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <limits>
 #include <typeinfo>
 #include <utility>
 
@@ -42,42 +43,59 @@ std::uint32_t Ascending(float value) {
 // Larger depths (farther) give smaller keys.
 std::uint32_t FartherFirst(float depth) { return ~Ascending(depth); }
 
-// A sort key: the sorting order (16 bits), whether the triangle stands above the floor (1 bit),
-// then 47 bits of place: for floor triangles their height (lowest first) and then depth, for
-// the others their depth, which leaves their lowest bits clear.
+// Sorting orders beyond 16 bits share the outermost layers.
+int LayerOf(int sortingOrder) { return std::clamp(sortingOrder, -32768, 32767); }
+
+// A sort key: the layer's rank among the frame's layers (16 bits), whether the triangle stands
+// above the floor (1 bit), then 47 bits of place: for floor triangles their height (lowest
+// first) and then depth, for the others their depth, which leaves their lowest bits clear.
 constexpr int kStandingLowBit = 15;
-std::uint64_t SortKey(int sortingOrder, bool floor, float height, float depth) {
-  const auto layer = static_cast<std::uint64_t>(static_cast<std::uint16_t>(
-                         std::clamp(sortingOrder, -32768, 32767) + 32768))
-                     << 48;
+constexpr std::uint64_t kLayerAndFloorBit = ~std::uint64_t{0} << 47;
+std::uint64_t StandingPlace(float depth) {
+  return std::uint64_t{FartherFirst(depth)} << kStandingLowBit;
+}
+std::uint64_t SortKey(std::uint16_t layerRank, bool floor, float height, float depth) {
+  const std::uint64_t layer = std::uint64_t{layerRank} << 48;
   if (floor) return layer | std::uint64_t{Ascending(height)} << 15 | FartherFirst(depth) >> 17;
-  return layer | std::uint64_t{1} << 47 | std::uint64_t{FartherFirst(depth)} << kStandingLowBit;
+  return layer | std::uint64_t{1} << 47 | StandingPlace(depth);
 }
 
-// A radix sort by key, least significant digit first: stable, and a few passes over a frame's
-// triangles instead of a comparison sort's many. Digits of 11 bits take five passes where
-// bytes took seven; one pass counts every digit, and digits that are equal in every key (the
-// layer's top bits) are skipped. Keys whose bits below `kLowBit` are clear in every item take
-// digits from there up: a pass fewer for the triangles that stand on the floor.
+// A radix sort of the first `size` of `items` by key, least significant digit first: stable,
+// and a few passes over a frame's triangles instead of a comparison sort's many. One pass
+// counts every digit, and digits that are equal in every key (the layer rank's top bits) are
+// skipped. Keys whose bits below `kLowBit` are clear in every item take
+// digits from there up: with digits of 12 bits, a standing triangle's depth and a rank of up to
+// eight layers take three passes.
 template <int kLowBit, class T>
-void SortStable(std::vector<T>& items, std::vector<T>& buffer) {
-  constexpr int kBits = 11;
+void SortStable(std::vector<T>& items, std::size_t size, std::vector<T>& buffer) {
+  constexpr int kBits = 12;
   constexpr int kDigits = (64 - kLowBit + kBits - 1) / kBits;
   constexpr std::uint64_t kMask = (std::uint64_t{1} << kBits) - 1;
-  buffer.resize(items.size());
+  if (buffer.size() < items.size()) buffer.resize(items.size());
   std::array<std::array<std::uint32_t, std::size_t{1} << kBits>, kDigits> counts{};
-  for (const T& item : items) {
-    for (int d = 0; d < kDigits; ++d) ++counts[d][(item.key >> (kLowBit + kBits * d)) & kMask];
+  for (std::size_t i = 0; i < size; ++i) {
+    for (int d = 0; d < kDigits; ++d) ++counts[d][(items[i].key >> (kLowBit + kBits * d)) & kMask];
   }
   for (int d = 0; d < kDigits; ++d) {
     auto& offsets = counts[d];
-    if (std::find(offsets.begin(), offsets.end(), items.size()) != offsets.end()) continue;
+    if (std::find(offsets.begin(), offsets.end(), size) != offsets.end()) continue;
     std::uint32_t sum = 0;
     for (std::uint32_t& offset : offsets) sum += std::exchange(offset, sum);
     const int shift = kLowBit + kBits * d;
-    for (const T& item : items) buffer[offsets[(item.key >> shift) & kMask]++] = item;
+    for (std::size_t i = 0; i < size; ++i)
+      buffer[offsets[(items[i].key >> shift) & kMask]++] = items[i];
     items.swap(buffer);
   }
+}
+
+// Room for `count` more items after the first `size`, to be written in place: the list keeps
+// the length of its longest frame, so a frame clears no room.
+template <class T>
+T* Extend(std::vector<T>& items, std::size_t& size, std::size_t count) {
+  if (size + count > items.size()) items.resize(std::max(size + count, items.size() * 3 / 2));
+  T* room = items.data() + size;
+  size += count;
+  return room;
 }
 
 // Room for twice as many as seen (a few hundred at least), so a burst of effects later in a
@@ -118,10 +136,11 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
     _draws.swap(_lastDraws);
     _triangles.clear();
     _draws.clear();
-    _standingOrder.clear();
-    _floorOrder.clear();
+    _standingCount = 0;
+    _floorCount = 0;
     _lastDrawCursor = 0;
     _lastDrawIndex.clear();
+    RankLayers();
     for (const MeshRenderer* renderer : _renderers) {
       if (!renderer->Visible() || renderer->GetColor().w <= 0.0f) continue;
       const glm::mat4 toWorld = renderer->PrimitiveToWorld();
@@ -129,12 +148,17 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
       const auto first = static_cast<std::uint32_t>(_triangles.size());
       const glm::mat3 linear(toWorld);
       const MeshDraw* before = sameView ? LastFrameDraw(*renderer) : nullptr;
+      float lowestTop = 0.0f;
       if (before != nullptr && before->linear == linear && before->color == renderer->GetColor() &&
           before->primitive == renderer->Primitive()) {
         _triangles.insert(_triangles.end(), _lastTriangles.begin() + before->first,
                           _lastTriangles.begin() + before->first + before->count);
+        lowestTop = before->lowestTop;
       } else {
         AddMesh(*renderer, toWorld);
+        lowestTop = std::numeric_limits<float>::infinity();
+        for (std::size_t i = first; i < _triangles.size(); ++i)
+          lowestTop = std::min(lowestTop, _triangles[i].top);
       }
       const auto draw = static_cast<std::uint32_t>(_draws.size());
       const auto count = static_cast<std::uint32_t>(_triangles.size()) - first;
@@ -144,27 +168,46 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
                         renderer->Primitive(),
                         first,
                         count,
+                        lowestTop,
                         {origin.x, _view.screenHeight - origin.y}});
-      const int sortingOrder = renderer->SortingOrder();
-      for (std::uint32_t i = first; i < first + count; ++i) {
-        const RelativeTriangle& t = _triangles[i];
-        const float top = t.top + toWorld[3].y;
-        const bool onFloor = top <= kFloorHeight;
-        (onFloor ? _floorOrder : _standingOrder)
-            .push_back({SortKey(sortingOrder, onFloor, top, t.depth + origin.z), i, draw});
+      const std::uint16_t layer = LayerRank(renderer->SortingOrder());
+      const float height = toWorld[3].y;
+      const RelativeTriangle* triangles = _triangles.data();
+      // Sums only grow with their terms, so above the floor with its lowest triangle means
+      // wholly above it.
+      if (lowestTop + height > kFloorHeight) {
+        const std::uint64_t standing = SortKey(layer, false, 0.0f, 0.0f) & kLayerAndFloorBit;
+        SortedTriangle* out = Extend(_standingOrder, _standingCount, count);
+        for (std::uint32_t i = first; i < first + count; ++i) {
+          *out++ = {standing | StandingPlace(triangles[i].depth + origin.z), i, draw};
+        }
+        continue;
       }
+      SortedTriangle* standing = Extend(_standingOrder, _standingCount, count);
+      SortedTriangle* floor = Extend(_floorOrder, _floorCount, count);
+      for (std::uint32_t i = first; i < first + count; ++i) {
+        const RelativeTriangle& t = triangles[i];
+        const float top = t.top + height;
+        const bool onFloor = top <= kFloorHeight;
+        *(onFloor ? floor++ : standing++) = {SortKey(layer, onFloor, top, t.depth + origin.z), i,
+                                             draw};
+      }
+      _standingCount -= static_cast<std::size_t>(_standingOrder.data() + _standingCount - standing);
+      _floorCount -= static_cast<std::size_t>(_floorOrder.data() + _floorCount - floor);
     }
     AddParticles(*camera);
     // Ties keep scene order so a frame always looks the same.
-    SortStable<0>(_floorOrder, _floorBuffer);
-    SortStable<kStandingLowBit>(_standingOrder, _standingBuffer);
+    SortStable<0>(_floorOrder, _floorCount, _floorBuffer);
+    SortStable<kStandingLowBit>(_standingOrder, _standingCount, _standingBuffer);
     // The two merged: keys of the floor and of what stands on it differ in a bit, so none tie.
-    const std::span<DrawVertex> out = list.AddTriangles(_standingOrder.size() + _floorOrder.size());
-    auto nextFloor = _floorOrder.begin();
-    auto nextStanding = _standingOrder.begin();
+    const std::span<DrawVertex> out = list.AddTriangles(_standingCount + _floorCount);
+    const SortedTriangle* nextFloor = _floorOrder.data();
+    const SortedTriangle* const floorEnd = nextFloor + _floorCount;
+    const SortedTriangle* nextStanding = _standingOrder.data();
+    const SortedTriangle* const standingEnd = nextStanding + _standingCount;
     for (size_t i = 0; i < out.size() / 3; ++i) {
-      const bool fromFloor = nextStanding == _standingOrder.end() ||
-                             (nextFloor != _floorOrder.end() && nextFloor->key < nextStanding->key);
+      const bool fromFloor = nextStanding == standingEnd ||
+                             (nextFloor != floorEnd && nextFloor->key < nextStanding->key);
       const SortedTriangle& sorted = *(fromFloor ? nextFloor++ : nextStanding++);
       const RelativeTriangle& t = _triangles[sorted.index];
       const glm::vec2 shift = _draws[sorted.draw].shift;
@@ -174,6 +217,24 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
     }
   }
   for (const Overlay& overlay : _overlays) overlay(list, screenSize);
+}
+
+void SceneRenderer::RankLayers() {
+  _layers.assign(1, 0);  // the particles'
+  int last = 0;
+  for (const MeshRenderer* renderer : _renderers) {
+    const int layer = LayerOf(renderer->SortingOrder());
+    // Most renderers share the layer of the one before.
+    if (layer == last) continue;
+    last = layer;
+    const auto at = std::lower_bound(_layers.begin(), _layers.end(), layer);
+    if (at == _layers.end() || *at != layer) _layers.insert(at, layer);
+  }
+}
+
+std::uint16_t SceneRenderer::LayerRank(int sortingOrder) const {
+  const auto at = std::lower_bound(_layers.begin(), _layers.end(), LayerOf(sortingOrder));
+  return static_cast<std::uint16_t>(at - _layers.begin());
 }
 
 const SceneRenderer::MeshDraw* SceneRenderer::LastFrameDraw(const MeshRenderer& renderer) {
@@ -253,7 +314,7 @@ void SceneRenderer::AddParticles(const Camera& camera) {
   // Particles are placed on screen directly: their draw has no renderer and no shift.
   const auto draw = static_cast<std::uint32_t>(_draws.size());
   _draws.push_back({nullptr, glm::mat3(0.0f), kWhite, PrimitiveKind::Plane,
-                    static_cast<std::uint32_t>(_triangles.size()), 0, glm::vec2(0.0f)});
+                    static_cast<std::uint32_t>(_triangles.size()), 0, 0.0f, glm::vec2(0.0f)});
   const glm::mat4& worldToScreen = _view.worldToScreen;
   const float pixelsPerUnit =
       glm::length(glm::vec2(worldToScreen * glm::vec4(camera.GetTransform().Right(), 0.0f)));
@@ -266,13 +327,14 @@ void SceneRenderer::AddParticles(const Camera& camera) {
       // A square facing the camera, as two triangles at the particle's depth.
       const glm::vec2 topLeft = c - half, bottomRight = c + half;
       const glm::vec2 topRight{bottomRight.x, topLeft.y}, bottomLeft{topLeft.x, bottomRight.y};
-      const std::uint64_t key = SortKey(0, false, 0.0f, centre.z);
+      const std::uint64_t key = SortKey(LayerRank(0), false, 0.0f, centre.z);
       const Rgba8 color = ToRgba8(particle.color);
       const auto index = static_cast<std::uint32_t>(_triangles.size());
       _triangles.push_back({topLeft, topRight, bottomRight, 0.0f, 0.0f, color});
       _triangles.push_back({topLeft, bottomRight, bottomLeft, 0.0f, 0.0f, color});
-      _standingOrder.push_back({key, index, draw});
-      _standingOrder.push_back({key, index + 1, draw});
+      SortedTriangle* out = Extend(_standingOrder, _standingCount, 2);
+      out[0] = {key, index, draw};
+      out[1] = {key, index + 1, draw};
     }
   }
 }

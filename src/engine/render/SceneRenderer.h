@@ -83,12 +83,17 @@ class SceneRenderer {
     PrimitiveKind primitive;
     std::uint32_t first;
     std::uint32_t count;
+    float lowestTop;  // of the triangles' tops above the origin
     glm::vec2 shift;  // the origin on screen, y down
   };
 
   // Appends the renderer's triangles facing the camera, relative to its origin.
   void AddMesh(const MeshRenderer& renderer, const glm::mat4& toWorld);
   [[nodiscard]] const MeshDraw* LastFrameDraw(const MeshRenderer& renderer);
+  // Lists the renderers' layers, so a triangle's key holds its layer's rank, a few bits, and
+  // the sort takes a pass fewer.
+  void RankLayers();
+  [[nodiscard]] std::uint16_t LayerRank(int sortingOrder) const;
   // Gathers the enabled renderers and emitters of the active part of the tree, in scene order.
   void Collect(const GameObject& object);
   void AddParticles(const Camera& camera);
@@ -112,9 +117,13 @@ class SceneRenderer {
   std::vector<MeshDraw> _lastDraws;
   std::size_t _lastDrawCursor = 0;  // the scene walks in the same order frame after frame
   std::vector<std::pair<const MeshRenderer*, std::uint32_t>>
-      _lastDrawIndex;                          // by renderer, when the order changed
+      _lastDrawIndex;  // by renderer, when the order changed
+  // The first counts of each are this frame's (see Extend).
+  std::vector<int> _layers;                    // the frame's, lowest first
   std::vector<SortedTriangle> _standingOrder;  // and the particles
   std::vector<SortedTriangle> _floorOrder;
+  std::size_t _standingCount = 0;
+  std::size_t _floorCount = 0;
   // Each sort swaps its list with its own buffer, so both keep their room.
   std::vector<SortedTriangle> _standingBuffer;
   std::vector<SortedTriangle> _floorBuffer;

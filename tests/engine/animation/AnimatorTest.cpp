@@ -181,6 +181,7 @@ TEST(AnimatorExitTimeTest, FiresOnTheFirstFrameTheParameterAndTheExitTimeBothHol
       {"shut, then opened late", {{10, true}, {20, false}, {45, true}}, 45},
       {"opened at the last moment", {{10, true}, {20, false}, {29, true}}, -1},
       {"shut as the exit time comes", {{10, true}, {31, false}}, 0},
+      {"opened again every few frames", {{10, true}, {20, true}, {29, true}, {40, true}}, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

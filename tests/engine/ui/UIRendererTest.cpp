@@ -12,7 +12,7 @@
 namespace engine::ui {
 namespace {
 
-float Area(const std::vector<DrawVertex>& v) {
+float Area(std::span<const DrawVertex> v) {
   float area = 0.0f;
   for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
     const glm::vec2 a = v[i + 1].position - v[i].position;
