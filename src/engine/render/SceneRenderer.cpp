@@ -63,12 +63,11 @@ std::uint64_t SortKey(std::uint16_t layerRank, bool floor, float height, float d
 // A radix sort of the first `size` of `items` by key, least significant digit first: stable,
 // and a few passes over a frame's triangles instead of a comparison sort's many. One pass
 // counts every digit, and digits that are equal in every key (the layer rank's top bits) are
-// skipped. Keys whose bits below `kLowBit` are clear in every item take
-// digits from there up: with digits of 12 bits, a standing triangle's depth and a rank of up to
-// eight layers take three passes.
-template <int kLowBit, class T>
+// skipped. Keys whose bits below `kLowBit` are clear in every item take digits from there up:
+// with digits of 12 bits, a standing triangle's depth and a rank of up to eight layers take
+// three passes. Narrower digits have smaller tables to clear and add up, for short lists.
+template <int kLowBit, int kBits, class T>
 void SortStable(std::vector<T>& items, std::size_t size, std::vector<T>& buffer) {
-  constexpr int kBits = 12;
   constexpr int kDigits = (64 - kLowBit + kBits - 1) / kBits;
   constexpr std::uint64_t kMask = (std::uint64_t{1} << kBits) - 1;
   if (buffer.size() < items.size()) buffer.resize(items.size());
@@ -87,6 +86,10 @@ void SortStable(std::vector<T>& items, std::size_t size, std::vector<T>& buffer)
     items.swap(buffer);
   }
 }
+
+// Below this many triangles (the floor, usually) more passes over 8-bit digits cost less than
+// the tables of 12-bit ones.
+constexpr std::size_t kShortList = 4096;
 
 // Room for `count` more items after the first `size`, to be written in place: the list keeps
 // the length of its longest frame, so a frame clears no room.
@@ -197,8 +200,12 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
     }
     AddParticles(*camera);
     // Ties keep scene order so a frame always looks the same.
-    SortStable<0>(_floorOrder, _floorCount, _floorBuffer);
-    SortStable<kStandingLowBit>(_standingOrder, _standingCount, _standingBuffer);
+    if (_floorCount < kShortList) {
+      SortStable<0, 8>(_floorOrder, _floorCount, _floorBuffer);
+    } else {
+      SortStable<0, 12>(_floorOrder, _floorCount, _floorBuffer);
+    }
+    SortStable<kStandingLowBit, 12>(_standingOrder, _standingCount, _standingBuffer);
     // The two merged: keys of the floor and of what stands on it differ in a bit, so none tie.
     const std::span<DrawVertex> out = list.AddTriangles(_standingCount + _floorCount);
     const SortedTriangle* nextFloor = _floorOrder.data();
