@@ -195,7 +195,8 @@ const Mesh& MeshLibrary::Get(PrimitiveKind kind, int detail) {
   return meshes[static_cast<size_t>(kind)][std::clamp(detail, 0, kDetailLevels - 1)];
 }
 
-int MeshLibrary::DetailFor(float pixelDiameter) {
+int MeshLibrary::DetailFor(PrimitiveKind kind, float cubePixels) {
+  const float pixelDiameter = kind == PrimitiveKind::Capsule ? 0.5f * cubePixels : cubePixels;
   if (pixelDiameter >= kFineDiameter) return 0;
   if (pixelDiameter >= kCoarseDiameter) return 1;
   return 2;

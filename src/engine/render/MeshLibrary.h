@@ -16,8 +16,9 @@ class MeshLibrary {
   static constexpr float kCoarseDiameter = 40.0f;
 
   static const Mesh& Get(PrimitiveKind kind, int detail = 0);
-  // The level for a shape about `pixelDiameter` pixels across.
-  static int DetailFor(float pixelDiameter);
+  // The level for a shape whose unit cube shows `cubePixels` pixels across: a capsule fills
+  // half its cube's width, so it is cut as a shape half as wide.
+  static int DetailFor(PrimitiveKind kind, float cubePixels);
 };
 
 }  // namespace engine

@@ -268,9 +268,10 @@ const SceneRenderer::MeshDraw* SceneRenderer::LastFrameDraw(const MeshRenderer& 
 void SceneRenderer::AddMesh(const MeshRenderer& renderer, const glm::mat4& toWorld) {
   const glm::mat4 toScreen = _view.worldToScreen * toWorld;
   // Round shapes are cut finer the larger they show.
-  const float diameter =
+  const float cubePixels =
       std::max(glm::length(glm::vec2(toScreen[0])), glm::length(glm::vec2(toScreen[2])));
-  const Mesh& mesh = MeshLibrary::Get(renderer.Primitive(), MeshLibrary::DetailFor(diameter));
+  const Mesh& mesh = MeshLibrary::Get(renderer.Primitive(),
+                                      MeshLibrary::DetailFor(renderer.Primitive(), cubePixels));
   const glm::mat3 linearToScreen(toScreen);
   const glm::vec3 heightRow{toWorld[0].y, toWorld[1].y, toWorld[2].y};
   _corners.resize(mesh.positions.size());

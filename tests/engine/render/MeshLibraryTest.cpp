@@ -132,6 +132,26 @@ TEST(PrimitiveKindTest, NamesRoundTripAndUnknownNamesAreRejected) {
   EXPECT_EQ(ParsePrimitiveKind("Pyramid"), std::nullopt);
 }
 
+TEST(MeshLibraryDetailTest, LevelFollowsTheWidthTheShapeShows) {
+  struct Case {
+    PrimitiveKind kind;
+    float cubePixels;
+    int level;
+  };
+  // A capsule is half as wide as its cube, so it needs a cube twice as wide for each level.
+  const Case cases[] = {
+      {PrimitiveKind::Cylinder, 96.0f, 0}, {PrimitiveKind::Cylinder, 95.0f, 1},
+      {PrimitiveKind::Sphere, 40.0f, 1},   {PrimitiveKind::Sphere, 39.0f, 2},
+      {PrimitiveKind::Capsule, 192.0f, 0}, {PrimitiveKind::Capsule, 190.0f, 1},
+      {PrimitiveKind::Capsule, 80.0f, 1},  {PrimitiveKind::Capsule, 78.0f, 2},
+      {PrimitiveKind::Capsule, 41.0f, 2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MeshLibrary::DetailFor(c.kind, c.cubePixels), c.level)
+        << PrimitiveKindName(c.kind) << " at " << c.cubePixels;
+  }
+}
+
 TEST(MeshLibraryWedgeTest, SlopeRisesTowardTheBack) {
   // The only face tilted both up and forward is the slope; it must lean toward +z.
   int slopes = 0;
