@@ -83,7 +83,8 @@ struct PhysicsWorld::Box2D {
 PhysicsWorld::PhysicsWorld() : _box2d(std::make_unique<Box2D>(_contacts)) {}
 
 PhysicsWorld::~PhysicsWorld() {
-  for (Collider* collider : _colliders) collider->ForgetWorld();
+  for (Collider* collider : _statics) collider->ForgetWorld();
+  for (Collider* collider : _bodies) collider->ForgetWorld();
 }
 
 const b2World& PhysicsWorld::Box2DWorld() const { return _box2d->world; }
@@ -91,7 +92,6 @@ const b2World& PhysicsWorld::Box2DWorld() const { return _box2d->world; }
 b2World& PhysicsWorld::World() { return _box2d->world; }
 
 void PhysicsWorld::Add(Collider& collider) {
-  _colliders.push_back(&collider);
   (collider.BodyMotion() == Collider::Motion::Dynamic ? _bodies : _statics).push_back(&collider);
   collider.CreateWorldBody(*this, _nextOrder++);
   _movingFiltersStale = true;
@@ -99,7 +99,6 @@ void PhysicsWorld::Add(Collider& collider) {
 
 void PhysicsWorld::Remove(Collider& collider) {
   if (collider._body != nullptr) _box2d->world.DestroyBody(collider._body);
-  std::erase(_colliders, &collider);
   // Also from a collider's destructor, where its motion can no longer be asked.
   std::erase(_bodies, &collider);
   std::erase(_statics, &collider);

@@ -39,7 +39,7 @@ class PhysicsWorld final : public SceneSystem {
 
   void Step(float deltaTime, float unscaledDeltaTime) override;
 
-  [[nodiscard]] std::size_t ColliderCount() const { return _colliders.size(); }
+  [[nodiscard]] std::size_t ColliderCount() const { return _statics.size() + _bodies.size(); }
   // Read-only, for measurements against Box2D's bare step of the same bodies.
   [[nodiscard]] const b2World& Box2DWorld() const;
 
@@ -69,10 +69,10 @@ class PhysicsWorld final : public SceneSystem {
   std::vector<TriggerContact> _contacts;
   std::vector<TriggerContact> _delivering;  // reused: handlers may start the next list
   std::unique_ptr<Box2D> _box2d;
-  std::vector<Collider*> _colliders;  // in the order they joined
-  std::vector<Collider*> _statics;    // the same, static ones only
-  std::vector<Collider*> _bodies;     // and moving ones
-  bool _movingFiltersStale = true;    // a body joined, left, was switched or refiltered
+  // In the order they joined, static and moving apart.
+  std::vector<Collider*> _statics;
+  std::vector<Collider*> _bodies;
+  bool _movingFiltersStale = true;  // a body joined, left, was switched or refiltered
   std::uint64_t _nextOrder = 1;
 };
 
