@@ -8,7 +8,7 @@ namespace bench {
 
 // A copy of a Box2D world's bodies and fixtures with nothing around it, to time the bare step
 // of the same bodies in the same poses: before each step it takes over the original's poses,
-// velocities and collision filters. The original's bodies must outlive it (none may be
+// velocities, sleep and collision filters. The original's bodies must outlive it (none may be
 // destroyed meanwhile).
 class BareStepTwin {
  public:
@@ -43,6 +43,9 @@ class BareStepTwin {
       if (pair.copy->GetType() == b2_staticBody) continue;
       pair.copy->SetTransform(pair.original->GetPosition(), pair.original->GetAngle());
       pair.copy->SetLinearVelocity(pair.original->GetLinearVelocity());
+      // Parked bodies sleep, out of the step's islands.
+      if (pair.copy->IsAwake() != pair.original->IsAwake())
+        pair.copy->SetAwake(pair.original->IsAwake());
       // Parked bodies collide with nothing for a while (our bodies have one fixture each).
       const b2Fixture* original = pair.original->GetFixtureList();
       b2Fixture* copy = pair.copy->GetFixtureList();

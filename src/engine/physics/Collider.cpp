@@ -147,6 +147,7 @@ void Collider::SyncTo(const Pose& pose) {
   if (_parked) {
     _parked = false;
     ApplyFilter();
+    _body->SetAwake(true);
   }
   _body->SetTransform(ToBox2D(pose.position), _heading.angle);
 }
@@ -156,6 +157,8 @@ void Collider::ParkAt(const Pose& pose) {
   if (_parked) return;
   _parked = true;
   ApplyFilter();
+  // Asleep, it is left out of the step's islands: alone it would still cost one to solve.
+  _body->SetAwake(false);
 }
 
 void Collider::WriteBackPosition() {
