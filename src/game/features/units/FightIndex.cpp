@@ -1,8 +1,13 @@
 #include "game/features/units/FightIndex.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "game/features/units/FightSearch.h"
 #include "game/features/units/FightSide.h"
@@ -16,10 +21,13 @@ constexpr double kUnitsPerCell = 1.0;
 // Bounds are compared with a margin far above the rounding of a float squared distance
 // (a few parts in 10^7), so no unit the plain walk would accept is ever pruned.
 constexpr double kPruneFactor = 1.0 - 1e-5;
+constexpr double kPruneWiden = 1.0 / kPruneFactor;
 
 // Widens a distance worked out from a squared one past its rounding, so a range of cells
 // taken from it holds every unit within it.
 constexpr double kWiden = 1.0 + 1e-9;
+// Takes a distance to the root of its square widened by kPruneWiden, and past the rounding.
+constexpr double kRootOfPruneWiden = 1.0 + 1e-5;
 
 // In the board plane only: never more than the distance in space.
 double SquaredDistanceToBounds(double x, double z, const glm::vec2& min, const glm::vec2& max) {
@@ -99,7 +107,9 @@ void FightIndex::BuildGrid(const FightSide& side) {
     begin += count;
   }
   _entries.resize(static_cast<std::size_t>(living));
-  _planar.resize(_entries.size());
+  // The padding is never within reach: comparisons with NaN are false.
+  _xs.assign(_entries.size() + kLanes - 1, std::numeric_limits<float>::quiet_NaN());
+  _zs.assign(_xs.size(), std::numeric_limits<float>::quiet_NaN());
   std::size_t next = 0;
   for (int i = 0; i < side.Size(); ++i) {
     if (!side.IsAlive(i)) continue;
@@ -113,7 +123,8 @@ void FightIndex::BuildGrid(const FightSide& side) {
       cell.min = glm::min(cell.min, glm::vec2(p.x, p.z));
       cell.max = glm::max(cell.max, glm::vec2(p.x, p.z));
     }
-    _planar[static_cast<std::size_t>(cell.end)] = {p.x, p.z};
+    _xs[static_cast<std::size_t>(cell.end)] = p.x;
+    _zs[static_cast<std::size_t>(cell.end)] = p.z;
     _entries[static_cast<std::size_t>(cell.end++)] = {p, i};
   }
   _rows.assign(static_cast<std::size_t>(_rowCount), RowBounds{});
@@ -144,7 +155,7 @@ int FightIndex::FindTarget(const glm::vec3& position, float sqrRange, int self,
   const double x = position.x;
   const double z = position.z;
   // A unit in reach is within this squared distance in the plane, rounding included.
-  const double limit = sqrRange / kPruneFactor;
+  const double limit = sqrRange * kPruneWiden;
   const double reach = std::sqrt(limit) * kWiden;
   int best = std::numeric_limits<int>::max();
   const int lastRow = RowOf(z + reach);
@@ -191,12 +202,13 @@ glm::vec3 FightIndex::FindMovementPoint(const glm::vec3& position) const {
                            std::abs(static_cast<double>(position.y)) +
                            std::abs(static_cast<double>(position.z));
   _reach = _longestMove * (1.0 + 1e-9) + (magnitude + _longestMove) * 1e-6;
-  _reachLimit = std::numeric_limits<double>::infinity();
+  _reachLimit = _reachDistance = std::numeric_limits<double>::infinity();
+  _reachLimitFloat = kFar;
   float nearest = kFar;
   // The unit nearest to the last search's candidates is most often near this one's too (the
   // fight asks in list order, and neighbours in the list stand side by side): offered first, it
-  // narrows the walk from the start. Offering it again in its cell changes nothing.
-  if (_hint >= 0) OfferToCandidates(_entries[static_cast<std::size_t>(_hint)], nearest);
+  // narrows the walk from the start.
+  if (_hint >= 0) OfferToCandidates(_hint, nearest);
   NearestToCandidates(position, nearest);
   // The walk keeps the first candidate that reaches the smallest distance; every candidate
   // that reaches it got its exact distance, since only units farther than it were skipped.
@@ -215,8 +227,13 @@ void FightIndex::NearestToCandidates(const glm::vec3& position, float& nearest) 
   // every unit that can still win.
   const double x = position.x;
   const double z = position.z;
-  const double reach = std::sqrt(_reachLimit) * kWiden;
+  const double reach = _reachDistance;
   const int lastRow = RowOf(z + reach);
+  // Offered before the walk: again, it would change nothing.
+  const int offered = _hint;
+  const Lanes ownX = Lanes{} + position.x;
+  const Lanes ownZ = Lanes{} + position.z;
+  const Mask laneOrder = {0, 1, 2, 3};
   for (int r = RowOf(z - reach); r <= lastRow; ++r) {
     const RowBounds& row = _rows[static_cast<std::size_t>(r)];
     const double dz = std::max(std::max(row.minZ - z, z - row.maxZ), 0.0);
@@ -225,19 +242,33 @@ void FightIndex::NearestToCandidates(const glm::vec3& position, float& nearest) 
     // The cells of a row keep their units side by side, so the span is one run of entries.
     const int first = _cells[static_cast<std::size_t>(r * _columns + ColumnOf(x - across))].begin;
     const int end = _cells[static_cast<std::size_t>(r * _columns + ColumnOf(x + across))].end;
-    for (int i = first; i < end; ++i) {
-      // One distance to the unit's own position rules out most entries for all candidates.
-      const glm::dvec2 d = _planar[static_cast<std::size_t>(i)] - glm::dvec2(x, z);
-      if (d.x * d.x + d.y * d.y <= _reachLimit)
-        OfferToCandidates(_entries[static_cast<std::size_t>(i)], nearest);
+    for (int i = first; i < end; i += kLanes) {
+      // One distance to the unit's own position rules out most entries for all candidates. In
+      // float it is within a few parts in 10^7 of the exact one, far inside the limit's margin.
+      Lanes entryX;
+      Lanes entryZ;
+      std::memcpy(&entryX, &_xs[static_cast<std::size_t>(i)], sizeof entryX);
+      std::memcpy(&entryZ, &_zs[static_cast<std::size_t>(i)], sizeof entryZ);
+      const Lanes dx = entryX - ownX;
+      const Lanes dzs = entryZ - ownZ;
+      const Lanes distance = dx * dx + dzs * dzs;
+      unsigned within = LaneBits((distance <= _reachLimitFloat) & (laneOrder < end - i));
+      while (within != 0) {
+        const int lane = std::countr_zero(within);
+        within &= within - 1;
+        // An offer may have narrowed the limit since the lanes were compared.
+        if (i + lane != offered && distance[lane] <= _reachLimitFloat)
+          OfferToCandidates(i + lane, nearest);
+      }
     }
   }
 }
 
-void FightIndex::OfferToCandidates(const Entry& entry, float& nearest) const {
+[[gnu::always_inline]] inline void FightIndex::OfferToCandidates(int entryIndex,
+                                                                 float& nearest) const {
   // The distances are those of FightSquaredDistance(entry.position, candidate), operand for
   // operand; the lanes only take them side by side.
-  using Mask = int __attribute__((vector_size(kLanes * sizeof(int))));
+  const Entry& entry = _entries[static_cast<std::size_t>(entryIndex)];
   Mask closer = {};
   for (Candidates& block : _candidates) {
     const Lanes dx = entry.position.x - block.x;
@@ -246,25 +277,41 @@ void FightIndex::OfferToCandidates(const Entry& entry, float& nearest) const {
     block.distance = dx * dx + dy * dy + dz * dz;
     closer |= block.distance < block.nearest;
   }
-  if ((closer[0] | closer[1] | closer[2] | closer[3]) == 0) return;
+  if (LaneBits(closer) == 0) return;
   if (!_side->IsAlive(entry.index)) return;
-  float least = nearest;
+  Lanes least = Lanes{} + nearest;
   for (Candidates& block : _candidates) {
     block.nearest = block.distance < block.nearest ? block.distance : block.nearest;
-    for (int lane = 0; lane < kLanes; ++lane) least = std::min(least, block.nearest[lane]);
+    least = block.nearest < least ? block.nearest : least;
   }
-  if (least < nearest) {
-    _hint = static_cast<int>(&entry - _entries.data());
-    nearest = least;
-    _reachLimit = ReachLimit(nearest);
+  const Lanes halves = __builtin_shufflevector(least, least, 2, 3, 0, 1);
+  least = halves < least ? halves : least;
+  const Lanes pairs = __builtin_shufflevector(least, least, 1, 0, 3, 2);
+  least = pairs < least ? pairs : least;
+  const float lowest = least[0];
+  if (lowest < nearest) {
+    _hint = entryIndex;
+    nearest = lowest;
+    NarrowReach(nearest);
   }
 }
 
-double FightIndex::ReachLimit(float nearest) const {
+unsigned FightIndex::LaneBits(Mask mask) {
+#if defined(__SSE__)
+  return static_cast<unsigned>(_mm_movemask_ps(std::bit_cast<__m128>(mask)));
+#else
+  return (mask[0] & 1u) | (mask[1] & 2u) | (mask[2] & 4u) | (mask[3] & 8u);
+#endif
+}
+
+void FightIndex::NarrowReach(float nearest) const {
   // A unit farther than this from the position is farther than `nearest` from every candidate,
-  // even after the rounding of the float distance.
-  const double limit = std::sqrt(static_cast<double>(nearest) / kPruneFactor) + _reach;
-  return limit * limit / kPruneFactor;
+  // even after the rounding of the float distance. Multiplied, not divided: these sit on the
+  // walk's critical path.
+  const double limit = std::sqrt(static_cast<double>(nearest) * kPruneWiden) + _reach;
+  _reachLimit = limit * limit * kPruneWiden;
+  _reachLimitFloat = static_cast<float>(_reachLimit);
+  _reachDistance = limit * kRootOfPruneWiden;
 }
 
 }  // namespace zor::units

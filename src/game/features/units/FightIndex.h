@@ -48,6 +48,7 @@ class FightIndex {
   // side by side.
   static constexpr int kLanes = 4;
   using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
+  using Mask = int __attribute__((vector_size(kLanes * sizeof(int))));
   struct Candidates {
     Lanes x;
     Lanes y;
@@ -55,6 +56,9 @@ class FightIndex {
     Lanes nearest;   // squared distance to the nearest living unit found so far
     Lanes distance;  // to the unit last offered
   };
+
+  // Bit l set when lane l of the mask is.
+  [[nodiscard]] static unsigned LaneBits(Mask mask);
 
   void BuildGrid(const FightSide& side);
   // The cell column or row of a coordinate, clamped to the grid; never falls as it rises.
@@ -64,15 +68,18 @@ class FightIndex {
   // least of them, skipping units farther than `nearest` from every candidate.
   void NearestToCandidates(const glm::vec3& position, float& nearest) const;
   // Offers one unit to every candidate.
-  void OfferToCandidates(const Entry& entry, float& nearest) const;
-  // The squared distance from the searching unit's position beyond which no unit can come
-  // within `nearest` of a candidate.
-  [[nodiscard]] double ReachLimit(float nearest) const;
+  void OfferToCandidates(int entry, float& nearest) const;
+  // Sets the squared distance from the searching unit's position beyond which no unit can come
+  // within `nearest` of a candidate (in double and float), and its root, widened.
+  void NarrowReach(float nearest) const;
 
   const FightSide* _side = nullptr;
-  std::vector<Entry> _entries;      // cell by cell
-  std::vector<glm::dvec2> _planar;  // by entry: x and z, as the way search compares them
-  std::vector<Cell> _cells;         // row by row
+  std::vector<Entry> _entries;  // cell by cell
+  // By entry, x and z apart, so the way search tests four entries at once; padded for the
+  // last loads of a run.
+  std::vector<float> _xs;
+  std::vector<float> _zs;
+  std::vector<Cell> _cells;  // row by row
   std::vector<RowBounds> _rows;
   std::vector<int> _cellOf;  // scratch of the build: each living unit's cell
   double _originX = 0.0;
@@ -87,6 +94,8 @@ class FightIndex {
   mutable std::vector<Candidates> _candidates;
   mutable double _reach = 0.0;  // the farthest candidate from the position
   mutable double _reachLimit = 0.0;
+  mutable float _reachLimitFloat = 0.0f;
+  mutable double _reachDistance = 0.0;
   mutable int _hint = -1;  // the entry that last lowered a search's nearest distance
 };
 
