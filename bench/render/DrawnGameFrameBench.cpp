@@ -33,7 +33,8 @@ void BM_DrawnWaveFrame(benchmark::State& state) {
   for (int i = 0; i < 60 * 4; ++i) game.Step();
   DrawFrames(state, game);
 }
-BENCHMARK(BM_DrawnWaveFrame)->Arg(500)->Unit(benchmark::kMillisecond);
+// A fixed count of frames: later the wave ends and the fight starts, a scene twice as big.
+BENCHMARK(BM_DrawnWaveFrame)->Arg(500)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 // The arena in the fight: the army against the enemy's.
 void BM_DrawnFightFrame(benchmark::State& state) {

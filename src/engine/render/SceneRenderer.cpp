@@ -35,6 +35,15 @@ glm::mat4 WorldToScreen(const Camera& camera) {
   return m;
 }
 
+// Every primitive lies within its unit cube, so a renderer whose cube shows wholly beside the
+// screen has nothing to draw. `linear` takes primitive space to screen x, y (y up).
+bool OffScreen(const glm::mat3& linear, const glm::vec4& origin, glm::vec2 screenSize) {
+  const glm::vec2 reach = 0.5f * (glm::abs(glm::vec2(linear[0])) + glm::abs(glm::vec2(linear[1])) +
+                                  glm::abs(glm::vec2(linear[2])));
+  return origin.x + reach.x < 0.0f || origin.x - reach.x > screenSize.x ||
+         origin.y + reach.y < 0.0f || origin.y - reach.y > screenSize.y;
+}
+
 // Float bits that order like the floats.
 std::uint32_t Ascending(float value) {
   const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
@@ -101,12 +110,15 @@ T* Extend(std::vector<T>& items, std::size_t& size, std::size_t count) {
   return room;
 }
 
-// Room for twice as many as seen (a few hundred at least), so a burst of effects later in a
-// match finds it.
+// Room for two to three times as many as `used` (a few hundred at least), so a burst of effects
+// later in a match, or units coming onto the screen, find it.
+template <class T>
+void KeepRoom(std::vector<T>& items, std::size_t used) {
+  if (used > items.capacity() / 2) items.reserve(std::max<std::size_t>(used * 3, 256));
+}
 template <class T>
 void KeepRoom(std::vector<T>& items) {
-  if (items.size() > items.capacity() / 2)
-    items.reserve(std::max<std::size_t>(items.size() * 2, 256));
+  KeepRoom(items, items.size());
 }
 
 }  // namespace
@@ -148,8 +160,9 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
       if (!renderer->Visible() || renderer->GetColor().w <= 0.0f) continue;
       const glm::mat4 toWorld = renderer->PrimitiveToWorld();
       const glm::vec4 origin = _view.worldToScreen * toWorld[3];
-      const auto first = static_cast<std::uint32_t>(_triangles.size());
       const glm::mat3 linear(toWorld);
+      if (OffScreen(glm::mat3(_view.worldToScreen) * linear, origin, screenSize)) continue;
+      const auto first = static_cast<std::uint32_t>(_triangles.size());
       const MeshDraw* before = sameView ? LastFrameDraw(*renderer) : nullptr;
       float lowestTop = 0.0f;
       if (before != nullptr && before->linear == linear && before->color == renderer->GetColor() &&
@@ -199,6 +212,11 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
       _floorCount -= static_cast<std::size_t>(_floorOrder.data() + _floorCount - floor);
     }
     AddParticles(*camera);
+    // The lists swap with last frame's and the sort's buffers, so each pair keeps the room.
+    for (auto* triangles : {&_triangles, &_lastTriangles}) KeepRoom(*triangles, _triangles.size());
+    for (auto* draws : {&_draws, &_lastDraws}) KeepRoom(*draws, _draws.size());
+    for (auto* order : {&_standingOrder, &_standingBuffer}) KeepRoom(*order, _standingCount);
+    for (auto* order : {&_floorOrder, &_floorBuffer}) KeepRoom(*order, _floorCount);
     // Ties keep scene order so a frame always looks the same.
     if (_floorCount < kShortList) {
       SortStable<0, 8>(_floorOrder, _floorCount, _floorBuffer);

@@ -18,10 +18,10 @@ class MeshRenderer;
 class ParticleEmitter;
 class Scene;
 
-// Draws the 3D part of a frame: every visible MeshRenderer on an active object, projected
-// through the camera (orthographic), flat-shaded by one directional light, faces turned away
-// from the camera left out; then whatever the overlay hooks add (the UI), in the order they
-// were added, on top.
+// Draws the 3D part of a frame: every visible MeshRenderer on an active object that reaches
+// the screen, projected through the camera (orthographic), flat-shaded by one directional
+// light, faces turned away from the camera left out; then whatever the overlay hooks add (the
+// UI), in the order they were added, on top.
 //
 // Painter's order, within each MeshRenderer sorting order: first the floor (triangles wholly
 // at or below height 0.02: ground, tiles, cell highlights), lowest first, since seen from

@@ -243,6 +243,39 @@ TEST_F(SceneRendererTest, ParticlesAreCameraFacingSquaresSortedAmongTheMeshes) {
   EXPECT_EQ(list.TriangleCount(), 2u);
 }
 
+// The screen shows world x within 2.8125 of the centre and z within 5.
+TEST_F(SceneRendererTest, OnlyShapesWhollyBesideTheScreenAreLeftOut) {
+  struct Case {
+    const char* name;
+    glm::vec3 position;
+    float turn;  // degrees about y
+    glm::vec3 scale;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"a sliver past the right edge shows", {3.3f, 0.0f, 0.0f}, 0.0f, {1, 1, 1}, true},
+      {"wholly past the right edge", {3.32f, 0.0f, 0.0f}, 0.0f, {1, 1, 1}, false},
+      {"wholly past the left edge", {-3.32f, 0.0f, 0.0f}, 0.0f, {1, 1, 1}, false},
+      {"a sliver past the top edge shows", {0.0f, 0.0f, 5.49f}, 0.0f, {1, 1, 1}, true},
+      {"wholly past the top edge", {0.0f, 0.0f, 5.51f}, 0.0f, {1, 1, 1}, false},
+      {"wholly past the bottom edge", {0.0f, 0.0f, -5.51f}, 0.0f, {1, 1, 1}, false},
+      {"a turned box reaches in with a corner", {3.45f, 0.0f, 0.0f}, 45.0f, {1, 1, 1}, true},
+      {"a turned box wholly past the edge", {3.53f, 0.0f, 0.0f}, 45.0f, {1, 1, 1}, false},
+      {"a stretched box reaches in", {4.0f, 0.0f, 0.0f}, 0.0f, {2.5f, 1, 1}, true},
+      {"a stretched box wholly past the edge", {4.1f, 0.0f, 0.0f}, 0.0f, {2.5f, 1, 1}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MeshRenderer& box = Add(PrimitiveKind::Box, c.position, {1, 0, 0, 1});
+    box.GetTransform().SetRotation(EulerRotation({0.0f, c.turn, 0.0f}));
+    box.SetScale(c.scale);
+    renderer.Render(scene, camera, kScreen, list);
+    EXPECT_EQ(list.TriangleCount(), c.drawn ? 2u : 0u);
+    scene.Destroy(box.GetGameObject());
+    scene.FlushDestroyed();
+  }
+}
+
 // The renderer reuses last frame's triangles for what has not changed; whatever changes, its
 // frame must be the one a renderer seeing the scene for the first time draws.
 TEST_F(SceneRendererTest, ReusedTrianglesMatchAFreshDrawAfterEveryKindOfChange) {
@@ -301,6 +334,14 @@ TEST_F(SceneRendererTest, ReusedTrianglesMatchAFreshDrawAfterEveryKindOfChange) 
       {"a renderer is disabled", [&] { head.SetEnabled(false); }},
       {"and enabled again", [&] { head.SetEnabled(true); }},
       {"one moves out of its group", [&] { head.GetTransform().SetParent(nullptr); }},
+      {"one leaves the screen",
+       [&] {
+         unit.GetTransform().SetPosition({9.0f, 0.5f, 0.5f});
+       }},
+      {"and comes back",
+       [&] {
+         unit.GetTransform().SetPosition({1.5f, 0.5f, 0.5f});
+       }},
       {"one is destroyed",
        [&] {
          scene.Destroy(unit.GetGameObject());
