@@ -4,8 +4,6 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
-
 Scene& Component::GetScene() const { return _gameObject->GetScene(); }
 
 bool Component::IsActiveAndEnabled() const {

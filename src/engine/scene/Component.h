@@ -25,7 +25,8 @@ class Component {
   virtual ~Component() = default;
 
   [[nodiscard]] GameObject& GetGameObject() const { return *_gameObject; }
-  [[nodiscard]] Transform& GetTransform() const;
+  // Inline, in GameObject.h.
+  [[nodiscard]] inline Transform& GetTransform() const;
   [[nodiscard]] Scene& GetScene() const;
 
   [[nodiscard]] bool Enabled() const { return _enabled; }
@@ -69,3 +70,5 @@ class Component {
 };
 
 }  // namespace engine
+
+#include "engine/scene/GameObject.h"  // Component::GetTransform

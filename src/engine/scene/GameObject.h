@@ -115,6 +115,8 @@ class GameObject {
   std::string _tag;
 };
 
+inline Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
   if (!includeInactive && !ActiveInHierarchy()) return nullptr;

@@ -17,9 +17,13 @@ struct ObjectHandle {
   std::uint32_t generation = 0;
   std::uint64_t sceneId = 0;
 
-  [[nodiscard]] GameObject* Resolve() const;
+  // Inline, at the end of Scene.h: every Ref read comes through here.
+  [[nodiscard]] inline GameObject* Resolve() const;
   [[nodiscard]] bool IsAlive() const { return Resolve() != nullptr; }
   friend bool operator==(const ObjectHandle&, const ObjectHandle&) = default;
+
+  // Stops the process: the handle's scene has ended.
+  [[noreturn]] void ReachedEndedScene() const;
 };
 
 // Weak handle to a scene object or one of its components. Hold one of these, never a raw

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"  // ObjectHandle::Resolve
 
 namespace engine {
 

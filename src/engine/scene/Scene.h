@@ -137,4 +137,10 @@ class Scene {
   std::uint64_t _treeVersion = 0;
 };
 
+inline GameObject* ObjectHandle::Resolve() const {
+  if (scene == nullptr) return nullptr;
+  if (!Scene::IsLive(sceneId)) ReachedEndedScene();
+  return scene->Resolve(index, generation);
+}
+
 }  // namespace engine

@@ -42,32 +42,23 @@ void Transform::MarkWorldDirty(unsigned char bits) {
   for (Transform* child : _children) child->MarkWorldDirty(childBits);
 }
 
-glm::vec3 Transform::Position() const {
-  if ((_dirty & kPositionBit) != 0) {
-    _position = _parent == nullptr ? _localPosition : _parent->TransformPoint(_localPosition);
-    KeepWorld(kPositionBit);
-  }
-  return _position;
+void Transform::KeepPosition() const {
+  _position = _parent == nullptr ? _localPosition : _parent->TransformPoint(_localPosition);
+  KeepWorld(kPositionBit);
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
   SetLocalPosition(_parent == nullptr ? position : _parent->InverseTransformPoint(position));
 }
 
-glm::quat Transform::Rotation() const {
-  if ((_dirty & kRotationBit) != 0) {
-    _rotation = _parent == nullptr ? _localRotation : _parent->Rotation() * _localRotation;
-    KeepWorld(kRotationBit);
-  }
-  return _rotation;
+void Transform::KeepRotation() const {
+  _rotation = _parent == nullptr ? _localRotation : _parent->Rotation() * _localRotation;
+  KeepWorld(kRotationBit);
 }
 
-const glm::quat& Transform::InverseRotation() const {
-  if ((_dirty & kInverseRotationBit) != 0) {
-    _inverseRotation = glm::inverse(Rotation());
-    KeepWorld(kInverseRotationBit);
-  }
-  return _inverseRotation;
+void Transform::KeepInverseRotation() const {
+  _inverseRotation = glm::inverse(Rotation());
+  KeepWorld(kInverseRotationBit);
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {

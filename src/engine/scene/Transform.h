@@ -41,9 +41,16 @@ class Transform {
     MarkWorldDirty(kScaleBit | kMatrixBits);
   }
 
-  [[nodiscard]] glm::vec3 Position() const;
+  // Inline while cached: the fight reads these for every unit every step.
+  [[nodiscard]] glm::vec3 Position() const {
+    if ((_dirty & kPositionBit) != 0) KeepPosition();
+    return _position;
+  }
   void SetPosition(const glm::vec3& position);
-  [[nodiscard]] glm::quat Rotation() const;
+  [[nodiscard]] glm::quat Rotation() const {
+    if ((_dirty & kRotationBit) != 0) KeepRotation();
+    return _rotation;
+  }
   void SetRotation(const glm::quat& rotation);
   // Product of the scales up the hierarchy (exact without rotated, non-uniform parents).
   [[nodiscard]] glm::vec3 LossyScale() const;
@@ -105,9 +112,16 @@ class Transform {
     _dirty &= static_cast<unsigned char>(~bit);
     if (_parent != nullptr) _parent->_cachedBelow = true;
   }
+  // Compute a stale world value from the parent's and keep it.
+  void KeepPosition() const;
+  void KeepRotation() const;
+  void KeepInverseRotation() const;
   [[nodiscard]] const glm::mat4& WorldToLocalMatrix() const;
   // Kept because a child setting its world rotation needs it on every call.
-  [[nodiscard]] const glm::quat& InverseRotation() const;
+  [[nodiscard]] const glm::quat& InverseRotation() const {
+    if ((_dirty & kInverseRotationBit) != 0) KeepInverseRotation();
+    return _inverseRotation;
+  }
 
   GameObject* _owner;
   Transform* _parent = nullptr;
