@@ -66,7 +66,6 @@ void FightIndex::BuildGrid(const FightSide& side) {
   _entries.clear();
   _cells.clear();
   _rows.clear();
-  _cellOf.clear();
   glm::vec2 min(std::numeric_limits<float>::infinity());
   glm::vec2 max(-std::numeric_limits<float>::infinity());
   int living = 0;
@@ -78,6 +77,8 @@ void FightIndex::BuildGrid(const FightSide& side) {
     ++living;
   }
   if (living == 0) return;
+  _min = min;
+  _max = max;
   // Square cells over the side's bounds, about kUnitsPerCell units each when they are spread
   // evenly; a side on one line or one point gets cells along it, or one.
   const double width = static_cast<double>(max.x) - min.x;
@@ -90,14 +91,18 @@ void FightIndex::BuildGrid(const FightSide& side) {
   _inverseCellSize = 1.0 / size;
   _columns = static_cast<int>(width * _inverseCellSize) + 1;
   _rowCount = static_cast<int>(depth * _inverseCellSize) + 1;
+  _lastColumn = _columns - 1;
+  _lastRow = _rowCount - 1;
 
   // Counted into place in list order, so each cell holds its units by rising index.
   _cells.assign(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rowCount), Cell{});
+  _cellOf.resize(static_cast<std::size_t>(living));
+  std::size_t next = 0;
   for (int i = 0; i < side.Size(); ++i) {
     if (!side.IsAlive(i)) continue;
     const glm::vec3& p = side.Position(i);
     const int cell = RowOf(p.z) * _columns + ColumnOf(p.x);
-    _cellOf.push_back(cell);
+    _cellOf[next++] = cell;
     ++_cells[static_cast<std::size_t>(cell)].end;
   }
   int begin = 0;
@@ -108,9 +113,11 @@ void FightIndex::BuildGrid(const FightSide& side) {
   }
   _entries.resize(static_cast<std::size_t>(living));
   // The padding is never within reach: comparisons with NaN are false.
-  _xs.assign(_entries.size() + kLanes - 1, std::numeric_limits<float>::quiet_NaN());
-  _zs.assign(_xs.size(), std::numeric_limits<float>::quiet_NaN());
-  std::size_t next = 0;
+  _xs.resize(_entries.size() + kLanes - 1);
+  _zs.resize(_xs.size());
+  std::fill(_xs.end() - (kLanes - 1), _xs.end(), std::numeric_limits<float>::quiet_NaN());
+  std::fill(_zs.end() - (kLanes - 1), _zs.end(), std::numeric_limits<float>::quiet_NaN());
+  next = 0;
   for (int i = 0; i < side.Size(); ++i) {
     if (!side.IsAlive(i)) continue;
     Cell& cell = _cells[static_cast<std::size_t>(_cellOf[next++])];
@@ -137,16 +144,15 @@ void FightIndex::BuildGrid(const FightSide& side) {
   }
 }
 
+// Clamped without branches (a NaN goes to 0): the searches call these four times a row.
 int FightIndex::ColumnOf(double x) const {
   const double t = (x - _originX) * _inverseCellSize;
-  if (!(t > 0.0)) return 0;
-  return t >= _columns ? _columns - 1 : static_cast<int>(t);
+  return static_cast<int>(std::min(t > 0.0 ? t : 0.0, _lastColumn));
 }
 
 int FightIndex::RowOf(double z) const {
   const double t = (z - _originZ) * _inverseCellSize;
-  if (!(t > 0.0)) return 0;
-  return t >= _rowCount ? _rowCount - 1 : static_cast<int>(t);
+  return static_cast<int>(std::min(t > 0.0 ? t : 0.0, _lastRow));
 }
 
 int FightIndex::FindTarget(const glm::vec3& position, float sqrRange, int self,
@@ -154,6 +160,8 @@ int FightIndex::FindTarget(const glm::vec3& position, float sqrRange, int self,
   if (_entries.empty() || !(sqrRange >= 0.0f)) return -1;
   const double x = position.x;
   const double z = position.z;
+  // Out of reach of the whole side, as the back ranks are before the lines meet: as a cell's.
+  if (SquaredDistanceToBounds(x, z, _min, _max) * kPruneFactor > sqrRange) return -1;
   // A unit in reach is within this squared distance in the plane, rounding included.
   const double limit = sqrRange * kPruneWiden;
   const double reach = std::sqrt(limit) * kWiden;
@@ -186,11 +194,29 @@ int FightIndex::FindTarget(const glm::vec3& position, float sqrRange, int self,
 
 glm::vec3 FightIndex::FindMovementPoint(const glm::vec3& position) const {
   if (_entries.empty() || _moves.empty()) return glm::vec3(0.0f);
+  // With a count known here the candidates' lanes stay in registers; the content's eight
+  // movement vectors fill two blocks.
+  switch (_moves.size()) {
+    case 1:
+      return FindMovementPointIn<1>(position);
+    case 2:
+      return FindMovementPointIn<2>(position);
+    default:
+      return FindMovementPointIn<0>(position);
+  }
+}
+
+template <std::size_t Blocks>
+glm::vec3 FightIndex::FindMovementPointIn(const glm::vec3& position) const {
   constexpr float kFar = std::numeric_limits<float>::infinity();
   const Lanes far = {kFar, kFar, kFar, kFar};
-  for (std::size_t i = 0; i < _moves.size(); ++i) {
-    const Candidates& move = _moves[i];
-    Candidates& candidate = _candidates[i];
+  Candidates fixed[Blocks > 0 ? Blocks : 1];
+  Walk walk;
+  walk.candidates = Blocks > 0 ? fixed : _candidates.data();
+  walk.blocks = Blocks > 0 ? Blocks : _moves.size();
+  for (std::size_t b = 0; b < BlockCount<Blocks>(walk); ++b) {
+    const Candidates& move = _moves[b];
+    Candidates& candidate = walk.candidates[b];
     // As position + offset; the spare lanes' offsets are infinite.
     candidate.x = position.x + move.x;
     candidate.y = position.y + move.y;
@@ -201,44 +227,41 @@ glm::vec3 FightIndex::FindMovementPoint(const glm::vec3& position) const {
   const double magnitude = std::abs(static_cast<double>(position.x)) +
                            std::abs(static_cast<double>(position.y)) +
                            std::abs(static_cast<double>(position.z));
-  _reach = _longestMove * (1.0 + 1e-9) + (magnitude + _longestMove) * 1e-6;
-  _reachLimit = _reachDistance = std::numeric_limits<double>::infinity();
-  _reachLimitFloat = kFar;
-  float nearest = kFar;
+  walk.reach = _longestMove * (1.0 + 1e-9) + (magnitude + _longestMove) * 1e-6;
   // The unit nearest to the last search's candidates is most often near this one's too (the
   // fight asks in list order, and neighbours in the list stand side by side): offered first, it
   // narrows the walk from the start.
-  if (_hint >= 0) OfferToCandidates(_hint, nearest);
-  NearestToCandidates(position, nearest);
+  const int offered = _hint;
+  if (offered >= 0) OfferToCandidates<Blocks>(walk, offered);
+  NearestToCandidates<Blocks>(walk, position, offered);
   // The walk keeps the first candidate that reaches the smallest distance; every candidate
   // that reaches it got its exact distance, since only units farther than it were skipped.
-  if (!(nearest < kFar)) return glm::vec3(0.0f);
-  for (const Candidates& block : _candidates) {
+  if (!(walk.nearest < kFar)) return glm::vec3(0.0f);
+  for (std::size_t b = 0; b < BlockCount<Blocks>(walk); ++b) {
+    const Candidates& block = walk.candidates[b];
     for (int lane = 0; lane < kLanes; ++lane) {
       // A spare lane's nearest stays infinite, so never equals a finite one.
-      if (block.nearest[lane] == nearest) return {block.x[lane], block.y[lane], block.z[lane]};
+      if (block.nearest[lane] == walk.nearest) return {block.x[lane], block.y[lane], block.z[lane]};
     }
   }
   return glm::vec3(0.0f);
 }
 
-void FightIndex::NearestToCandidates(const glm::vec3& position, float& nearest) const {
+template <std::size_t Blocks>
+void FightIndex::NearestToCandidates(Walk& walk, const glm::vec3& position, int offered) const {
   // The limit only shrinks as the walk goes, so the cells taken from it at a row's start hold
   // every unit that can still win.
   const double x = position.x;
   const double z = position.z;
-  const double reach = _reachDistance;
-  const int lastRow = RowOf(z + reach);
-  // Offered before the walk: again, it would change nothing.
-  const int offered = _hint;
+  const int lastRow = RowOf(z + walk.reachDistance);
   const Lanes ownX = Lanes{} + position.x;
   const Lanes ownZ = Lanes{} + position.z;
   const Mask laneOrder = {0, 1, 2, 3};
-  for (int r = RowOf(z - reach); r <= lastRow; ++r) {
+  for (int r = RowOf(z - walk.reachDistance); r <= lastRow; ++r) {
     const RowBounds& row = _rows[static_cast<std::size_t>(r)];
     const double dz = std::max(std::max(row.minZ - z, z - row.maxZ), 0.0);
-    if (dz * dz > _reachLimit) continue;
-    const double across = std::sqrt(_reachLimit - dz * dz) * kWiden;
+    if (dz * dz > walk.reachLimit) continue;
+    const double across = std::sqrt(walk.reachLimit - dz * dz) * kWiden;
     // The cells of a row keep their units side by side, so the span is one run of entries.
     const int first = _cells[static_cast<std::size_t>(r * _columns + ColumnOf(x - across))].begin;
     const int end = _cells[static_cast<std::size_t>(r * _columns + ColumnOf(x + across))].end;
@@ -252,25 +275,27 @@ void FightIndex::NearestToCandidates(const glm::vec3& position, float& nearest) 
       const Lanes dx = entryX - ownX;
       const Lanes dzs = entryZ - ownZ;
       const Lanes distance = dx * dx + dzs * dzs;
-      unsigned within = LaneBits((distance <= _reachLimitFloat) & (laneOrder < end - i));
+      unsigned within = LaneBits((distance <= walk.reachLimitFloat) & (laneOrder < end - i));
       while (within != 0) {
         const int lane = std::countr_zero(within);
         within &= within - 1;
-        // An offer may have narrowed the limit since the lanes were compared.
-        if (i + lane != offered && distance[lane] <= _reachLimitFloat)
-          OfferToCandidates(i + lane, nearest);
+        // Offered before the walk, it would change nothing again; and an offer may have
+        // narrowed the limit since the lanes were compared.
+        if (i + lane != offered && distance[lane] <= walk.reachLimitFloat)
+          OfferToCandidates<Blocks>(walk, i + lane);
       }
     }
   }
 }
 
-[[gnu::always_inline]] inline void FightIndex::OfferToCandidates(int entryIndex,
-                                                                 float& nearest) const {
+template <std::size_t Blocks>
+[[gnu::always_inline]] inline void FightIndex::OfferToCandidates(Walk& walk, int entryIndex) const {
   // The distances are those of FightSquaredDistance(entry.position, candidate), operand for
   // operand; the lanes only take them side by side.
   const Entry& entry = _entries[static_cast<std::size_t>(entryIndex)];
   Mask closer = {};
-  for (Candidates& block : _candidates) {
+  for (std::size_t b = 0; b < BlockCount<Blocks>(walk); ++b) {
+    Candidates& block = walk.candidates[b];
     const Lanes dx = entry.position.x - block.x;
     const Lanes dy = entry.position.y - block.y;
     const Lanes dz = entry.position.z - block.z;
@@ -279,8 +304,9 @@ void FightIndex::NearestToCandidates(const glm::vec3& position, float& nearest) 
   }
   if (LaneBits(closer) == 0) return;
   if (!_side->IsAlive(entry.index)) return;
-  Lanes least = Lanes{} + nearest;
-  for (Candidates& block : _candidates) {
+  Lanes least = Lanes{} + walk.nearest;
+  for (std::size_t b = 0; b < BlockCount<Blocks>(walk); ++b) {
+    Candidates& block = walk.candidates[b];
     block.nearest = block.distance < block.nearest ? block.distance : block.nearest;
     least = block.nearest < least ? block.nearest : least;
   }
@@ -288,11 +314,10 @@ void FightIndex::NearestToCandidates(const glm::vec3& position, float& nearest) 
   least = halves < least ? halves : least;
   const Lanes pairs = __builtin_shufflevector(least, least, 1, 0, 3, 2);
   least = pairs < least ? pairs : least;
-  const float lowest = least[0];
-  if (lowest < nearest) {
+  if (least[0] < walk.nearest) {
     _hint = entryIndex;
-    nearest = lowest;
-    NarrowReach(nearest);
+    walk.nearest = least[0];
+    NarrowReach(walk);
   }
 }
 
@@ -304,14 +329,14 @@ unsigned FightIndex::LaneBits(Mask mask) {
 #endif
 }
 
-void FightIndex::NarrowReach(float nearest) const {
+void FightIndex::NarrowReach(Walk& walk) {
   // A unit farther than this from the position is farther than `nearest` from every candidate,
   // even after the rounding of the float distance. Multiplied, not divided: these sit on the
   // walk's critical path.
-  const double limit = std::sqrt(static_cast<double>(nearest) * kPruneWiden) + _reach;
-  _reachLimit = limit * limit * kPruneWiden;
-  _reachLimitFloat = static_cast<float>(_reachLimit);
-  _reachDistance = limit * kRootOfPruneWiden;
+  const double limit = std::sqrt(static_cast<double>(walk.nearest) * kPruneWiden) + walk.reach;
+  walk.reachLimit = limit * limit * kPruneWiden;
+  walk.reachLimitFloat = static_cast<float>(walk.reachLimit);
+  walk.reachDistance = limit * kRootOfPruneWiden;
 }
 
 }  // namespace zor::units

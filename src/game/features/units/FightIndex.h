@@ -64,14 +64,33 @@ class FightIndex {
   // The cell column or row of a coordinate, clamped to the grid; never falls as it rises.
   [[nodiscard]] int ColumnOf(double x) const;
   [[nodiscard]] int RowOf(double z) const;
-  // Lowers each candidate's nearest distance to its nearest living unit's, and `nearest` to the
-  // least of them, skipping units farther than `nearest` from every candidate.
-  void NearestToCandidates(const glm::vec3& position, float& nearest) const;
+  // One way search: its candidates (Blocks of them, or `blocks` when Blocks is 0) and how far
+  // from the searching unit a unit may stand and still win.
+  struct Walk {
+    Candidates* candidates = nullptr;
+    std::size_t blocks = 0;
+    double reach = 0.0;  // the farthest candidate from the position
+    // The squared distance from the position beyond which no unit can come within `nearest` of
+    // a candidate, in double and float, and its root, widened.
+    double reachLimit = std::numeric_limits<double>::infinity();
+    float reachLimitFloat = std::numeric_limits<float>::infinity();
+    double reachDistance = std::numeric_limits<double>::infinity();
+    float nearest = std::numeric_limits<float>::infinity();  // the least of the candidates'
+  };
+  template <std::size_t Blocks>
+  [[nodiscard]] static std::size_t BlockCount(const Walk& walk) {
+    return Blocks > 0 ? Blocks : walk.blocks;
+  }
+  template <std::size_t Blocks>
+  [[nodiscard]] glm::vec3 FindMovementPointIn(const glm::vec3& position) const;
+  // Lowers each candidate's nearest distance to its nearest living unit's, skipping units
+  // farther than the walk's nearest from every candidate, and the entry `offered` first.
+  template <std::size_t Blocks>
+  void NearestToCandidates(Walk& walk, const glm::vec3& position, int offered) const;
   // Offers one unit to every candidate.
-  void OfferToCandidates(int entry, float& nearest) const;
-  // Sets the squared distance from the searching unit's position beyond which no unit can come
-  // within `nearest` of a candidate (in double and float), and its root, widened.
-  void NarrowReach(float nearest) const;
+  template <std::size_t Blocks>
+  void OfferToCandidates(Walk& walk, int entry) const;
+  static void NarrowReach(Walk& walk);
 
   const FightSide* _side = nullptr;
   std::vector<Entry> _entries;  // cell by cell
@@ -82,20 +101,21 @@ class FightIndex {
   std::vector<Cell> _cells;  // row by row
   std::vector<RowBounds> _rows;
   std::vector<int> _cellOf;  // scratch of the build: each living unit's cell
+  glm::vec2 _min{0.0f};      // the living units' bounds in x and z
+  glm::vec2 _max{0.0f};
   double _originX = 0.0;
   double _originZ = 0.0;
   double _inverseCellSize = 1.0;
   int _columns = 0;
   int _rowCount = 0;
+  double _lastColumn = 0.0;
+  double _lastRow = 0.0;
   // The movement vectors as candidates around the origin, and the longest one's length.
   std::vector<Candidates> _moves;
   double _longestMove = 0.0;
-  // Scratch of FindMovementPoint, kept to spare the allocations.
+  // Scratch of FindMovementPoint for more blocks than it takes in registers, kept to spare
+  // the allocations.
   mutable std::vector<Candidates> _candidates;
-  mutable double _reach = 0.0;  // the farthest candidate from the position
-  mutable double _reachLimit = 0.0;
-  mutable float _reachLimitFloat = 0.0f;
-  mutable double _reachDistance = 0.0;
   mutable int _hint = -1;  // the entry that last lowered a search's nearest distance
 };
 

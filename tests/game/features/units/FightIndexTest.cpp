@@ -116,11 +116,15 @@ TEST(FightIndexTest, AgreesWithThePlainSearchesChoiceForChoice) {
       {0, 0, 0.5f},  {0.35f, 0, 0.35f},   {0.5f, 0, 0},  {0.35f, 0, -0.35f},
       {0, 0, -0.5f}, {-0.35f, 0, -0.35f}, {-0.5f, 0, 0}, {-0.35f, 0, 0.35f}};
   const std::vector<glm::vec3> lattice = {{0.5f, 0, 0}, {-0.5f, 0, 0}, {0, 0, 0.5f}, {0, 0, -0.5f}};
+  // More candidates than the search keeps in registers, the origin and a longer reach among them.
+  std::vector<glm::vec3> dozen = vectors;
+  dozen.insert(dozen.end(), {{0, 0, 0}, {1.2f, 0, 0}, {0, 0, -1.2f}, {0.25f, 0, 0.25f}});
+  const std::vector<glm::vec3>* const moveSets[] = {&lattice, &vectors, &dozen, &vectors, &vectors};
   const int sizes[] = {0, 1, 2, 9, 40, 150};
   std::mt19937 random(11);
-  for (int trial = 0; trial < 240; ++trial) {
+  for (int trial = 0; trial < 400; ++trial) {
     const int layout = trial % 4;
-    const auto& moves = trial % 3 == 0 ? lattice : vectors;
+    const auto& moves = *moveSets[trial % 5];
     Searched yours(LineUp(random, sizes[random() % 6], layout, -3.0f, kinds), moves);
     Searched enemies(LineUp(random, sizes[random() % 6], (layout + trial / 4) % 4, 3.0f, kinds),
                      moves);
