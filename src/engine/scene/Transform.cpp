@@ -8,9 +8,13 @@
 
 namespace engine {
 
-glm::mat4 Transform::LocalMatrix() const {
-  return glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-         glm::scale(glm::mat4(1.0f), _localScale);
+const glm::mat4& Transform::LocalMatrix() const {
+  if ((_dirty & kLocalBit) != 0) {
+    _localMatrix = glm::translate(glm::mat4(1.0f), _localPosition) *
+                   glm::mat4_cast(_localRotation) * glm::scale(glm::mat4(1.0f), _localScale);
+    _dirty &= static_cast<unsigned char>(~kLocalBit);
+  }
+  return _localMatrix;
 }
 
 const glm::mat4& Transform::LocalToWorldMatrix() const {

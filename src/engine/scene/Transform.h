@@ -26,19 +26,19 @@ class Transform {
   void SetLocalPosition(const glm::vec3& position) {
     if (SameBits(_localPosition, position)) return;
     _localPosition = position;
-    MarkWorldDirty(kPlacementBits);
+    MarkWorldDirty(kLocalBit | kPlacementBits);
   }
   [[nodiscard]] const glm::quat& LocalRotation() const { return _localRotation; }
   void SetLocalRotation(const glm::quat& rotation) {
     if (SameBits(_localRotation, rotation)) return;
     _localRotation = rotation;
-    MarkWorldDirty(kRotationBits | kMatrixBits);
+    MarkWorldDirty(kLocalBit | kRotationBits | kMatrixBits);
   }
   [[nodiscard]] const glm::vec3& LocalScale() const { return _localScale; }
   void SetLocalScale(const glm::vec3& scale) {
     if (SameBits(_localScale, scale)) return;
     _localScale = scale;
-    MarkWorldDirty(kScaleBit | kMatrixBits);
+    MarkWorldDirty(kLocalBit | kScaleBit | kMatrixBits);
   }
 
   // Inline while cached: the fight reads these for every unit every step.
@@ -60,7 +60,7 @@ class Transform {
   [[nodiscard]] glm::vec3 Up() const;       // local +y
 
   // Placement in the parent: translation, then rotation, then scale.
-  [[nodiscard]] glm::mat4 LocalMatrix() const;
+  [[nodiscard]] const glm::mat4& LocalMatrix() const;
   [[nodiscard]] const glm::mat4& LocalToWorldMatrix() const;
   [[nodiscard]] glm::vec3 TransformPoint(const glm::vec3& local) const;
   [[nodiscard]] glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
@@ -98,6 +98,9 @@ class Transform {
     // What the parent's matrix decides: all a local position change touches.
     kPlacementBits = kPositionBit | kMatrixBits,
     kAllWorldBits = 63,
+    // The local matrix: stale only after this object's own local values change, so it is
+    // never marked below.
+    kLocalBit = 64,
   };
   // Marks these bits here and what depends on them below.
   void MarkWorldDirty(unsigned char bits = kAllWorldBits);
@@ -129,7 +132,7 @@ class Transform {
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _localScale{1.0f};
-  mutable unsigned char _dirty = kAllWorldBits;
+  mutable unsigned char _dirty = kAllWorldBits | kLocalBit;
   // Whether a child may hold a cached value; without one, marking need not visit the children
   // (they are often never read, as in a headless run).
   mutable bool _cachedBelow = false;
@@ -137,6 +140,8 @@ class Transform {
   mutable glm::quat _rotation{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::quat _inverseRotation{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::vec3 _lossyScale{1.0f};
+  // Kept because the children of a moving object read theirs every frame, unchanged.
+  mutable glm::mat4 _localMatrix{1.0f};
   mutable glm::mat4 _localToWorld{1.0f};
   mutable glm::mat4 _worldToLocal{1.0f};
 };

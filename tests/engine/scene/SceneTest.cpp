@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <random>
 #include <string>
@@ -44,9 +45,14 @@ TEST(SceneTest, WorldPlacementFollowsParentsAndSurvivesReparenting) {
 }
 
 // World values walked up the parents from the local ones, as a cache must reproduce them bit
-// for bit.
+// for bit. The local matrix is built here too, since the transform keeps its own.
+glm::mat4 FreshLocalMatrix(const Transform& t) {
+  return glm::translate(glm::mat4(1.0f), t.LocalPosition()) * glm::mat4_cast(t.LocalRotation()) *
+         glm::scale(glm::mat4(1.0f), t.LocalScale());
+}
 glm::mat4 WalkedMatrix(const Transform& t) {
-  return t.Parent() == nullptr ? t.LocalMatrix() : WalkedMatrix(*t.Parent()) * t.LocalMatrix();
+  return t.Parent() == nullptr ? FreshLocalMatrix(t)
+                               : WalkedMatrix(*t.Parent()) * FreshLocalMatrix(t);
 }
 glm::quat WalkedRotation(const Transform& t) {
   return t.Parent() == nullptr ? t.LocalRotation()
