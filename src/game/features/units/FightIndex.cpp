@@ -97,13 +97,19 @@ void FightIndex::BuildGrid(const FightSide& side) {
   // Counted into place in list order, so each cell holds its units by rising index.
   _cells.assign(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rowCount), Cell{});
   _cellOf.resize(static_cast<std::size_t>(living));
+  _rows.assign(static_cast<std::size_t>(_rowCount), RowBounds{});
   std::size_t next = 0;
   for (int i = 0; i < side.Size(); ++i) {
     if (!side.IsAlive(i)) continue;
     const glm::vec3& p = side.Position(i);
-    const int cell = RowOf(p.z) * _columns + ColumnOf(p.x);
+    const int row = RowOf(p.z);
+    const int cell = row * _columns + ColumnOf(p.x);
     _cellOf[next++] = cell;
     ++_cells[static_cast<std::size_t>(cell)].end;
+    // Each row's bounds are those of the units in it, so they hold exactly.
+    RowBounds& bounds = _rows[static_cast<std::size_t>(row)];
+    bounds.minZ = std::min(bounds.minZ, p.z);
+    bounds.maxZ = std::max(bounds.maxZ, p.z);
   }
   int begin = 0;
   for (Cell& cell : _cells) {
@@ -122,25 +128,14 @@ void FightIndex::BuildGrid(const FightSide& side) {
     if (!side.IsAlive(i)) continue;
     Cell& cell = _cells[static_cast<std::size_t>(_cellOf[next++])];
     const glm::vec3& p = side.Position(i);
-    // Each cell's and each row's bounds are those of the units in it, so they hold exactly.
-    if (cell.begin == cell.end) {
-      cell.minIndex = i;
-      cell.min = cell.max = {p.x, p.z};
-    } else {
-      cell.min = glm::min(cell.min, glm::vec2(p.x, p.z));
-      cell.max = glm::max(cell.max, glm::vec2(p.x, p.z));
-    }
+    // Each cell's bounds are those of the units in it, so they hold exactly; its first unit
+    // has its least index.
+    cell.minIndex = std::min(cell.minIndex, i);
+    cell.min = glm::min(cell.min, glm::vec2(p.x, p.z));
+    cell.max = glm::max(cell.max, glm::vec2(p.x, p.z));
     _xs[static_cast<std::size_t>(cell.end)] = p.x;
     _zs[static_cast<std::size_t>(cell.end)] = p.z;
     _entries[static_cast<std::size_t>(cell.end++)] = {p, i};
-  }
-  _rows.assign(static_cast<std::size_t>(_rowCount), RowBounds{});
-  for (std::size_t c = 0; c < _cells.size(); ++c) {
-    const Cell& cell = _cells[c];
-    if (cell.begin == cell.end) continue;
-    RowBounds& row = _rows[c / static_cast<std::size_t>(_columns)];
-    row.minZ = std::min(row.minZ, cell.min.y);
-    row.maxZ = std::max(row.maxZ, cell.max.y);
   }
 }
 
@@ -256,7 +251,6 @@ void FightIndex::NearestToCandidates(Walk& walk, const glm::vec3& position, int 
   const int lastRow = RowOf(z + walk.reachDistance);
   const Lanes ownX = Lanes{} + position.x;
   const Lanes ownZ = Lanes{} + position.z;
-  const Mask laneOrder = {0, 1, 2, 3};
   for (int r = RowOf(z - walk.reachDistance); r <= lastRow; ++r) {
     const RowBounds& row = _rows[static_cast<std::size_t>(r)];
     const double dz = std::max(std::max(row.minZ - z, z - row.maxZ), 0.0);
@@ -275,7 +269,9 @@ void FightIndex::NearestToCandidates(Walk& walk, const glm::vec3& position, int 
       const Lanes dx = entryX - ownX;
       const Lanes dzs = entryZ - ownZ;
       const Lanes distance = dx * dx + dzs * dzs;
-      unsigned within = LaneBits((distance <= walk.reachLimitFloat) & (laneOrder < end - i));
+      // Lanes past the run's end hold the next cells' units (or the padding): offering a unit
+      // the walk need not see changes nothing, an offer being exact.
+      unsigned within = LaneBits(distance <= walk.reachLimitFloat);
       while (within != 0) {
         const int lane = std::countr_zero(within);
         within &= within - 1;

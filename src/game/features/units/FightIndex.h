@@ -34,8 +34,8 @@ class FightIndex {
   // The bounds in x and z are those of the units in the cell (or row), not the grid's lines,
   // so they hold whatever the rounding of the grid's arithmetic.
   struct Cell {
-    glm::vec2 min{0.0f};
-    glm::vec2 max{0.0f};
+    glm::vec2 min{std::numeric_limits<float>::infinity()};  // of no unit while empty
+    glm::vec2 max{-std::numeric_limits<float>::infinity()};
     int begin = 0;  // its units in _entries, by rising index
     int end = 0;
     int minIndex = std::numeric_limits<int>::max();

@@ -19,7 +19,7 @@ void FightSide::Take(const std::vector<std::shared_ptr<Unit>>& units) {
     _views[i] = unit.View();
     _health[i] = unit.Health();
     // The step never asks the fallen where they are: asking records it as their last position.
-    _positions[i] = _health[i] > 0.0f ? unit.Position() : glm::vec3(0.0f);
+    _positions[i] = _health[i] > 0.0f ? unit.Position(_views[i]) : glm::vec3(0.0f);
     _maxHealth[i] = unit.MaxHealth();
     _sqrRange[i] = unit.SqrRange();
     _classes[i] = unit.Class();

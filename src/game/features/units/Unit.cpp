@@ -48,8 +48,10 @@ const std::vector<UnitClassDamageMultiplier>& Unit::UnitClassDamageMultipliers()
 float Unit::AttackRate() const { return _model->AttackRate(); }
 float Unit::SqrRange() const { return _model->SqrRange(); }
 
-glm::vec3 Unit::Position() const {
-  if (const UnitView* view = View()) _lastPosition = view->Position();
+glm::vec3 Unit::Position() const { return Position(View()); }
+
+glm::vec3 Unit::Position(const UnitView* view) const {
+  if (view != nullptr) _lastPosition = view->Position();
   return _lastPosition;
 }
 

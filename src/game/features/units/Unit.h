@@ -89,6 +89,8 @@ class Unit : public std::enable_shared_from_this<Unit> {
   [[nodiscard]] float Speed() const { return _defaultSpeed * _speedMultiplier; }
   // The view's world position; the last one known once the view is gone.
   [[nodiscard]] glm::vec3 Position() const;
+  // The same for a caller that has just read View(): one handle check fewer.
+  [[nodiscard]] glm::vec3 Position(const UnitView* view) const;
 
   // Changes a base unit into the kind; returns whether it was a base unit.
   bool UpdateClass(const std::shared_ptr<UnitModel>& model);
