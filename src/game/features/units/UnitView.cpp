@@ -121,13 +121,24 @@ void UnitView::LookAt(const glm::vec3& point) {
 }
 
 void UnitView::TurnTowards(const glm::vec3& direction, float maxDegrees) {
-  const TurnKey key{direction, Rotation(), maxDegrees};
+  engine::Transform& transform = GetTransform();
+  const TurnKey key{direction, transform.Rotation(), maxDegrees};
+  const engine::Transform* parent = transform.Parent();
+  const glm::quat parentRotation =
+      parent != nullptr ? parent->Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
   if (!_turnKnown || std::memcmp(&key, &_turnKey, sizeof key) != 0) {
     _turnKnown = true;
     _turnKey = key;
     _turnResult = engine::RotateTowards(key.from, engine::LookRotation(direction), maxDegrees);
+  } else if (std::memcmp(&transform.LocalRotation(), &_turnLocal, sizeof _turnLocal) == 0 &&
+             std::memcmp(&parentRotation, &_turnParentRotation, sizeof parentRotation) == 0) {
+    // The same rotation under the same parent rotation gives the same local rotation, which
+    // the view still holds: setting it again would change nothing.
+    return;
   }
   SetRotation(_turnResult);
+  _turnLocal = transform.LocalRotation();
+  _turnParentRotation = parentRotation;
 }
 
 void UnitView::UpdateTier(int tier) {

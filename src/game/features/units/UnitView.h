@@ -130,6 +130,9 @@ class UnitView final : public zor::core::View {
   bool _turnKnown = false;
   TurnKey _turnKey;
   glm::quat _turnResult{1.0f, 0.0f, 0.0f, 0.0f};
+  // The local rotation the last turn set, and its parent's rotation then.
+  glm::quat _turnLocal{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::quat _turnParentRotation{1.0f, 0.0f, 0.0f, 0.0f};
   std::shared_ptr<Unit> _unit;
 };
 

@@ -82,9 +82,21 @@ TEST_F(UnitTest, TurnTowardsGivesThePlainTurnWhenAskedAgainOrAfterAChange) {
     bool turnedFromOutside;  // the view is turned by something else first
   };
   const Case cases[] = {
-      {ahead, 10.0f, false},  {ahead, 10.0f, false}, {ahead, 10.0f, false},  {ahead, 4.0f, false},
-      {ahead, 4.0f, true},    {aside, 4.0f, false},  {ahead, 4.0f, false},   {ahead, 500.0f, false},
-      {ahead, 500.0f, false}, {ahead, 500.0f, true}, {ahead, 500.0f, false},
+      {ahead, 10.0f, false},
+      {ahead, 10.0f, false},
+      {ahead, 10.0f, false},
+      {ahead, 4.0f, false},
+      {ahead, 4.0f, true},
+      {aside, 4.0f, false},
+      {ahead, 4.0f, false},
+      {ahead, 500.0f, false},
+      {ahead, 500.0f, false},
+      {ahead, 500.0f, true},
+      {ahead, 500.0f, false},
+      // Facing along it, the view's rotation comes back the same: the same turn again.
+      {ahead, 500.0f, false},
+      {ahead, 500.0f, false},
+      {ahead, 500.0f, false},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
