@@ -59,6 +59,9 @@ int LayerOf(int sortingOrder) { return std::clamp(sortingOrder, -32768, 32767); 
 // above the floor (1 bit), then 47 bits of place: for floor triangles their height (lowest
 // first) and then depth, for the others their depth, which leaves their lowest bits clear.
 constexpr int kStandingLowBit = 15;
+// Where keys end with up to eight layers: their ranks take three bits.
+constexpr int kFewLayersEndBit = 51;
+constexpr std::size_t kFewLayers = 8;
 constexpr std::uint64_t kLayerAndFloorBit = ~std::uint64_t{0} << 47;
 std::uint64_t StandingPlace(float depth) {
   return std::uint64_t{FartherFirst(depth)} << kStandingLowBit;
@@ -71,13 +74,13 @@ std::uint64_t SortKey(std::uint16_t layerRank, bool floor, float height, float d
 
 // A radix sort of the first `size` of `items` by key, least significant digit first: stable,
 // and a few passes over a frame's triangles instead of a comparison sort's many. One pass
-// counts every digit, and digits that are equal in every key (the layer rank's top bits) are
-// skipped. Keys whose bits below `kLowBit` are clear in every item take digits from there up:
-// with digits of 12 bits, a standing triangle's depth and a rank of up to eight layers take
-// three passes. Narrower digits have smaller tables to clear and add up, for short lists.
-template <int kLowBit, int kBits, class T>
+// counts every digit, and digits that are equal in every key are skipped. Keys whose bits below
+// `kLowBit` and from `kEndBit` up are clear in every item take digits between: with digits of
+// 12 bits, a standing triangle's depth and a rank of up to eight layers take three passes.
+// Narrower digits have smaller tables to clear and add up, for short lists.
+template <int kLowBit, int kBits, int kEndBit, class T>
 void SortStable(std::vector<T>& items, std::size_t size, std::vector<T>& buffer) {
-  constexpr int kDigits = (64 - kLowBit + kBits - 1) / kBits;
+  constexpr int kDigits = (kEndBit - kLowBit + kBits - 1) / kBits;
   constexpr std::uint64_t kMask = (std::uint64_t{1} << kBits) - 1;
   if (buffer.size() < items.size()) buffer.resize(items.size());
   std::array<std::array<std::uint32_t, std::size_t{1} << kBits>, kDigits> counts{};
@@ -151,6 +154,7 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
     _draws.swap(_lastDraws);
     _triangles.clear();
     _draws.clear();
+    _shifts.clear();
     _standingCount = 0;
     _floorCount = 0;
     _lastDrawCursor = 0;
@@ -178,14 +182,9 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
       }
       const auto draw = static_cast<std::uint32_t>(_draws.size());
       const auto count = static_cast<std::uint32_t>(_triangles.size()) - first;
-      _draws.push_back({renderer,
-                        linear,
-                        renderer->GetColor(),
-                        renderer->Primitive(),
-                        first,
-                        count,
-                        lowestTop,
-                        {origin.x, _view.screenHeight - origin.y}});
+      _draws.push_back(
+          {renderer, linear, renderer->GetColor(), renderer->Primitive(), first, count, lowestTop});
+      _shifts.emplace_back(origin.x, _view.screenHeight - origin.y);
       const std::uint16_t layer = LayerRank(renderer->SortingOrder());
       const float height = toWorld[3].y;
       const RelativeTriangle* triangles = _triangles.data();
@@ -215,33 +214,48 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
     // The lists swap with last frame's and the sort's buffers, so each pair keeps the room.
     for (auto* triangles : {&_triangles, &_lastTriangles}) KeepRoom(*triangles, _triangles.size());
     for (auto* draws : {&_draws, &_lastDraws}) KeepRoom(*draws, _draws.size());
+    KeepRoom(_shifts);
     for (auto* order : {&_standingOrder, &_standingBuffer}) KeepRoom(*order, _standingCount);
     for (auto* order : {&_floorOrder, &_floorBuffer}) KeepRoom(*order, _floorCount);
-    // Ties keep scene order so a frame always looks the same.
-    if (_floorCount < kShortList) {
-      SortStable<0, 8>(_floorOrder, _floorCount, _floorBuffer);
+    if (_layers.size() <= kFewLayers) {
+      SortBoth<kFewLayersEndBit>();
     } else {
-      SortStable<0, 12>(_floorOrder, _floorCount, _floorBuffer);
+      SortBoth<64>();
     }
-    SortStable<kStandingLowBit, 12>(_standingOrder, _standingCount, _standingBuffer);
     // The two merged: keys of the floor and of what stands on it differ in a bit, so none tie.
-    const std::span<DrawVertex> out = list.AddTriangles(_standingCount + _floorCount);
+    DrawVertex* out = list.AddTriangles(_standingCount + _floorCount).data();
+    const RelativeTriangle* const triangles = _triangles.data();
+    const glm::vec2* const shifts = _shifts.data();
+    const auto emit = [&](const SortedTriangle& sorted) {
+      const RelativeTriangle& t = triangles[sorted.index];
+      const glm::vec2 shift = shifts[sorted.draw];
+      out[0] = {t.a + shift, t.color};
+      out[1] = {t.b + shift, t.color};
+      out[2] = {t.c + shift, t.color};
+      out += 3;
+    };
     const SortedTriangle* nextFloor = _floorOrder.data();
     const SortedTriangle* const floorEnd = nextFloor + _floorCount;
-    const SortedTriangle* nextStanding = _standingOrder.data();
-    const SortedTriangle* const standingEnd = nextStanding + _standingCount;
-    for (size_t i = 0; i < out.size() / 3; ++i) {
-      const bool fromFloor = nextStanding == standingEnd ||
-                             (nextFloor != floorEnd && nextFloor->key < nextStanding->key);
-      const SortedTriangle& sorted = *(fromFloor ? nextFloor++ : nextStanding++);
-      const RelativeTriangle& t = _triangles[sorted.index];
-      const glm::vec2 shift = _draws[sorted.draw].shift;
-      out[i * 3] = {t.a + shift, t.color};
-      out[i * 3 + 1] = {t.b + shift, t.color};
-      out[i * 3 + 2] = {t.c + shift, t.color};
+    const SortedTriangle* const standingEnd = _standingOrder.data() + _standingCount;
+    for (const SortedTriangle* standing = _standingOrder.data(); standing != standingEnd;
+         ++standing) {
+      while (nextFloor != floorEnd && nextFloor->key < standing->key) emit(*nextFloor++);
+      emit(*standing);
     }
+    while (nextFloor != floorEnd) emit(*nextFloor++);
   }
   for (const Overlay& overlay : _overlays) overlay(list, screenSize);
+}
+
+template <int kEndBit>
+void SceneRenderer::SortBoth() {
+  // Ties keep scene order so a frame always looks the same.
+  if (_floorCount < kShortList) {
+    SortStable<0, 8, kEndBit>(_floorOrder, _floorCount, _floorBuffer);
+  } else {
+    SortStable<0, 12, kEndBit>(_floorOrder, _floorCount, _floorBuffer);
+  }
+  SortStable<kStandingLowBit, 12, kEndBit>(_standingOrder, _standingCount, _standingBuffer);
 }
 
 void SceneRenderer::RankLayers() {
@@ -301,12 +315,14 @@ void SceneRenderer::AddMesh(const MeshRenderer& renderer, const glm::mat4& toWor
   // Normals go through the inverse transpose so non-uniform scales keep them right.
   const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(toWorld)));
   const Color& color = renderer.GetColor();
+  const std::uint8_t alpha = ChannelToByte(color.w);
   for (const MeshFace& face : mesh.faces) {
     const glm::vec3 scaledNormal = normalToWorld * face.normal;
     const float length = glm::length(scaledNormal);
     if (glm::dot(scaledNormal, _view.towardViewer) <= kEdgeOn * length) continue;
     const float shade = Shade(scaledNormal / length);
-    const Rgba8 shaded = ToRgba8({color.x * shade, color.y * shade, color.z * shade, color.w});
+    const Rgba8 shaded{ChannelToByte(color.x * shade), ChannelToByte(color.y * shade),
+                       ChannelToByte(color.z * shade), alpha};
     const glm::vec4& a = _corners[face.a];
     const glm::vec4& b = _corners[face.b];
     const glm::vec4& c = _corners[face.c];
@@ -340,7 +356,8 @@ void SceneRenderer::AddParticles(const Camera& camera) {
   // Particles are placed on screen directly: their draw has no renderer and no shift.
   const auto draw = static_cast<std::uint32_t>(_draws.size());
   _draws.push_back({nullptr, glm::mat3(0.0f), kWhite, PrimitiveKind::Plane,
-                    static_cast<std::uint32_t>(_triangles.size()), 0, 0.0f, glm::vec2(0.0f)});
+                    static_cast<std::uint32_t>(_triangles.size()), 0, 0.0f});
+  _shifts.emplace_back(0.0f);
   const glm::mat4& worldToScreen = _view.worldToScreen;
   const float pixelsPerUnit =
       glm::length(glm::vec2(worldToScreen * glm::vec4(camera.GetTransform().Right(), 0.0f)));

@@ -84,7 +84,6 @@ class SceneRenderer {
     std::uint32_t first;
     std::uint32_t count;
     float lowestTop;  // of the triangles' tops above the origin
-    glm::vec2 shift;  // the origin on screen, y down
   };
 
   // Appends the renderer's triangles facing the camera, relative to its origin.
@@ -93,6 +92,9 @@ class SceneRenderer {
   // Lists the renderers' layers, so a triangle's key holds its layer's rank, a few bits, and
   // the sort takes a pass fewer.
   void RankLayers();
+  // Sorts the floor's and the standing triangles' orders; keys have no bits from `kEndBit` up.
+  template <int kEndBit>
+  void SortBoth();
   [[nodiscard]] std::uint16_t LayerRank(int sortingOrder) const;
   // Gathers the enabled renderers and emitters of the active part of the tree, in scene order.
   void Collect(const GameObject& object);
@@ -112,6 +114,9 @@ class SceneRenderer {
       _corners;  // one mesh's corners from its origin: screen x, y down, depth; world height
   std::vector<RelativeTriangle> _triangles;
   std::vector<MeshDraw> _draws;
+  // By draw, the origin on screen, y down: apart from the draws, as the last walk reads only
+  // these, in sort order.
+  std::vector<glm::vec2> _shifts;
   // Last frame's, for renderers that have only moved.
   std::vector<RelativeTriangle> _lastTriangles;
   std::vector<MeshDraw> _lastDraws;

@@ -105,7 +105,8 @@ TEST_F(SceneRendererTest, SortingOrderPaintsLayersUnderOthersWhateverTheirDepth)
   EXPECT_GT(ColorAt({540.0f + 300.0f, 960.0f})->b, 0);
 }
 
-// Enough shapes on one spot that the order takes every pass of the sort.
+// Enough shapes on one spot that the order takes every pass of the sort, with a few layers and
+// with more than eight (whose ranks take more bits of the key).
 TEST_F(SceneRendererTest, ACrowdOnOneSpotIsPaintedLayerByLayerFloorFirstThenBackToFront) {
   struct Shape {
     int layer;
@@ -113,31 +114,40 @@ TEST_F(SceneRendererTest, ACrowdOnOneSpotIsPaintedLayerByLayerFloorFirstThenBack
     float height;
     Rgba8 seen;
   };
-  std::vector<Shape> shapes;
-  const float shade = renderer.Shade({0, 1, 0});
-  constexpr int kCount = 160;
-  for (int n = 0; n < kCount; ++n) {
-    const int i = n * 67 % kCount;  // scene order is not height order
-    const bool floor = i % 2 == 0;
-    const int layer = i % 4 < 2 ? -1 : 2;
-    const float height =
-        floor ? -0.5f + 0.003f * static_cast<float>(i) : 0.5f + 0.01f * static_cast<float>(i);
-    const Color color{static_cast<float>(i + 1) / 170.0f, floor ? 0.2f : 0.8f,
-                      layer < 0 ? 0.3f : 0.6f, 1.0f};
-    Add(floor ? PrimitiveKind::Plane : PrimitiveKind::Box, {0.0f, height, 0.0f}, color)
-        .SetSortingOrder(layer);
-    shapes.push_back(
-        {layer, floor, height, ToRgba8({color.x * shade, color.y * shade, color.z * shade, 1})});
+  const std::vector<std::vector<int>> layerSets = {{-1, 2},
+                                                   {-9, -5, -1, 0, 1, 2, 3, 4, 7, 11, 40, 300}};
+  for (const std::vector<int>& layers : layerSets) {
+    SCOPED_TRACE(testing::Message() << layers.size() << " layers");
+    GameObject& crowd = scene.CreateObject("Crowd");
+    std::vector<Shape> shapes;
+    const float shade = renderer.Shade({0, 1, 0});
+    constexpr int kCount = 160;
+    for (int n = 0; n < kCount; ++n) {
+      const int i = n * 67 % kCount;  // scene order is not height order
+      const bool floor = i % 2 == 0;
+      const int layer = layers[static_cast<std::size_t>(i / 2) % layers.size()];
+      const float height =
+          floor ? -0.5f + 0.003f * static_cast<float>(i) : 0.5f + 0.01f * static_cast<float>(i);
+      const Color color{static_cast<float>(i + 1) / 170.0f, floor ? 0.2f : 0.8f,
+                        layer < 0 ? 0.3f : 0.6f, 1.0f};
+      Add(floor ? PrimitiveKind::Plane : PrimitiveKind::Box, {0.0f, height, 0.0f}, color,
+          &crowd.GetTransform())
+          .SetSortingOrder(layer);
+      shapes.push_back(
+          {layer, floor, height, ToRgba8({color.x * shade, color.y * shade, color.z * shade, 1})});
+    }
+    // Seen from straight above, lower is farther.
+    std::sort(shapes.begin(), shapes.end(), [](const Shape& a, const Shape& b) {
+      return std::tuple(a.layer, !a.floor, a.height) < std::tuple(b.layer, !b.floor, b.height);
+    });
+    std::vector<Rgba8> expected;
+    for (const Shape& shape : shapes) expected.push_back(shape.seen);
+    renderer.Render(scene, camera, kScreen, list);
+    // Off both diagonals, so each shape's square covers it with one triangle.
+    EXPECT_EQ(ColorsAt({560.0f, 967.0f}), expected);
+    scene.Destroy(crowd);
+    scene.FlushDestroyed();
   }
-  // Seen from straight above, lower is farther.
-  std::sort(shapes.begin(), shapes.end(), [](const Shape& a, const Shape& b) {
-    return std::tuple(a.layer, !a.floor, a.height) < std::tuple(b.layer, !b.floor, b.height);
-  });
-  std::vector<Rgba8> expected;
-  for (const Shape& shape : shapes) expected.push_back(shape.seen);
-  renderer.Render(scene, camera, kScreen, list);
-  // Off both diagonals, so each shape's square covers it with one triangle.
-  EXPECT_EQ(ColorsAt({560.0f, 967.0f}), expected);
 }
 
 TEST_F(SceneRendererTest, TheFloorLiesUnderWhatStandsOnItAndHigherFloorLayersCoverLowerOnes) {
