@@ -35,11 +35,15 @@ glm::mat4 WorldToScreen(const Camera& camera) {
   return m;
 }
 
-// Every primitive lies within its unit cube, so a renderer whose cube shows wholly beside the
-// screen has nothing to draw. `linear` takes primitive space to screen x, y (y up).
-bool OffScreen(const glm::mat3& linear, const glm::vec4& origin, glm::vec2 screenSize) {
-  const glm::vec2 reach = 0.5f * (glm::abs(glm::vec2(linear[0])) + glm::abs(glm::vec2(linear[1])) +
-                                  glm::abs(glm::vec2(linear[2])));
+// Half the width and height of a primitive's unit cube on the screen; `linear` takes primitive
+// space to screen x, y. Every primitive lies within its cube.
+glm::vec2 ScreenReach(const glm::mat3& linear) {
+  return 0.5f * (glm::abs(glm::vec2(linear[0])) + glm::abs(glm::vec2(linear[1])) +
+                 glm::abs(glm::vec2(linear[2])));
+}
+
+// A renderer whose cube shows wholly beside the screen has nothing to draw (y up).
+bool OffScreen(glm::vec2 reach, const glm::vec4& origin, glm::vec2 screenSize) {
   return origin.x + reach.x < 0.0f || origin.x - reach.x > screenSize.x ||
          origin.y + reach.y < 0.0f || origin.y - reach.y > screenSize.y;
 }
@@ -165,7 +169,8 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
       const glm::mat4 toWorld = renderer->PrimitiveToWorld();
       const glm::vec4 origin = _view.worldToScreen * toWorld[3];
       const glm::mat3 linear(toWorld);
-      if (OffScreen(glm::mat3(_view.worldToScreen) * linear, origin, screenSize)) continue;
+      if (OffScreen(ScreenReach(glm::mat3(_view.worldToScreen) * linear), origin, screenSize))
+        continue;
       const auto first = static_cast<std::uint32_t>(_triangles.size());
       const MeshDraw* before = sameView ? LastFrameDraw(*renderer) : nullptr;
       float lowestTop = 0.0f;
@@ -217,32 +222,42 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
     KeepRoom(_shifts);
     for (auto* order : {&_standingOrder, &_standingBuffer}) KeepRoom(*order, _standingCount);
     for (auto* order : {&_floorOrder, &_floorBuffer}) KeepRoom(*order, _floorCount);
+    KeepRoom(_shown, 3 * (_standingCount + _floorCount));
     if (_layers.size() <= kFewLayers) {
       SortBoth<kFewLayersEndBit>();
     } else {
       SortBoth<64>();
     }
-    // The two merged: keys of the floor and of what stands on it differ in a bit, so none tie.
-    DrawVertex* out = list.AddTriangles(_standingCount + _floorCount).data();
+    // Nearest first, the two merged from their ends (keys of the floor and of what stands on it
+    // differ in a bit, so none tie): a triangle that nearer opaque ones paint over wholly is
+    // left out, and the rest are laid out from the back of the room in painter's order.
+    const std::size_t total = _standingCount + _floorCount;
     const RelativeTriangle* const triangles = _triangles.data();
     const glm::vec2* const shifts = _shifts.data();
-    const auto emit = [&](const SortedTriangle& sorted) {
+    const SortedTriangle* const floorBegin = _floorOrder.data();
+    const SortedTriangle* const standingBegin = _standingOrder.data();
+    const SortedTriangle* floor = floorBegin + _floorCount;
+    const SortedTriangle* standing = standingBegin + _standingCount;
+    if (_shown.size() < total * 3) _shown.resize(total * 3);
+    DrawVertex* const shownEnd = _shown.data() + total * 3;
+    DrawVertex* shown = shownEnd;
+    _coverage.Reset(screenSize);
+    for (std::size_t i = 0; i < total; ++i) {
+      const bool fromFloor =
+          standing == standingBegin || (floor != floorBegin && floor[-1].key > standing[-1].key);
+      const SortedTriangle& sorted = *(fromFloor ? --floor : --standing);
       const RelativeTriangle& t = triangles[sorted.index];
       const glm::vec2 shift = shifts[sorted.draw];
-      out[0] = {t.a + shift, t.color};
-      out[1] = {t.b + shift, t.color};
-      out[2] = {t.c + shift, t.color};
-      out += 3;
-    };
-    const SortedTriangle* nextFloor = _floorOrder.data();
-    const SortedTriangle* const floorEnd = nextFloor + _floorCount;
-    const SortedTriangle* const standingEnd = _standingOrder.data() + _standingCount;
-    for (const SortedTriangle* standing = _standingOrder.data(); standing != standingEnd;
-         ++standing) {
-      while (nextFloor != floorEnd && nextFloor->key < standing->key) emit(*nextFloor++);
-      emit(*standing);
+      const glm::vec2 a = t.a + shift, b = t.b + shift, c = t.c + shift;
+      if (_coverage.Covers(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)))) continue;
+      if (t.color.a == 255) _coverage.Add(a, b, c);
+      *--shown = {c, t.color};
+      *--shown = {b, t.color};
+      *--shown = {a, t.color};
     }
-    while (nextFloor != floorEnd) emit(*nextFloor++);
+    const std::span<DrawVertex> out =
+        list.AddTriangles(static_cast<std::size_t>(shownEnd - shown) / 3);
+    std::copy(shown, shownEnd, out.begin());
   }
   for (const Overlay& overlay : _overlays) overlay(list, screenSize);
 }

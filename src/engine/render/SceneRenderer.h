@@ -9,6 +9,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Primitive.h"
+#include "engine/render/ScreenCoverage.h"
 
 namespace engine {
 
@@ -132,6 +133,9 @@ class SceneRenderer {
   // Each sort swaps its list with its own buffer, so both keep their room.
   std::vector<SortedTriangle> _standingBuffer;
   std::vector<SortedTriangle> _floorBuffer;
+  // The corners of the triangles shown, at the end of the room.
+  std::vector<DrawVertex> _shown;
+  ScreenCoverage _coverage;
 };
 
 }  // namespace engine

@@ -9,14 +9,7 @@
 #include "support/DrawnGame.h"
 
 #ifdef BATTALION_HAS_SDL
-#include <SDL.h>
-#include <SDL_ttf.h>
-
-#include "backends/sdl/SdlDrawListRenderer.h"
-#include "backends/sdl/SdlFonts.h"
-#include "backends/sdl/SdlSpriteTextures.h"
-#include "backends/sdl/SdlTextCache.h"
-#include "engine/sprites/SpriteLibrary.h"
+#include "support/SoftwarePainter.h"
 #endif
 
 namespace zor::testing {
@@ -27,33 +20,7 @@ constexpr int kDrawnWarmUp = 60 * 3;
 constexpr int kCounted = 60 * 2;
 
 #ifdef BATTALION_HAS_SDL
-// The window's painting of a draw list, into a picture in memory (no display needed).
-class Painter {
- public:
-  explicit Painter(const std::filesystem::path& content)
-      : _fonts("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"),
-        _textures(_sdl.renderer, engine::SpriteLibrary::Load(content / "sprites"), _fonts, 1.0f),
-        _texts(_sdl.renderer, _fonts),
-        _painter(_sdl.renderer, _textures, _texts) {}
-  void Paint(const engine::DrawList& list) { _painter.Draw(list, 0.5f); }
-
- private:
-  // Made first and ended last: everything below draws with it.
-  struct Sdl {
-    Sdl() { TTF_Init(); }
-    ~Sdl() {
-      TTF_Quit();
-      SDL_DestroyRenderer(renderer);
-      SDL_FreeSurface(surface);
-    }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  } _sdl;
-  backends::SdlFonts _fonts;
-  backends::SdlSpriteTextures _textures;
-  backends::SdlTextCache _texts;
-  backends::SdlDrawListRenderer _painter;
-};
+using Painter = SoftwarePainter;
 #else
 class Painter {
  public:

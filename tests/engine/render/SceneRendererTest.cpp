@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -280,10 +281,90 @@ TEST_F(SceneRendererTest, OnlyShapesWhollyBesideTheScreenAreLeftOut) {
     box.GetTransform().SetRotation(EulerRotation({0.0f, c.turn, 0.0f}));
     box.SetScale(c.scale);
     renderer.Render(scene, camera, kScreen, list);
-    EXPECT_EQ(list.TriangleCount(), c.drawn ? 2u : 0u);
+    // A triangle of the top wholly beside the screen may be left out too.
+    if (c.drawn) {
+      EXPECT_GT(list.TriangleCount(), 0u);
+    } else {
+      EXPECT_EQ(list.TriangleCount(), 0u);
+    }
     scene.Destroy(box.GetGameObject());
     scene.FlushDestroyed();
   }
+}
+
+// Triangles that nearer opaque ones paint over wholly are left out, and only those: the
+// picture is the one drawn with every triangle, which see-through colours (never taken as
+// covering anything) give.
+TEST_F(SceneRendererTest, LeftOutTrianglesAreOnlyThoseNearerOnesPaintOverWholly) {
+  struct Case {
+    PrimitiveKind hidden;
+    float pitch;  // degrees the camera looks down
+  };
+  std::vector<Case> cases;
+  for (PrimitiveKind kind : kAllPrimitiveKinds) {
+    for (float pitch : {90.0f, 50.0f, 25.0f}) cases.push_back({kind, pitch});
+  }
+  // Seen low from the front, the lid's face splits in two over the shape: not every case hides.
+  std::size_t hiding = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(PrimitiveKindName(c.hidden)) + " at " + std::to_string(c.pitch));
+    Scene shapes;
+    GameObject& eye = shapes.CreateObject("Camera");
+    eye.GetTransform().SetRotation(EulerRotation({c.pitch, 0.0f, 0.0f}));
+    eye.GetTransform().SetPosition(eye.GetTransform().Forward() * -10.0f);
+    Camera& view = eye.AddComponent<Camera>();
+    view.SetScreenSize(kScreen);
+    std::vector<MeshRenderer*> renderers;
+    const auto add = [&](PrimitiveKind kind, glm::vec3 position, glm::vec3 scale, Color color) {
+      GameObject& object = shapes.CreateObject("Shape");
+      object.GetTransform().SetPosition(position);
+      MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
+      renderer.SetPrimitive(kind);
+      renderer.SetScale(scale);
+      renderer.SetColor(color);
+      renderers.push_back(&renderer);
+    };
+    // A ground, a shape under a wide lid and some reaching out from under each of its edges.
+    add(PrimitiveKind::Box, {0.0f, -0.1f, 0.0f}, {8.0f, 0.2f, 8.0f}, {0.3f, 0.5f, 0.3f, 1});
+    // Away from the diagonal that splits the lid's top in two triangles.
+    add(c.hidden, {0.6f, 0.5f, 0.6f}, {0.6f, 0.6f, 0.6f}, {0.9f, 0.2f, 0.2f, 1});
+    for (const glm::vec3 edge : {glm::vec3(1.4f, 0.5f, 0.2f), glm::vec3(-1.4f, 0.5f, -0.3f),
+                                 glm::vec3(0.3f, 0.5f, 1.4f), glm::vec3(-0.2f, 0.5f, -1.4f)}) {
+      add(c.hidden, edge, {0.6f, 0.6f, 0.6f}, {0.2f, 0.2f, 0.9f, 1});
+    }
+    add(PrimitiveKind::Box, {0.0f, 1.2f, 0.0f}, {3.0f, 0.3f, 3.0f}, {0.8f, 0.8f, 0.7f, 1});
+
+    const auto picture = [&](std::size_t& triangles) {
+      SceneRenderer fresh;
+      fresh.Render(shapes, &view, kScreen, list);
+      triangles = list.TriangleCount();
+      std::vector<std::optional<Rgba8>> seen;
+      for (float y = 560.0f; y < 1360.0f; y += 5.0f) {
+        for (float x = 140.0f; x < 940.0f; x += 5.0f) {
+          std::optional<Rgba8> colour = ColorAt({x + 0.3f, y + 0.7f});
+          if (colour) colour->a = 255;
+          seen.push_back(colour);
+        }
+      }
+      return seen;
+    };
+    std::size_t shown = 0;
+    const auto opaque = picture(shown);
+    for (MeshRenderer* renderer : renderers) {
+      Color color = renderer->GetColor();
+      color.w = 0.99f;
+      renderer->SetColor(color);
+    }
+    std::size_t every = 0;
+    const auto seeThrough = picture(every);
+    EXPECT_LE(shown, every);
+    if (shown < every) ++hiding;
+    ASSERT_EQ(opaque.size(), seeThrough.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < opaque.size(); ++i) differing += opaque[i] != seeThrough[i];
+    EXPECT_EQ(differing, 0u);
+  }
+  EXPECT_GT(hiding, cases.size() / 2) << "the lid hides too little for the test to show much";
 }
 
 // The renderer reuses last frame's triangles for what has not changed; whatever changes, its
@@ -387,8 +468,8 @@ TEST_F(SceneRendererTest, ReusedTrianglesMatchAFreshDrawAfterEveryKindOfChange) 
 TEST_F(SceneRendererTest, RoundShapesAreCutFinerTheLargerTheyShow) {
   Add(PrimitiveKind::Sphere, {0.0f, 0.0f, 0.0f}, {1, 1, 1, 1});
   std::vector<size_t> triangles;
-  // 192 pixels a unit at size 5: the sphere shows 1920, 192 and 19 pixels across.
-  for (const float size : {0.5f, 5.0f, 50.0f}) {
+  // 192 pixels a unit at size 5: the sphere shows 960, 192 and 19 pixels across.
+  for (const float size : {1.0f, 5.0f, 50.0f}) {
     camera->SetOrthographicSize(size);
     renderer.Render(scene, camera, kScreen, list);
     triangles.push_back(list.TriangleCount());
