@@ -32,8 +32,8 @@ Color ColorFromHex(std::string_view hex) {
 
 std::string ColorToHex(const Color& color) {
   char text[10];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", ChannelToByte(color.x),
-                ChannelToByte(color.y), ChannelToByte(color.z), ChannelToByte(color.w));
+  const Rgba8 bytes = ToRgba8(color);
+  std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", bytes.r, bytes.g, bytes.b, bytes.a);
   return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <glm/vec4.hpp>
 #include <string>
@@ -24,18 +25,20 @@ struct Rgba8 {
   friend bool operator==(const Rgba8&, const Rgba8&) = default;
 };
 
-// A channel clamped to 0..1 and rounded to the nearest of 256 steps, half away from zero like
-// std::lround but without its library call (this runs for every face of every frame). NaN
-// gives 0.
-inline std::uint8_t ChannelToByte(float channel) {
-  const float scaled = channel > 0.0f ? (channel < 1.0f ? channel : 1.0f) * 255.0f : 0.0f;
-  const int whole = static_cast<int>(scaled);
-  return static_cast<std::uint8_t>(whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0));
-}
-
+// Each channel clamped to 0..1 and rounded to the nearest of 256 steps, half away from zero like
+// std::lround but without its library call, the four at once (this runs for every face of every
+// frame). NaN gives 0.
 inline Rgba8 ToRgba8(const Color& color) {
-  return {ChannelToByte(color.x), ChannelToByte(color.y), ChannelToByte(color.z),
-          ChannelToByte(color.w)};
+  using Channels = float __attribute__((vector_size(4 * sizeof(float))));
+  using Steps = std::int32_t __attribute__((vector_size(4 * sizeof(std::int32_t))));
+  const Channels channels{color.x, color.y, color.z, color.w};
+  const Channels zero{}, half = zero + 0.5f, one = zero + 1.0f;
+  const Channels scaled = (channels > zero ? (channels < one ? channels : one) : zero) * 255.0f;
+  const Steps whole = __builtin_convertvector(scaled, Steps);
+  // A true comparison is -1.
+  const Steps steps = whole - (scaled - __builtin_convertvector(whole, Channels) >= half);
+  using Bytes = std::uint8_t __attribute__((vector_size(4)));
+  return std::bit_cast<Rgba8>(__builtin_convertvector(steps, Bytes));
 }
 
 // "#rrggbb" or "#rrggbbaa". Throws std::invalid_argument naming the text otherwise.

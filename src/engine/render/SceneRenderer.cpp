@@ -330,14 +330,12 @@ void SceneRenderer::AddMesh(const MeshRenderer& renderer, const glm::mat4& toWor
   // Normals go through the inverse transpose so non-uniform scales keep them right.
   const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(toWorld)));
   const Color& color = renderer.GetColor();
-  const std::uint8_t alpha = ChannelToByte(color.w);
   for (const MeshFace& face : mesh.faces) {
     const glm::vec3 scaledNormal = normalToWorld * face.normal;
     const float length = glm::length(scaledNormal);
     if (glm::dot(scaledNormal, _view.towardViewer) <= kEdgeOn * length) continue;
     const float shade = Shade(scaledNormal / length);
-    const Rgba8 shaded{ChannelToByte(color.x * shade), ChannelToByte(color.y * shade),
-                       ChannelToByte(color.z * shade), alpha};
+    const Rgba8 shaded = ToRgba8({color.x * shade, color.y * shade, color.z * shade, color.w});
     const glm::vec4& a = _corners[face.a];
     const glm::vec4& b = _corners[face.b];
     const glm::vec4& c = _corners[face.c];

@@ -33,10 +33,14 @@ TEST(ColorTest, BytesRoundLikeLroundAndClamp) {
     for (const float channel : {static_cast<float>(step) / 255.0f, std::nextafter(half, 0.0f), half,
                                 std::nextafter(half, 1.0f)}) {
       const auto expected = static_cast<std::uint8_t>(std::lround(channel * 255.0f));
-      EXPECT_EQ(ToRgba8({channel, 0, 0, 0}).r, expected) << channel;
+      // The channels are converted side by side: each must round alike.
+      EXPECT_EQ(ToRgba8({channel, channel, channel, channel}),
+                (Rgba8{expected, expected, expected, expected}))
+          << channel;
     }
   }
   EXPECT_EQ(ToRgba8({-0.5f, 1.5f, 1.0f, std::nanf("")}), (Rgba8{0, 255, 255, 0}));
+  EXPECT_EQ(ToRgba8({std::nanf(""), -0.0f, 2.0f, -1e30f}), (Rgba8{0, 0, 255, 0}));
 }
 
 }  // namespace
