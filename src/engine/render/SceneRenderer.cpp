@@ -242,7 +242,13 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
     DrawVertex* const shownEnd = _shown.data() + total * 3;
     DrawVertex* shown = shownEnd;
     _coverage.Reset(screenSize);
+    // The triangles are read in depth order, all over the list: asked for ahead, they come
+    // while the tiles of the ones before are tested.
+    constexpr std::ptrdiff_t kAhead = 16;
     for (std::size_t i = 0; i < total; ++i) {
+      if (standing - standingBegin > kAhead)
+        __builtin_prefetch(&triangles[standing[-kAhead].index]);
+      if (floor - floorBegin > kAhead) __builtin_prefetch(&triangles[floor[-kAhead].index]);
       const bool fromFloor =
           standing == standingBegin || (floor != floorBegin && floor[-1].key > standing[-1].key);
       const SortedTriangle& sorted = *(fromFloor ? --floor : --standing);
