@@ -255,7 +255,7 @@ void SceneRenderer::Render(const Scene& scene, const Camera* camera, glm::vec2 s
       const RelativeTriangle& t = triangles[sorted.index];
       const glm::vec2 shift = shifts[sorted.draw];
       const glm::vec2 a = t.a + shift, b = t.b + shift, c = t.c + shift;
-      if (_coverage.Covers(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)))) continue;
+      if (_coverage.CoversTriangle(a, b, c)) continue;
       if (t.color.a == 255) _coverage.Add(a, b, c);
       *--shown = {c, t.color};
       *--shown = {b, t.color};

@@ -8,9 +8,6 @@ namespace engine {
 namespace {
 
 constexpr float kPerTile = ScreenCoverage::kPerTile;
-// Smaller triangles (a capsule's faces, a ring's side) fill few tiles or none: marking them
-// costs more than it finds. The big ones (a mark's faces, the ground's) do most of the covering.
-constexpr float kMarkedArea = 1024.0f;
 
 // The first tile at or after a coordinate and the tile holding it, for coordinates not below 0.
 int TileFrom(float coordinate) {
@@ -46,9 +43,7 @@ bool ScreenCoverage::CoversAcrossWords(const std::uint64_t* row, const std::uint
   return true;
 }
 
-void ScreenCoverage::Add(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
-  const float twiceArea = std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
-  if (twiceArea < 2.0f * kMarkedArea) return;
+void ScreenCoverage::Mark(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
   // Corners from top to bottom: the long side runs from the first to the last, the short
   // sides meet at the middle one.
   if (b.y < a.y) std::swap(a, b);

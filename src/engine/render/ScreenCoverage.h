@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <glm/common.hpp>
@@ -19,6 +20,9 @@ class ScreenCoverage {
   // fill many, and a frame's tiles are few enough to test and mark cheaply.
   static constexpr float kTile = 6.0f;
   static constexpr float kPerTile = 1.0f / kTile;
+  // Smaller triangles (a capsule's faces, a ring's side) fill few tiles or none: marking them
+  // costs more than it finds. The big ones (a mark's faces, the ground's) do most of the covering.
+  static constexpr float kMarkedArea = 1024.0f;
 
   // Nothing covered, on a screen of this size (logical pixels, y down).
   void Reset(glm::vec2 screenSize);
@@ -45,14 +49,29 @@ class ScreenCoverage {
     }
     return CoversAcrossWords(row, end, x0, x1);
   }
-  // Marks the tiles lying wholly inside the triangle.
-  void Add(glm::vec2 a, glm::vec2 b, glm::vec2 c);
+  // The same answer for a triangle's bounds. A corner on an uncovered tile of the screen gives
+  // it at once: most triangles asked about are drawn.
+  [[nodiscard]] bool CoversTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c) const {
+    if (a.x >= 0.0f && a.y >= 0.0f && a.x < _size.x && a.y < _size.y) {
+      const unsigned x = std::min(_lastColumn, static_cast<unsigned>(a.x * kPerTile));
+      const unsigned y = std::min(_lastRow, static_cast<unsigned>(a.y * kPerTile));
+      if ((_covered[std::size_t{y} * _wordsPerRow + (x >> 6)] >> (x & 63) & 1) == 0) return false;
+    }
+    return Covers(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)));
+  }
+  // Marks the tiles lying wholly inside the triangle. Inline: small triangles, most of a
+  // frame's, mark nothing and leave at the first test.
+  void Add(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+    const float twiceArea = std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+    if (twiceArea >= 2.0f * kMarkedArea) Mark(a, b, c);
+  }
 
  private:
   // Bits first..last (inclusive) of a word.
   static std::uint64_t Bits(unsigned first, unsigned last) {
     return (~std::uint64_t{0} >> (63 - last)) & (~std::uint64_t{0} << first);
   }
+  void Mark(glm::vec2 a, glm::vec2 b, glm::vec2 c);
   [[nodiscard]] bool CoversAcrossWords(const std::uint64_t* row, const std::uint64_t* end,
                                        unsigned x0, unsigned x1) const;
 

@@ -10,8 +10,13 @@ struct Corners {
   glm::vec2 a, b, c;
 };
 
+// Asks both ways: the triangle's short cut through its first corner must agree with its bounds.
 bool Covers(const ScreenCoverage& coverage, const Corners& t) {
-  return coverage.Covers(glm::min(t.a, glm::min(t.b, t.c)), glm::max(t.a, glm::max(t.b, t.c)));
+  const bool bounds =
+      coverage.Covers(glm::min(t.a, glm::min(t.b, t.c)), glm::max(t.a, glm::max(t.b, t.c)));
+  EXPECT_EQ(coverage.CoversTriangle(t.a, t.b, t.c), bounds)
+      << "corners " << t.a.x << "," << t.a.y << " " << t.b.x << "," << t.b.y;
+  return bounds;
 }
 
 TEST(ScreenCoverageTest, ATriangleIsCoveredOnlyWhereTilesWhollyInsideNearerOnesHoldIt) {
