@@ -1,7 +1,6 @@
 #include "engine/render/ScreenCoverage.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace engine {
